@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Sets up, builds and runs every test. With --sanitize, also builds and runs
+# the whole suite under AddressSanitizer and UndefinedBehaviorSanitizer.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/setup.sh
+scripts/build.sh
+export QT_QPA_PLATFORM=offscreen
+(cd build && ctest --output-on-failure -j"$(nproc)")
+if [ "${1:-}" = "--sanitize" ]; then
+  BUILD_DIR=build-asan BUILD_TYPE=Debug scripts/build.sh -DTALLOWBY_SANITIZE=ON -DTALLOWBY_BENCH=OFF
+  (cd build-asan && ASAN_OPTIONS=detect_leaks=1 ctest --output-on-failure -j"$(nproc)")
+fi

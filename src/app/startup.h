@@ -1,0 +1,13 @@
+#pragma once
+#include <string>
+
+#include "app/app_state.h"
+
+namespace tallowby {
+
+void resetForStartUp(AppState& s, const std::string& programFolder);  // step 3 of start-up
+void startUp(AppState& s, UiPort& ui, const std::string& programFolder);
+void restart(AppState& s, bool show);
+void shutDown(AppState& s);  // saves the current pupil; the caller ends the process
+
+}  // namespace tallowby

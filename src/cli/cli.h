@@ -1,0 +1,40 @@
+#pragma once
+// tallowby-cli: the batch tool. Each command lives in its own file and gets
+// the opened program state and its own arguments. Exit codes: 0 success,
+// 1 a data problem (message on standard error), 2 a usage error.
+#include <string>
+#include <vector>
+
+#include "app/app_state.h"
+
+namespace tallowby::cli {
+
+inline constexpr int kExitOk = 0;
+inline constexpr int kExitDataProblem = 1;
+inline constexpr int kExitUsage = 2;
+
+struct UsageError {
+    std::string message;
+};
+
+struct CliContext {
+    std::string programDir;
+    std::string setFolder;   // --set FOLDER, empty for the main set
+    AppState* state = nullptr;
+};
+
+// Loads test names, headings and the comment bank, and opens the chosen set
+// without showing anything; throws FatalError with the program's message.
+void openProgram(CliContext& ctx);
+
+int cmdCheck(CliContext& ctx, const std::vector<std::string>& args);
+int cmdSetup(CliContext& ctx, const std::vector<std::string>& args);
+int cmdClasses(CliContext& ctx, const std::vector<std::string>& args);
+int cmdPupils(CliContext& ctx, const std::vector<std::string>& args);
+int cmdReport(CliContext& ctx, const std::vector<std::string>& args);
+int cmdExport(CliContext& ctx, const std::vector<std::string>& args);
+int cmdImport(CliContext& ctx, const std::vector<std::string>& args);
+
+const char* usageText();
+
+}  // namespace tallowby::cli

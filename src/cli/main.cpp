@@ -1,0 +1,62 @@
+// tallowby-cli entry point: global options, then one command.
+#include <cstdio>
+#include <filesystem>
+#include <iostream>
+#include <map>
+#include <memory>
+
+#include "app/fatal_error.h"
+#include "cli/cli.h"
+
+using namespace tallowby;
+using namespace tallowby::cli;
+
+namespace {
+
+std::string executableFolder(const char* argv0) {
+    std::error_code ec;
+    auto self = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (ec) self = std::filesystem::absolute(argv0);
+    return self.parent_path().string();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    using Handler = int (*)(CliContext&, const std::vector<std::string>&);
+    const std::map<std::string, Handler> commands = {
+        {"check", cmdCheck},   {"setup", cmdSetup},   {"classes", cmdClasses}, {"pupils", cmdPupils},
+        {"report", cmdReport}, {"export", cmdExport}, {"import", cmdImport},
+    };
+    CliContext ctx;
+    ctx.programDir = executableFolder(argv[0]);
+    std::vector<std::string> args(argv + 1, argv + argc);
+    size_t i = 0;
+    try {
+        for (; i < args.size(); ++i) {
+            if (args[i] == "--program-dir" && i + 1 < args.size()) {
+                ctx.programDir = args[++i];
+            } else if (args[i] == "--set" && i + 1 < args.size()) {
+                ctx.setFolder = args[++i];
+            } else if (args[i] == "--help" || args[i] == "-h") {
+                std::cout << usageText();
+                return kExitOk;
+            } else {
+                break;
+            }
+        }
+        if (i >= args.size()) throw UsageError{"no command given"};
+        auto found = commands.find(args[i]);
+        if (found == commands.end()) throw UsageError{"unknown command: " + args[i]};
+        auto state = std::make_unique<AppState>();
+        ctx.state = state.get();
+        std::vector<std::string> rest(args.begin() + static_cast<long>(i) + 1, args.end());
+        return found->second(ctx, rest);
+    } catch (const UsageError& e) {
+        std::cerr << "tallowby-cli: " << e.message << "\n" << usageText();
+        return kExitUsage;
+    } catch (const FatalError& e) {
+        std::cerr << e.what() << "\n";
+        return kExitDataProblem;
+    }
+}

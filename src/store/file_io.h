@@ -1,0 +1,56 @@
+#pragma once
+// The one place where data files are touched. Every failure is thrown as
+// IoError carrying the platform's error number and text, so the callers can
+// word the program's read and save messages. Tests can make the n-th read or
+// write fail (see FaultInjection) to check that nothing is reported as saved.
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace tallowby {
+
+struct IoError : std::runtime_error {
+    IoError(int code, const std::string& description)
+        : std::runtime_error(description), code(code), description(description) {}
+    int code;
+    std::string description;
+};
+
+// Error number used when a record lies beyond the end of a file.
+inline constexpr int kPastEndOfFile = 62;
+
+namespace fileio {
+
+bool exists(const std::string& path);             // a file or a folder
+bool isDirectory(const std::string& path);
+std::optional<uint64_t> fileSize(const std::string& path);  // nullopt when missing
+
+std::vector<uint8_t> readAll(const std::string& path);
+// Reads out.size() bytes at offset; a file too short throws IoError(kPastEndOfFile).
+void readAt(const std::string& path, uint64_t offset, std::span<uint8_t> out);
+// Writes in place, creating the file when missing; the file grows as needed.
+void writeAt(const std::string& path, uint64_t offset, std::span<const uint8_t> data);
+// Replaces the whole file safely: a temporary file beside it, flushed, then renamed over it.
+void replaceFile(const std::string& path, std::span<const uint8_t> data);
+void makeDirectory(const std::string& path);
+void removeFile(const std::string& path);
+
+// Finds an existing entry of folder whose name equals name without regard to
+// case; returns folder + "/" + the entry's real name, or folder + "/" + name.
+std::string matchCase(const std::string& folder, const std::string& name);
+
+}  // namespace fileio
+
+// Test seam: the n-th read or write from now on (1 = the next) throws IoError(EIO).
+namespace FaultInjection {
+void failNthRead(int n);
+void failNthWrite(int n);
+void reset();
+bool shouldFailRead();   // called by the file layer
+bool shouldFailWrite();
+}  // namespace FaultInjection
+
+}  // namespace tallowby

@@ -1,0 +1,60 @@
+#pragma once
+// A UiPort for tests: answers questions and file choices from a script and
+// records every message, so tests never block and can assert what was said.
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "app/ui_port.h"
+
+namespace tallowby::test {
+
+class ScriptedUi : public UiPort {
+public:
+    struct Message { std::string text, title; MessageIcon icon; };
+
+    std::deque<bool> answers;            // next askYesNo answers; No when empty
+    std::deque<std::string> fileNames;   // next save/open file choices; cancel when empty
+    std::deque<std::string> folders;     // next folder choices; quit when empty
+    std::vector<Message> messages;
+    std::vector<std::string> questions;
+    std::vector<std::string> proposedNames, initialFolders;
+    std::vector<std::vector<std::string>> shownReports;
+    bool pasteEnabled = false;
+    bool dataShown = false;
+    int gridDraws = 0;
+
+    void showMessage(const std::string& text, const std::string& title, MessageIcon icon) override {
+        messages.push_back({text, title, icon});
+    }
+    bool askYesNo(const std::string& prompt, MessageIcon) override {
+        questions.push_back(prompt);
+        if (answers.empty()) return false;
+        bool a = answers.front();
+        answers.pop_front();
+        return a;
+    }
+    std::string chooseSaveFile(const std::string& proposedName, const std::string& initialFolder) override {
+        proposedNames.push_back(proposedName);
+        initialFolders.push_back(initialFolder);
+        return next(fileNames);
+    }
+    std::string chooseOpenFile() override { return next(fileNames); }
+    std::string chooseFolder(const std::string&, const std::string&, const std::string&) override {
+        return next(folders);
+    }
+    void showDataControls(bool puton) override { dataShown = puton; }
+    void setPasteEnabled(bool enabled) override { pasteEnabled = enabled; }
+    void drawGrid(bool) override { ++gridDraws; }
+    void showReportLines(const std::vector<std::string>& lines) override { shownReports.push_back(lines); }
+
+private:
+    static std::string next(std::deque<std::string>& q) {
+        if (q.empty()) return {};
+        std::string v = q.front();
+        q.pop_front();
+        return v;
+    }
+};
+
+}  // namespace tallowby::test
