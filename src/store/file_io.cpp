@@ -1,0 +1,201 @@
+// POSIX file access for the data files. Each call opens, works and closes, so
+// no handle outlives an operation; errors carry errno and its text.
+#include "store/file_io.h"
+
+#include <cerrno>
+#include <cstring>
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cctype>
+
+namespace tallowby {
+namespace {
+
+int readFaultCountdown = 0;
+int writeFaultCountdown = 0;
+
+[[noreturn]] void throwErrno(int code) { throw IoError(code, std::strerror(code)); }
+
+void checkReadFault() {
+    if (FaultInjection::shouldFailRead()) throwErrno(EIO);
+}
+void checkWriteFault() {
+    if (FaultInjection::shouldFailWrite()) throwErrno(EIO);
+}
+
+// Closes the descriptor when the operation ends, whatever way it ends.
+struct Fd {
+    int fd;
+    explicit Fd(int f) : fd(f) {}
+    ~Fd() {
+        if (fd >= 0) ::close(fd);
+    }
+    Fd(const Fd&) = delete;
+    Fd& operator=(const Fd&) = delete;
+    // Closing reports a failed write-back (for example a full network disc).
+    void closeChecked() {
+        const int f = fd;
+        fd = -1;
+        if (::close(f) != 0) throwErrno(errno);
+    }
+};
+
+Fd openOrThrow(const std::string& path, int flags, mode_t mode = 0644) {
+    int fd;
+    do {
+        fd = ::open(path.c_str(), flags | O_CLOEXEC, mode);
+    } while (fd < 0 && errno == EINTR);
+    if (fd < 0) throwErrno(errno);
+    return Fd(fd);
+}
+
+void writeFully(int fd, const uint8_t* data, std::size_t size, uint64_t offset, bool positioned) {
+    while (size > 0) {
+        const ssize_t n = positioned ? ::pwrite(fd, data, size, static_cast<off_t>(offset))
+                                     : ::write(fd, data, size);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            throwErrno(errno);
+        }
+        data += n;
+        size -= static_cast<std::size_t>(n);
+        offset += static_cast<uint64_t>(n);
+    }
+}
+
+std::string lower(std::string s) {
+    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::tolower(c); });
+    return s;
+}
+
+}  // namespace
+
+namespace fileio {
+
+bool exists(const std::string& path) {
+    struct stat st;
+    return ::stat(path.c_str(), &st) == 0;
+}
+
+bool isDirectory(const std::string& path) {
+    struct stat st;
+    return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+std::optional<uint64_t> fileSize(const std::string& path) {
+    struct stat st;
+    if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
+    return static_cast<uint64_t>(st.st_size);
+}
+
+std::vector<uint8_t> readAll(const std::string& path) {
+    checkReadFault();
+    Fd f = openOrThrow(path, O_RDONLY);
+    std::vector<uint8_t> data;
+    struct stat st;
+    if (::fstat(f.fd, &st) == 0 && st.st_size > 0) data.reserve(static_cast<std::size_t>(st.st_size));
+    uint8_t chunk[65536];
+    for (;;) {
+        const ssize_t n = ::read(f.fd, chunk, sizeof chunk);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            throwErrno(errno);
+        }
+        if (n == 0) break;
+        data.insert(data.end(), chunk, chunk + n);
+    }
+    return data;
+}
+
+void readAt(const std::string& path, uint64_t offset, std::span<uint8_t> out) {
+    checkReadFault();
+    Fd f = openOrThrow(path, O_RDONLY);
+    std::size_t done = 0;
+    while (done < out.size()) {
+        const ssize_t n = ::pread(f.fd, out.data() + done, out.size() - done, static_cast<off_t>(offset + done));
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            throwErrno(errno);
+        }
+        if (n == 0) throw IoError(kPastEndOfFile, "Input past end of file");
+        done += static_cast<std::size_t>(n);
+    }
+}
+
+void writeAt(const std::string& path, uint64_t offset, std::span<const uint8_t> data) {
+    checkWriteFault();
+    Fd f = openOrThrow(path, O_WRONLY | O_CREAT);
+    writeFully(f.fd, data.data(), data.size(), offset, true);
+    f.closeChecked();
+}
+
+void replaceFile(const std::string& path, std::span<const uint8_t> data) {
+    checkWriteFault();
+    std::string temp = path + ".XXXXXX";
+    int fd = ::mkstemp(temp.data());
+    if (fd < 0) throwErrno(errno);
+    Fd f(fd);
+    try {
+        ::fchmod(fd, 0644);
+        writeFully(fd, data.data(), data.size(), 0, false);
+        if (::fsync(fd) != 0) throwErrno(errno);
+        f.closeChecked();
+        if (::rename(temp.c_str(), path.c_str()) != 0) throwErrno(errno);
+    } catch (...) {
+        ::unlink(temp.c_str());  // the old file stays as it was
+        throw;
+    }
+}
+
+void makeDirectory(const std::string& path) {
+    checkWriteFault();
+    if (::mkdir(path.c_str(), 0755) != 0 && errno != EEXIST) throwErrno(errno);
+}
+
+void removeFile(const std::string& path) {
+    checkWriteFault();
+    if (::unlink(path.c_str()) != 0 && errno != ENOENT) throwErrno(errno);
+}
+
+std::string matchCase(const std::string& folder, const std::string& name) {
+    const std::string exact = folder + "/" + name;
+    if (exists(exact)) return exact;
+    DIR* dir = ::opendir(folder.empty() ? "/" : folder.c_str());
+    if (!dir) return exact;
+    const std::string wanted = lower(name);
+    std::string found;
+    while (dirent* entry = ::readdir(dir)) {
+        if (lower(entry->d_name) == wanted) {
+            found = folder + "/" + entry->d_name;
+            break;
+        }
+    }
+    ::closedir(dir);
+    return found.empty() ? exact : found;
+}
+
+}  // namespace fileio
+
+namespace FaultInjection {
+
+void failNthRead(int n) { readFaultCountdown = n; }
+void failNthWrite(int n) { writeFaultCountdown = n; }
+void reset() { readFaultCountdown = writeFaultCountdown = 0; }
+
+bool shouldFailRead() {
+    if (readFaultCountdown <= 0) return false;
+    return --readFaultCountdown == 0;
+}
+
+bool shouldFailWrite() {
+    if (writeFaultCountdown <= 0) return false;
+    return --writeFaultCountdown == 0;
+}
+
+}  // namespace FaultInjection
+
+}  // namespace tallowby

@@ -1,0 +1,87 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "store/records_codec.h"
+
+using namespace tallowby;
+
+TEST(RecordsCodec, ClassNameIsPaddedAndSpareFollows) {
+    ClassEntry c;
+    c.className.set("Year 3");
+    const auto bytes = encodeClass(c);
+    EXPECT_EQ(std::string(bytes.begin(), bytes.begin() + 24), "Year 3" + std::string(18, ' '));
+    EXPECT_EQ(bytes[24], 0);
+    EXPECT_EQ(bytes[25], 0);
+}
+
+TEST(RecordsCodec, PupilFieldsLandAtTheirOffsets) {
+    PupilEntry p;
+    p.inUse = -1;
+    p.christianName.set("Christopherandrew");  // 17 characters: cut to 16
+    p.surname.set("Smith");
+    p.gender.set("B");
+    p.dateOfBirth = 36590.0;
+    p.classIndex = 59;
+    p.senStage = 5;
+    p.reportDates[7] = 1.5;
+    p.reportStages[5] = 4;
+    const auto b = encodePupil(p);
+    EXPECT_EQ(b[0], 0xFF);
+    EXPECT_EQ(b[1], 0xFF);
+    EXPECT_EQ(std::string(b.begin() + 2, b.begin() + 18), "Christopherandre");
+    EXPECT_EQ(b[34], 'B');
+    double dob;
+    std::memcpy(&dob, b.data() + 35, 8);
+    EXPECT_EQ(dob, 36590.0);
+    EXPECT_EQ(b[43], 59);
+    EXPECT_EQ(b[44], 5);
+    double last;
+    std::memcpy(&last, b.data() + 47 + 8 * 7, 8);
+    EXPECT_EQ(last, 1.5);
+    EXPECT_EQ(b[111 + 5], 4);
+
+    const PupilEntry back = decodePupil(b);
+    EXPECT_EQ(back.inUse, -1);
+    EXPECT_EQ(back.christianName.trimmed(), "Christopherandre");
+    EXPECT_EQ(back.reportStages[5], 4);
+    EXPECT_EQ(back.dateOfBirth, 36590.0);
+}
+
+TEST(RecordsCodec, HeadingsOffsetsOfLateFields) {
+    HeadingsRecord h;
+    h.testScoreFlags[1][6] = 1;  // (place 1, kind 6) at 1568 + 2 * (1 + 12)
+    h.linkFlags[5] = 1;
+    h.nameAtSectionStart = 0x0102;
+    h.listOrder[3] = -1;
+    h.exportHeader = 1;
+    h.charsPerLine = 80;
+    const auto b = encodeHeadings(h);
+    EXPECT_EQ(b[1568 + 26], 1);
+    EXPECT_EQ(b[1997 + 5], 1);
+    EXPECT_EQ(b[2003], 0x02);
+    EXPECT_EQ(b[2004], 0x01);
+    EXPECT_EQ(b[2013], 0xFF);
+    EXPECT_EQ(b[2014], 0xFF);
+    EXPECT_EQ(b[2015], 1);
+    EXPECT_EQ(b[1684], 80);
+    const HeadingsRecord back = decodeHeadings(b);
+    EXPECT_EQ(back.testScoreFlags[1][6], 1);
+    EXPECT_EQ(back.listOrder[3], -1);
+    EXPECT_EQ(encodeHeadings(back), b);
+}
+
+TEST(RecordsCodec, ReportRecordAccessors) {
+    PupilReports r;
+    r.setSelection(3, 2, 39, 35);
+    EXPECT_EQ(r.bytes[2400 + 3 + 8 * 2], 39);
+    EXPECT_EQ(r.bytes[5200 + 3 + 8 * 2], 35);
+    EXPECT_EQ(PupilReports::testOffset(0, 14, 4, 6), 12192u);
+    r.setSelectionCount(7, 349);
+    EXPECT_EQ(r.bytes[14], 349 & 0xFF);
+    EXPECT_EQ(r.bytes[15], 349 >> 8);
+    EXPECT_EQ(r.selectionCount(7), 349);
+    r.setNotes(1, "Good term");
+    EXPECT_EQ(r.notes(1).size(), 298u);
+    EXPECT_EQ(r.bytes[16 + 298], 'G');
+}
