@@ -21,4 +21,8 @@ void mainfnames(AppState& s);
 // that must not index with damaged bytes: "" when sound, else what is wrong.
 std::string validatePupil(const AppState& s, int slot);
 
+// Error number of a record whose bytes cannot be right (EBADMSG on Linux);
+// reported through reportReadError like any other failed read.
+inline constexpr int kDamagedRecord = 74;
+
 }  // namespace tallowby

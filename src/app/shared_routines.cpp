@@ -1,0 +1,79 @@
+// Shared routines: the missing-file check, the read and save error reporters,
+// the Yes/No questions, the list-line word appender and the file choices.
+#include "app/shared_routines.h"
+
+#include "app/fatal_error.h"
+#include "app/main_lists.h"
+#include "app/ui_port.h"
+#include "store/dates.h"
+
+namespace tallowby {
+
+namespace {
+
+std::string unexpectedError(const IoError& error) {
+    return "Unexpected error :" + signPadded(error.code) + " occurred: " + error.description;
+}
+
+}  // namespace
+
+std::string missingFileMessage(const std::string& path) {
+    return "Sorry, but file " + path + " appears to be missing, and Tallowby is going to have to quit. ";
+}
+
+bool fileExistsOrQuit(AppState& s, const std::string& path, bool quitIfMissing) {
+    bool present = false;
+    try {
+        present = fileio::exists(path);
+    } catch (const IoError& error) {
+        reportReadError(s, error);
+    }
+    if (!present && quitIfMissing) throw FatalError(missingFileMessage(path));
+    return present;
+}
+
+void reportReadError(const AppState& s, const IoError& error) {
+    std::string message = unexpectedError(error);
+    if (!s.readingFile.empty()) message += " while reading file: '" + s.readingFile + "'";
+    // The two shared files are installed with the program; a damaged one can
+    // only be mended by replacing it.
+    if (!s.readingFile.empty() && (s.readingFile == s.testNamesPath || s.readingFile == s.headingsPath)) {
+        message +=
+            ". This file may be corrupt - please try replacing it with a backup copy, or one from the "
+            "original disc, before attempting to reload Tallowby.";
+    }
+    throw FatalError(message);
+}
+
+void reportSaveError(const AppState& s, const IoError& error) {
+    std::string message = unexpectedError(error);
+    if (!s.savingFile.empty()) message += " when trying to save file " + s.savingFile + ".";
+    throw FatalError(message);
+}
+
+bool confirmWarning(AppState& s, const std::string& prompt) { return s.ui->askYesNo(prompt, MessageIcon::Stop); }
+
+bool confirm(AppState& s, const std::string& prompt) { return s.ui->askYesNo(prompt, MessageIcon::None); }
+
+void appendWord(AppState& s, const std::string& text) {
+    if (!s.listLine.empty()) s.listLine += ' ';
+    s.listLine += text;
+}
+
+std::vector<std::string> fillClassChoice(const AppState& s) {
+    std::vector<std::string> lines;
+    for (int c = 0; c <= s.maxClassIndex; ++c) lines.push_back(classLine(s, c));
+    return lines;
+}
+
+std::string chooseSaveFile(AppState& s, const std::string& initialName) {
+    const std::string folder = initialName == "Report" ? s.programFolder + "/MailMerge" : std::string();
+    std::string chosen = s.ui->chooseSaveFile(initialName, folder);
+    // A bare proposed name back means the dialog was closed without a choice.
+    if (chosen == initialName) return {};
+    return chosen;
+}
+
+std::string chooseOpenFile(AppState& s) { return s.ui->chooseOpenFile(); }
+
+}  // namespace tallowby

@@ -1,0 +1,67 @@
+// Start-up, restart and exit. Every path is built from the program folder, so
+// start-up has no need to change the current directory.
+#include "app/startup.h"
+
+#include "app/main_lists.h"
+#include "app/ui_port.h"
+#include "store/data_files.h"
+#include "store/pupil_sets.h"
+#include "store/report_store.h"
+
+namespace tallowby {
+
+void loadallcom(AppState& s);  // the comment bank reader (comments/)
+
+void resetForStartUp(AppState& s, const std::string& programFolder) {
+    s.programFolder = programFolder;
+    s.copyCount = -1;
+    s.importDelimiter = "\",";
+    s.outputKind = 0;
+    s.displayFieldNames = {"SEN Stage", "Christian Name", "Surname", "Gender"};
+    s.pronouns = {{{"he", "she"}, {"He", "She"}, {"his", "her"}, {"him", "her"}, {"himself", "herself"}, {"His", "Her"}}};
+    s.bankChanged = false;
+    s.trackBankEdits = false;
+    s.reportBufferSaved = false;
+    s.maxPupilIndex = 99;
+    s.maxClassIndex = 60;
+    s.maxReportIndex = 7;
+    s.currentPupil = -1;
+    s.previousPupil = -1;
+    s.currentReport = 0;
+    s.clipboardReportPath = programFolder + "/SENDATA/temchild";
+    s.clipboardPupilPath = programFolder + "/SENDATA/tempname";
+    mainfnames(s);
+    s.testNamesPath = programFolder + "/SENDATA/testname";
+    s.headingsPath = programFolder + "/SENDATA/headname";
+}
+
+void startUp(AppState& s, UiPort& ui, const std::string& programFolder) {
+    s.ui = &ui;
+    resetForStartUp(s, programFolder);
+    ui.setPasteEnabled(false);
+    loadtestn(s);
+    loadheadn(s);
+    loadallcom(s);
+    subheads(s);
+    filecheck(s, "Main Data", false);
+    s.dataLoaded = s.dataFilesValid;
+    restart(s, s.dataLoaded);
+}
+
+void restart(AppState& s, bool show) {
+    mainicons(s, show);
+    if (!show) {
+        s.dataLoaded = false;  // the window no longer shows any set
+        return;
+    }
+    s.dataLoaded = true;
+    loadpn(s);
+    loadtn(s);
+    newsub(s, true);
+    senclud(s, 0);
+    senpupud(s, 0);
+}
+
+void shutDown(AppState& s) { savepup(s, s.currentPupil, true); }
+
+}  // namespace tallowby
