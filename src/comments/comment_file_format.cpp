@@ -1,0 +1,126 @@
+// The comment file format: building a file's bytes and reading them back.
+//
+// The reader takes what it sensibly can from a file that does not follow the
+// format: CR LF, a lone CR and a lone LF all end a line, and a last line
+// without an end still counts. Each label line ("1a" .. "10f") places the
+// line after it as the text of that alternative and section, so pairs out of
+// order or missing pairs cost only themselves. Lines that are neither a label
+// nor the text right after one (a text written with a line break of its own,
+// or lines after the last pair) are joined to the text before them with one
+// space; empty ones are dropped. Lines before the first label are ignored.
+#include <optional>
+
+#include "comments/comment_files.h"
+
+namespace tallowby {
+
+namespace {
+
+struct Label {
+    int alternative;
+    int section;
+};
+
+std::string labelText(int alternative, int section) {
+    return std::to_string(alternative + 1) + static_cast<char>('a' + section);
+}
+
+std::string_view trimmedView(std::string_view line) {
+    while (!line.empty() && line.front() == ' ') line.remove_prefix(1);
+    while (!line.empty() && line.back() == ' ') line.remove_suffix(1);
+    return line;
+}
+
+std::optional<Label> parseLabel(std::string_view line) {
+    line = trimmedView(line);
+    if (line.size() < 2 || line.size() > 3) return std::nullopt;
+    const char letter = line.back();
+    if (letter < 'a' || letter > 'f') return std::nullopt;
+    int number = 0;
+    for (char c : line.substr(0, line.size() - 1)) {
+        if (c < '0' || c > '9') return std::nullopt;
+        number = number * 10 + (c - '0');
+    }
+    if (number < 1 || number > kAlternatives || line[0] == '0') return std::nullopt;
+    return Label{number - 1, letter - 'a'};
+}
+
+// Splits at CR LF, CR or LF without copying; calls take(line) for each line.
+template <typename Take>
+void forEachLine(std::string_view bytes, Take take) {
+    std::size_t start = 0;
+    const std::size_t n = bytes.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        const char c = bytes[i];
+        if (c != '\r' && c != '\n') continue;
+        take(bytes.substr(start, i - start));
+        if (c == '\r' && i + 1 < n && bytes[i + 1] == '\n') ++i;
+        start = i + 1;
+    }
+    if (start < n) take(bytes.substr(start));
+}
+
+void appendWithoutBreaks(std::string& out, std::string_view text) {
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '\r' || c == '\n') {
+            out += ' ';
+            if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+        } else {
+            out += c;
+        }
+    }
+}
+
+}  // namespace
+
+std::string storeDialogText(std::string_view typed) {
+    std::string flat;
+    flat.reserve(typed.size());
+    appendWithoutBreaks(flat, typed);
+    return std::string(trimmedView(flat));
+}
+
+std::string commentFileBytes(const CommentBank& bank, int item, int subject) {
+    std::string out;
+    out.reserve(60 * 64);
+    for (int alternative = 0; alternative < kAlternatives; ++alternative) {
+        for (int section = 0; section < kSections; ++section) {
+            out += labelText(alternative, section);
+            out += "\r\n";
+            // A raw line break would shift every later text of the item.
+            appendWithoutBreaks(out, bank.text(subject, section, item, alternative));
+            out += "\r\n";
+        }
+    }
+    return out;
+}
+
+void parseCommentFile(std::string_view bytes, CommentBank& bank, int item, int subject) {
+    std::optional<Label> current;  // the pair whose text is being read
+    bool textExpected = false;
+    std::string text;
+    auto finish = [&] {
+        if (current) bank.setText(subject, current->section, item, current->alternative, std::move(text));
+        text.clear();
+    };
+    forEachLine(bytes, [&](std::string_view line) {
+        if (textExpected) {
+            text.assign(line);
+            textExpected = false;
+            return;
+        }
+        if (auto label = parseLabel(line)) {
+            finish();
+            current = label;
+            textExpected = true;
+            return;
+        }
+        if (!current || line.empty()) return;
+        if (!text.empty()) text += ' ';
+        text += line;
+    });
+    finish();
+}
+
+}  // namespace tallowby

@@ -1,0 +1,28 @@
+#pragma once
+// The comment files: one per subject and item, <program>/SENTEXT/Sub<s>/S<s>C<i>.txt,
+// 120 CR LF lines: for alternative 1..10, for section a..f, a label line
+// ("1a" .. "10f") and then the text line. Indices here are 0-based.
+#include <string>
+#include <string_view>
+
+#include "app/app_state.h"
+
+namespace tallowby {
+
+std::string comfname(const AppState& s, int item, int subject);
+// Writes the item's file from the bank (safely replaced) and marks the item present.
+// A failure ends the program through reportSaveError.
+void savecom(AppState& s, int item, int subject);
+// Reads the item's file, when there is one, into the bank and marks the item present.
+void loadcom(AppState& s, int item, int subject);
+void loadallcom(AppState& s);
+
+// A text as a dialog hands it over: line breaks (CR LF, CR or LF) become single
+// spaces, since the file format holds one text per line; then trimmed of spaces.
+std::string storeDialogText(std::string_view typed);
+
+// The file format itself, for the reader, the writer and their tests.
+std::string commentFileBytes(const CommentBank& bank, int item, int subject);
+void parseCommentFile(std::string_view bytes, CommentBank& bank, int item, int subject);
+
+}  // namespace tallowby
