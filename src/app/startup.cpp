@@ -4,13 +4,12 @@
 
 #include "app/main_lists.h"
 #include "app/ui_port.h"
+#include "comments/comment_files.h"
 #include "store/data_files.h"
 #include "store/pupil_sets.h"
 #include "store/report_store.h"
 
 namespace tallowby {
-
-void loadallcom(AppState& s);  // the comment bank reader (comments/)
 
 void resetForStartUp(AppState& s, const std::string& programFolder) {
     s.programFolder = programFolder;

@@ -2,7 +2,6 @@
 // table. Each opens its file, moves whole records and closes it again.
 #include "store/data_files.h"
 
-#include <cmath>
 #include <span>
 #include <vector>
 
@@ -12,12 +11,6 @@
 namespace tallowby {
 
 namespace {
-
-// Latest date a date value may hold (31 December 9999); anything further, or
-// not a number at all, can only come from a damaged file.
-constexpr double kLatestDate = 2958465.0;
-
-bool plausibleDate(double value) { return std::isfinite(value) && std::fabs(value) <= kLatestDate; }
 
 // Reads `count` records of `length` bytes from the start of the file named by
 // readingFile, after the missing-file check. A short file is a read error.
@@ -138,13 +131,11 @@ std::string validatePupil(const AppState& s, int slot) {
         return who + " names class " + std::to_string(pupil.classIndex + 1) + ", beyond the class table";
     }
     if (pupil.senStage > 5) return who + " has SEN stage " + std::to_string(pupil.senStage) + ", above 5";
-    if (!plausibleDate(pupil.dateOfBirth)) return who + " has an impossible date of birth";
     for (int report = 0; report < kReports; ++report) {
-        const std::string which = " report " + std::to_string(report + 1);
         if (pupil.reportStages[report] > 5) {
-            return who + which + " has SEN stage " + std::to_string(pupil.reportStages[report]) + ", above 5";
+            return who + " report " + std::to_string(report + 1) + " has SEN stage " +
+                   std::to_string(pupil.reportStages[report]) + ", above 5";
         }
-        if (!plausibleDate(pupil.reportDates[report])) return who + which + " has an impossible date";
     }
     return {};
 }
