@@ -1,0 +1,57 @@
+#pragma once
+// The import table: the lines of an exchange file read under the exchange
+// options, each with its one-line summary for the options dialog's list.
+// Reading never touches the data files; storing is in import_store.h.
+#include <array>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "app/app_state.h"
+#include "exchange/text_lines.h"
+
+namespace tallowby {
+
+inline constexpr int kImportTableSize = 601;
+
+struct ImportRecord {
+    FixedText<16> christianName;
+    FixedText<16> surname;
+    FixedText<1> gender;
+    double dateOfBirth = kNoDate;
+    uint8_t senStage = 0;
+    // Stored form of testScores: values 0..5 as value + 1, value 6 the range index.
+    std::array<uint8_t, kSubjects * kTests * kTestValues> testValues{};
+
+    static constexpr int testIndex(int subject, int test, int value) {
+        return (subject * kTests + test) * kTestValues + value;
+    }
+};
+
+struct ImportTable {
+    std::vector<ImportRecord> records;     // one per pupil line, in file order
+    std::vector<std::string> summaries;    // entry k summarises record k; then any note on dropped lines
+    int linesNotRead = 0;                  // pupil lines beyond the table's 601 places
+    bool headerSkipped = false;            // the file began with the export's own header line
+    int importLast() const { return static_cast<int>(records.size()) - 1; }  // -1 when none
+};
+
+// Marks in a line's summary.
+inline constexpr const char* kUnreadableMark = "!";
+inline constexpr const char* kUnknownCharacterNote = " [? = unknown character]";
+std::string linesNotReadNote(int count);
+
+// Reads the lines under the exchange options of headings. The file's own
+// header line (first fields "cname" and "sname") is passed over.
+ImportTable readImportLines(const HeadingsRecord& headings, const std::vector<TextLine>& lines,
+                            const std::string& delimiter = "\",");
+ImportTable readImportFile(const HeadingsRecord& headings, std::span<const uint8_t> bytes,
+                           const std::string& delimiter = "\",");
+
+// importcsv: asks for the file and reads it into table. Cancelling leaves the
+// table as it was. A file that cannot be read is reported and leaves the table
+// as it was; the program goes on. True when the table was read anew.
+bool importcsv(AppState& s, ImportTable& table);
+
+}  // namespace tallowby

@@ -1,0 +1,38 @@
+#pragma once
+// Export of pupil data to an exchange file: names and, as the exchange options
+// of the headings record choose, gender, date of birth, SEN stage and test
+// values of one report per pupil.
+#include <string>
+
+#include "app/app_state.h"
+#include "exchange/csv_fields.h"
+
+namespace tallowby {
+
+enum class ExportScope { One, Selection };
+
+// The field writers, each adding to the line being built in out.
+void expcsv(CsvLineWriter& out, const std::string& text);
+void csvtn(CsvLineWriter& out, int test, int value, int subject);
+void exptest(CsvLineWriter& out, const PupilReports& record, int report, int test, int value, int subject);
+void expheader(CsvLineWriter& out, const AppState& s, int pupilSlot);
+void csvexpheader(CsvLineWriter& out, const HeadingsRecord& headings);  // ends with CR LF
+// One data line's fields, test values taken from the record in reportBuffer.
+void doexport(CsvLineWriter& out, const AppState& s, int pupilSlot, int report);
+
+// The whole file for the scope, without asking or writing anything: used by
+// doallexport and by the batch tool, which has its own list of entries.
+// "Selection" loads each entry's record with loadpup; the caller gives the
+// buffer back afterwards.
+std::string exportBytes(AppState& s, ExportScope scope);
+
+// doallexport: asks for the file ("SENexport"), writes it whole and gives the
+// buffer back. A file that cannot be written is reported and the program goes
+// on. Returns true when the file was written.
+bool doallexport(AppState& s, ExportScope scope);
+
+// Writes bytes as the whole file at path; on failure shows the save-error
+// message naming path and returns false.
+bool writeExchangeFile(AppState& s, const std::string& path, const std::string& bytes);
+
+}  // namespace tallowby

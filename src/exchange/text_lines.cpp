@@ -1,0 +1,121 @@
+// Line splitting and UTF-8 to Windows-1252 conversion of imported text files.
+#include "exchange/text_lines.h"
+
+#include <array>
+
+namespace tallowby {
+
+namespace {
+
+constexpr std::array<uint8_t, 3> kByteOrderMark{0xEF, 0xBB, 0xBF};
+
+bool startsWithBom(std::span<const uint8_t> bytes) {
+    return bytes.size() >= 3 && bytes[0] == kByteOrderMark[0] && bytes[1] == kByteOrderMark[1] &&
+           bytes[2] == kByteOrderMark[2];
+}
+
+// Decodes one UTF-8 sequence at bytes[i]. Returns its length, or 0 when the
+// bytes there are not a well-formed, shortest-form sequence.
+std::size_t decodeUtf8(std::span<const uint8_t> bytes, std::size_t i, uint32_t& codePoint) {
+    const uint8_t lead = bytes[i];
+    std::size_t length = 0;
+    uint32_t min = 0;
+    if (lead < 0x80) {
+        codePoint = lead;
+        return 1;
+    } else if ((lead & 0xE0) == 0xC0) {
+        length = 2, codePoint = lead & 0x1F, min = 0x80;
+    } else if ((lead & 0xF0) == 0xE0) {
+        length = 3, codePoint = lead & 0x0F, min = 0x800;
+    } else if ((lead & 0xF8) == 0xF0) {
+        length = 4, codePoint = lead & 0x07, min = 0x10000;
+    } else {
+        return 0;
+    }
+    if (i + length > bytes.size()) return 0;
+    for (std::size_t k = 1; k < length; ++k) {
+        const uint8_t next = bytes[i + k];
+        if ((next & 0xC0) != 0x80) return 0;
+        codePoint = (codePoint << 6) | (next & 0x3F);
+    }
+    if (codePoint < min || codePoint > 0x10FFFF || (codePoint >= 0xD800 && codePoint <= 0xDFFF)) return 0;
+    return length;
+}
+
+// Code points of Windows-1252 bytes 0x80..0x9F; 0 where the byte is unused.
+constexpr std::array<uint16_t, 32> kHighControls{
+    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
+
+// Appends the line's characters, converting from UTF-8 when asked.
+void appendChars(std::span<const uint8_t> bytes, bool utf8, TextLine& line) {
+    if (!utf8) {
+        line.text.assign(bytes.begin(), bytes.end());
+        return;
+    }
+    line.text.reserve(bytes.size());
+    std::size_t i = 0;
+    while (i < bytes.size()) {
+        uint32_t codePoint = 0;
+        std::size_t length = decodeUtf8(bytes, i, codePoint);
+        if (length == 0) {  // only reachable after a byte-order mark: a stray byte
+            line.text += '?';
+            line.hadUnmappable = true;
+            ++i;
+            continue;
+        }
+        const uint8_t mapped = windows1252FromCodePoint(codePoint);
+        if (mapped == 0 && codePoint != 0) {
+            line.text += '?';
+            line.hadUnmappable = true;
+        } else {
+            line.text += static_cast<char>(mapped);
+        }
+        i += length;
+    }
+}
+
+}  // namespace
+
+uint8_t windows1252FromCodePoint(uint32_t codePoint) {
+    if (codePoint < 0x80 || (codePoint >= 0xA0 && codePoint <= 0xFF)) return static_cast<uint8_t>(codePoint);
+    for (std::size_t k = 0; k < kHighControls.size(); ++k) {
+        if (kHighControls[k] != 0 && kHighControls[k] == codePoint) return static_cast<uint8_t>(0x80 + k);
+    }
+    return 0;
+}
+
+bool looksLikeUtf8(std::span<const uint8_t> bytes) {
+    if (startsWithBom(bytes)) return true;
+    bool multiByte = false;
+    std::size_t i = 0;
+    while (i < bytes.size()) {
+        uint32_t codePoint = 0;
+        const std::size_t length = decodeUtf8(bytes, i, codePoint);
+        if (length == 0) return false;
+        multiByte = multiByte || length > 1;
+        i += length;
+    }
+    return multiByte;
+}
+
+std::vector<TextLine> splitTextLines(std::span<const uint8_t> bytes) {
+    const bool utf8 = looksLikeUtf8(bytes);
+    if (startsWithBom(bytes)) bytes = bytes.subspan(3);
+    std::vector<TextLine> lines;
+    std::size_t start = 0;
+    const std::size_t n = bytes.size();
+    while (start < n) {
+        std::size_t end = start;
+        while (end < n && bytes[end] != '\r' && bytes[end] != '\n') ++end;
+        TextLine line;
+        appendChars(bytes.subspan(start, end - start), utf8, line);
+        lines.push_back(std::move(line));
+        if (end < n && bytes[end] == '\r' && end + 1 < n && bytes[end + 1] == '\n') ++end;
+        start = end + 1;
+    }
+    return lines;
+}
+
+}  // namespace tallowby

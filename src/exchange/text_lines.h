@@ -1,0 +1,27 @@
+#pragma once
+// Turning the bytes of a teacher's text file into Windows-1252 lines. A file
+// saved from a spreadsheet may be UTF-8 (with or without a byte-order mark);
+// older files are 8-bit and are taken byte for byte.
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace tallowby {
+
+struct TextLine {
+    std::string text;            // Windows-1252 bytes, no line end
+    bool hadUnmappable = false;  // a character with no Windows-1252 form became "?"
+};
+
+// UTF-8 when the file starts with a byte-order mark, or when all of it is
+// valid UTF-8 and holds at least one multi-byte sequence.
+bool looksLikeUtf8(std::span<const uint8_t> bytes);
+
+// One Windows-1252 byte for a Unicode code point; 0 when there is none.
+uint8_t windows1252FromCodePoint(uint32_t codePoint);
+
+// Splits at CR LF, LF or CR; a line end at the very end adds no empty line.
+std::vector<TextLine> splitTextLines(std::span<const uint8_t> bytes);
+
+}  // namespace tallowby
