@@ -86,14 +86,19 @@ std::string exportBytes(AppState& s, ExportScope scope) {
     return std::move(out.bytes());
 }
 
+std::string exchangeSaveErrorMessage(const std::string& path, const IoError& error) {
+    return "Unexpected error :" + signPadded(error.code) + " occurred: " + error.description +
+           " when trying to save file " + path + ".";
+}
+
 bool writeExchangeFile(AppState& s, const std::string& path, const std::string& bytes) {
     try {
         fileio::replaceFile(path, std::span(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()));
         return true;
     } catch (const IoError& error) {
-        s.ui->showMessage("Unexpected error :" + signPadded(error.code) + " occurred: " + error.description +
-                              " when trying to save file " + path + ".",
-                          kProgramTitle, MessageIcon::Error);
+        // The exchange file is the teacher's own file, not a data file: the
+        // program goes on, so nothing unsaved on screen is lost.
+        s.ui->showMessage(exchangeSaveErrorMessage(path, error), kProgramTitle, MessageIcon::Error);
         return false;
     }
 }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/app_state.h"
+#include "store/file_io.h"
 #include "exchange/csv_fields.h"
 
 namespace tallowby {
@@ -30,6 +31,9 @@ std::string exportBytes(AppState& s, ExportScope scope);
 // buffer back. A file that cannot be written is reported and the program goes
 // on. Returns true when the file was written.
 bool doallexport(AppState& s, ExportScope scope);
+
+// "Unexpected error : 13 occurred: ... when trying to save file <path>."
+std::string exchangeSaveErrorMessage(const std::string& path, const IoError& error);
 
 // Writes bytes as the whole file at path; on failure shows the save-error
 // message naming path and returns false.

@@ -1,0 +1,58 @@
+// export (--pupil SLOT | --class N) --report R --out FILE: pupil data of one
+// pupil, or of every pupil of a class in pupil-list order, each with report R,
+// under the exchange options stored in the headings file.
+#include <iostream>
+
+#include "app/app_state.h"
+#include "app/fatal_error.h"
+#include "app/main_lists.h"
+#include "cli/cli_support.h"
+#include "exchange/pupil_export.h"
+
+namespace tallowby::cli {
+
+int cmdExport(CliContext& ctx, const std::vector<std::string>& args) {
+    const Options options(args, {"--pupil", "--class", "--report", "--out"}, {});
+    const auto pupilText = options.value("--pupil");
+    const auto classText = options.value("--class");
+    const auto reportText = options.value("--report");
+    const auto out = options.value("--out");
+    if (pupilText.has_value() == classText.has_value()) throw UsageError{"export needs --pupil or --class"};
+    if (!reportText || !out) throw UsageError{"export needs --report and --out"};
+    const int report = numberOption("--report", *reportText, 1, 8) - 1;
+    const int pupilSlot = pupilText ? numberOption("--pupil", *pupilText, 0, kPupilSlots - 1) : -1;
+    const int classNumber = classText ? numberOption("--class", *classText, 1, kClassSlots) : 0;
+
+    openProgram(ctx);
+    AppState& s = *ctx.state;
+    if (!s.dataFilesValid) {
+        std::cerr << setCheckMessage(ctx) << "\n";
+        return kExitDataProblem;
+    }
+    std::vector<int> slots;
+    if (pupilText) {
+        if (pupilSlot > s.maxPupilIndex || s.pupilTable[pupilSlot].inUse == 0) {
+            std::cerr << "tallowby-cli: there is no pupil in slot " << pupilSlot << "\n";
+            return kExitDataProblem;
+        }
+        slots.push_back(pupilSlot);
+    } else {
+        if (classNumber > s.maxClassIndex + 1) {
+            std::cerr << "tallowby-cli: the set has no class " << classNumber << "\n";
+            return kExitDataProblem;
+        }
+        slots = pupilsOfClassInListOrder(s, classNumber - 1);
+    }
+    // The same run as "Export" -> "Selection" over these pupils.
+    s.pupilReportCount = static_cast<int>(slots.size()) - 1;
+    for (std::size_t i = 0; i < slots.size(); ++i) s.pupilReportList[i] = {slots[i], report};
+    const std::string bytes = exportBytes(s, ExportScope::Selection);
+    try {
+        fileio::replaceFile(*out, std::span(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()));
+    } catch (const IoError& error) {
+        throw FatalError(exchangeSaveErrorMessage(*out, error));
+    }
+    return kExitOk;
+}
+
+}  // namespace tallowby::cli

@@ -1,0 +1,55 @@
+// import --class N FILE: reads an exchange file under the exchange options
+// stored in the headings file, prints each line's summary, and stores the
+// pupils in free slots of class N. Lines that could not be stored make the
+// exit code 1.
+#include <iostream>
+
+#include "app/app_state.h"
+#include "app/fatal_error.h"
+#include "cli/cli_support.h"
+#include "exchange/import_store.h"
+#include "exchange/import_table.h"
+#include "store/dates.h"
+#include "store/file_io.h"
+
+namespace tallowby::cli {
+
+int cmdImport(CliContext& ctx, const std::vector<std::string>& args) {
+    const Options options(args, {"--class"}, {}, 1);
+    const auto classText = options.value("--class");
+    if (!classText || options.positionals().size() != 1) throw UsageError{"import needs --class N and a FILE"};
+    const int classNumber = numberOption("--class", *classText, 1, kClassSlots);
+    const std::string file = options.positionals()[0];
+
+    openProgram(ctx);
+    AppState& s = *ctx.state;
+    if (!s.dataFilesValid) {
+        std::cerr << setCheckMessage(ctx) << "\n";
+        return kExitDataProblem;
+    }
+    if (classNumber > s.maxClassIndex + 1) {
+        std::cerr << "tallowby-cli: the set has no class " << classNumber << "\n";
+        return kExitDataProblem;
+    }
+    std::vector<uint8_t> bytes;
+    try {
+        bytes = fileio::readAll(file);
+    } catch (const IoError& error) {
+        throw FatalError("Unexpected error :" + signPadded(error.code) + " occurred: " + error.description +
+                         " while reading file: '" + file + "'");
+    }
+    const ImportTable table = readImportFile(s.headings, bytes, s.importDelimiter);
+    for (const std::string& summary : table.summaries) std::cout << summary << "\n";
+
+    s.currentClass = classNumber - 1;
+    const ImportStoreResult result = storeImportTable(s, table);
+    const std::string message = importStoredMessage(result);
+    if (result.notStored > 0) {
+        std::cerr << message << "\n";
+        return kExitDataProblem;
+    }
+    std::cout << message << "\n";
+    return kExitOk;
+}
+
+}  // namespace tallowby::cli
