@@ -2,10 +2,12 @@
 // tallowby-cli: the batch tool. Each command lives in its own file and gets
 // the opened program state and its own arguments. Exit codes: 0 success,
 // 1 a data problem (message on standard error), 2 a usage error.
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "app/app_state.h"
+#include "app/ui_port.h"
 
 namespace tallowby::cli {
 
@@ -21,6 +23,7 @@ struct CliContext {
     std::string programDir;
     std::string setFolder;   // --set FOLDER, empty for the main set
     AppState* state = nullptr;
+    std::unique_ptr<UiPort> ui;  // answers the program's questions (cli_support.h)
 };
 
 // Loads test names, headings and the comment bank, and opens the chosen set

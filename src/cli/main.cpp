@@ -58,5 +58,9 @@ int main(int argc, char** argv) {
     } catch (const FatalError& e) {
         std::cerr << e.what() << "\n";
         return kExitDataProblem;
+    } catch (const std::exception& e) {
+        // Anything else is still a problem with the data, never a crash.
+        std::cerr << "tallowby-cli: " << e.what() << "\n";
+        return kExitDataProblem;
     }
 }

@@ -1,0 +1,87 @@
+#include "cli/cli_support.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+
+#include "app/fatal_error.h"
+#include "app/shared_routines.h"
+#include "store/file_io.h"
+
+namespace tallowby::cli {
+
+namespace {
+
+bool contains(const std::vector<std::string>& list, const std::string& item) {
+    return std::find(list.begin(), list.end(), item) != list.end();
+}
+
+}  // namespace
+
+Options::Options(const std::vector<std::string>& args, const std::vector<std::string>& valued,
+                 const std::vector<std::string>& flags, std::size_t positionals) {
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        if (contains(valued, a)) {
+            if (i + 1 >= args.size()) throw UsageError{a + " needs a value"};
+            if (value(a)) throw UsageError{a + " given twice"};
+            values_.emplace_back(a, args[++i]);
+        } else if (contains(flags, a)) {
+            flags_.push_back(a);
+        } else if (a.rfind("--", 0) != 0 && positionals_.size() < positionals) {
+            positionals_.push_back(a);
+        } else {
+            throw UsageError{"unexpected argument: " + a};
+        }
+    }
+}
+
+std::optional<std::string> Options::value(const std::string& name) const {
+    for (const auto& [n, v] : values_)
+        if (n == name) return v;
+    return std::nullopt;
+}
+
+bool Options::flag(const std::string& name) const { return contains(flags_, name); }
+
+int numberOption(const std::string& name, const std::string& text, int low, int high) {
+    const bool digits = !text.empty() && text.size() <= 6 &&
+                        std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+    const int n = digits ? std::stoi(text) : -1;
+    if (!digits || n < low || n > high) {
+        throw UsageError{name + " must be a whole number from " + std::to_string(low) + " to " +
+                         std::to_string(high) + ", not '" + text + "'"};
+    }
+    return n;
+}
+
+std::string resolveSetFolder(const std::string& folder) {
+    std::string f = folder;
+    while (f.size() > 1 && (f.back() == '/' || f.back() == '\\')) f.pop_back();
+    const std::filesystem::path path(f);
+    std::string name = path.filename().string();
+    std::string upper = name;
+    for (char& c : upper)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 32);
+    if (upper != "SENDATA") throw FatalError("Sorry this does not appear to be an Tallowby data folder.");
+    std::string parent = path.parent_path().string();
+    if (parent.empty()) parent = ".";
+    return fileio::matchCase(parent, name);
+}
+
+void writeOutput(AppState& s, const std::optional<std::string>& file, const std::string& bytes) {
+    if (!file) {
+        if (std::fwrite(bytes.data(), 1, bytes.size(), stdout) != bytes.size() || std::fflush(stdout) != 0)
+            throw FatalError("Unexpected error : 5 occurred: standard output could not be written");
+        return;
+    }
+    s.savingFile = *file;
+    try {
+        fileio::replaceFile(*file, std::span(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()));
+    } catch (const IoError& error) {
+        reportSaveError(s, error);
+    }
+    s.savingFile.clear();
+}
+
+}  // namespace tallowby::cli

@@ -1,0 +1,63 @@
+#pragma once
+// Helpers shared by the batch tool's commands: the UiPort that answers from the
+// command line, option parsing and writing output bytes.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/ui_port.h"
+#include "cli/cli.h"
+
+namespace tallowby::cli {
+
+// Answers the program's questions from the command line: Yes only with --yes;
+// the folder chooser yields the folder given; messages are kept for printing.
+class CliUi : public NullUi {
+public:
+    bool yes = false;
+    std::string folder;
+    std::vector<std::string> messages;
+    std::vector<std::string> questions;
+
+    void showMessage(const std::string& text, const std::string&, MessageIcon) override { messages.push_back(text); }
+    bool askYesNo(const std::string& prompt, MessageIcon) override {
+        questions.push_back(prompt);
+        return yes;
+    }
+    std::string chooseFolder(const std::string&, const std::string&, const std::string&) override { return folder; }
+};
+
+// Options of one command: "--name value" pairs and bare flags.
+class Options {
+public:
+    // valued: options that take a value; flags: options that take none.
+    Options(const std::vector<std::string>& args, const std::vector<std::string>& valued,
+            const std::vector<std::string>& flags, std::size_t positionals = 0);
+    std::optional<std::string> value(const std::string& name) const;
+    bool flag(const std::string& name) const;
+    const std::vector<std::string>& positionals() const { return positionals_; }
+
+private:
+    std::vector<std::pair<std::string, std::string>> values_;
+    std::vector<std::string> flags_;
+    std::vector<std::string> positionals_;
+};
+
+// A whole number in [low, high]; UsageError naming the option otherwise.
+int numberOption(const std::string& name, const std::string& text, int low, int high);
+
+// The folder of --set resolved on disc ("sendata" matches "SENDATA");
+// FatalError with the program's message when its name is not SENDATA.
+std::string resolveSetFolder(const std::string& folder);
+
+// Bytes to standard output, or safely replacing FILE; a failed write ends
+// with the program's save-error message.
+void writeOutput(AppState& s, const std::optional<std::string>& file, const std::string& bytes);
+
+// The command line's UiPort, made on first use and set as the state's ui.
+CliUi& uiOf(CliContext& ctx);
+
+// The filecheck message of the open set ("Incorrect data - Pupils: 0 Classes: 0").
+std::string setCheckMessage(CliContext& ctx);
+
+}  // namespace tallowby::cli

@@ -1,0 +1,133 @@
+// check: the file check of the open set, then every record of the set and the
+// shared files, reporting every fault found rather than stopping at the first.
+#include <functional>
+#include <iostream>
+
+#include "app/fatal_error.h"
+#include "app/startup.h"
+#include "cli/cli_support.h"
+#include "comments/comment_files.h"
+#include "store/data_files.h"
+#include "store/file_io.h"
+#include "store/records_codec.h"
+
+namespace tallowby::cli {
+
+namespace {
+
+// What is wrong with report r of a report store record, or "".
+std::string reportFault(const PupilReports& record, int r) {
+    const int count = record.selectionCount(r);
+    if (count < 0 || count > kMaxSelections)
+        return "report " + std::to_string(r + 1) + " claims " + std::to_string(count) + " chosen comments";
+    for (int k = 0; k < count; ++k) {
+        const int a = record.selSubjectChoice(r, k), b = record.selItemSection(r, k);
+        if (a / 16 >= kSubjects || a % 16 > kAlternatives || b / 8 >= kItems || b % 8 >= kSections)
+            return "report " + std::to_string(r + 1) + " entry " + std::to_string(k + 1) +
+                   " names a cell or comment that does not exist";
+    }
+    for (int subject = 0; subject < kSubjects; ++subject)
+        for (int test = 0; test < kTests; ++test)
+            if (record.testScore(r, subject, test, 6) > 10)
+                return "report " + std::to_string(r + 1) + " subject " + std::to_string(subject + 1) + " test " +
+                       std::to_string(test + 1) + " names a range that does not exist";
+    return {};
+}
+
+class Checker {
+public:
+    explicit Checker(AppState& s) : s_(s) {}
+
+    bool attempt(const std::function<void()>& step) {
+        try {
+            step();
+            return true;
+        } catch (const FatalError& e) {
+            fault(e.what());
+        } catch (const IoError& e) {
+            fault(e.description);
+        }
+        return false;
+    }
+    void fault(const std::string& text) {
+        out_ += text + "\n";
+        ++faults_;
+    }
+    void note(const std::string& text) { out_ += text + "\n"; }
+
+    void pupilTable() {
+        const auto bytes = fileio::readAll(s_.pupilTablePath);
+        const int slots = s_.maxPupilIndex + 1;
+        const int records = static_cast<int>(bytes.size() / kPupilRecordLength);
+        if (records < slots) {
+            fault("The pupil table " + s_.pupilTablePath + " holds " + std::to_string(records) +
+                  " records; the set has " + std::to_string(slots) + " pupil slots");
+        }
+        for (int slot = 0; slot < slots && slot < records; ++slot) {
+            s_.pupilTable[slot] =
+                decodePupil(std::span<const uint8_t, kPupilRecordLength>(bytes.data() + slot * kPupilRecordLength,
+                                                                         kPupilRecordLength));
+            const std::string problem = validatePupil(s_, slot);
+            if (!problem.empty()) fault(problem);
+        }
+    }
+
+    void reportStore() {
+        const auto bytes = fileio::readAll(s_.reportStorePath);
+        PupilReports record;
+        for (int slot = 0; slot <= s_.maxPupilIndex; ++slot) {
+            const std::size_t at = static_cast<std::size_t>(slot) * kReportRecordLength;
+            if (at + kReportRecordLength > bytes.size()) break;  // the file check measured whole records
+            std::copy_n(bytes.begin() + static_cast<long>(at), kReportRecordLength, record.bytes.begin());
+            for (int r = 0; r < kReports; ++r) {
+                const std::string problem = reportFault(record, r);
+                if (!problem.empty()) fault("Damaged record: report store slot " + std::to_string(slot) + " " + problem);
+            }
+        }
+    }
+
+    int faults() const { return faults_; }
+    const std::string& text() const { return out_; }
+
+private:
+    AppState& s_;
+    std::string out_;
+    int faults_ = 0;
+};
+
+}  // namespace
+
+int cmdCheck(CliContext& ctx, const std::vector<std::string>& args) {
+    Options(args, {}, {});
+    AppState& s = *ctx.state;
+    uiOf(ctx);
+    resetForStartUp(s, ctx.programDir);
+    Checker check(s);
+    check.attempt([&] { loadtestn(s); });
+    check.attempt([&] { loadheadn(s); });
+    check.attempt([&] { loadallcom(s); });
+    const bool setFound = check.attempt([&] {
+        if (ctx.setFolder.empty()) return;
+        const std::string folder = resolveSetFolder(ctx.setFolder);
+        s.reportStorePath = fileio::matchCase(folder, "SENCHILD");
+        s.pupilTablePath = fileio::matchCase(folder, "SENPNAME");
+        s.classTablePath = fileio::matchCase(folder, "SENTNAME");
+    });
+    if (setFound) {
+        std::string message;
+        check.attempt([&] { message = setCheckMessage(ctx); });
+        if (s.dataFilesValid) {
+            check.note(message);
+            check.attempt([&] { loadtn(s); });
+            check.attempt([&] { check.pupilTable(); });
+            check.attempt([&] { check.reportStore(); });
+        } else if (!message.empty()) {
+            check.fault(message);
+        }
+    }
+    if (check.faults() == 0) check.note("No problems found.");
+    writeOutput(s, std::nullopt, check.text());
+    return check.faults() == 0 ? kExitOk : kExitDataProblem;
+}
+
+}  // namespace tallowby::cli

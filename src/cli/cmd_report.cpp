@@ -1,0 +1,59 @@
+// report (--pupil SLOT | --class N) --report R --to FORMAT [--out FILE]:
+// reports composed from the stored records, as a print run writes them.
+#include <iostream>
+#include <map>
+
+#include "app/main_lists.h"
+#include "cli/cli_support.h"
+#include "report/print_run.h"
+
+namespace tallowby::cli {
+
+int cmdReport(CliContext& ctx, const std::vector<std::string>& args) {
+    const Options options(args, {"--pupil", "--class", "--report", "--to", "--out"}, {});
+    const auto pupilText = options.value("--pupil");
+    const auto classText = options.value("--class");
+    const auto reportText = options.value("--report");
+    const auto to = options.value("--to");
+    if (pupilText.has_value() == classText.has_value()) throw UsageError{"report needs --pupil or --class"};
+    if (!reportText || !to) throw UsageError{"report needs --report and --to"};
+    const int report = numberOption("--report", *reportText, 1, 8) - 1;
+    static const std::map<std::string, RunFormat> formats = {{"lines", RunFormat::ScreenLines},
+                                                             {"text", RunFormat::TextFile},
+                                                             {"csv", RunFormat::Csv},
+                                                             {"csv-header", RunFormat::CsvWithHeader}};
+    if (*to == "pdf") {
+        std::cerr << "tallowby-cli: --to pdf is not available in this build\n";
+        return kExitUsage;
+    }
+    const auto format = formats.find(*to);
+    if (format == formats.end()) throw UsageError{"--to must be lines, text, csv, csv-header or pdf"};
+    const int pupilSlot = pupilText ? numberOption("--pupil", *pupilText, 0, kPupilSlots - 1) : -1;
+    const int classNumber = classText ? numberOption("--class", *classText, 1, kClassSlots) : 0;
+
+    openProgram(ctx);
+    AppState& s = *ctx.state;
+    if (!s.dataFilesValid) {
+        std::cerr << setCheckMessage(ctx) << "\n";
+        return kExitDataProblem;
+    }
+    std::vector<PupilReportPair> entries;
+    if (pupilText) {
+        if (pupilSlot > s.maxPupilIndex || s.pupilTable[pupilSlot].inUse == 0) {
+            std::cerr << "tallowby-cli: there is no pupil in slot " << pupilSlot << "\n";
+            return kExitDataProblem;
+        }
+        entries.push_back({pupilSlot, report});
+    } else {
+        if (classNumber > s.maxClassIndex + 1) {
+            std::cerr << "tallowby-cli: the set has no class " << classNumber << "\n";
+            return kExitDataProblem;
+        }
+        for (int slot : pupilsOfClassInListOrder(s, classNumber - 1)) entries.push_back({slot, report});
+    }
+    const auto bytes = composeRun(s, entries, true, format->second);
+    writeOutput(s, options.value("--out"), bytes.value_or(std::string()));
+    return kExitOk;
+}
+
+}  // namespace tallowby::cli

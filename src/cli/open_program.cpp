@@ -1,0 +1,48 @@
+// Opening the program folder and the chosen pupil file set for the batch tool,
+// the way start-up does, without a window.
+#include <memory>
+
+#include "app/startup.h"
+#include "cli/cli_support.h"
+#include "comments/comment_files.h"
+#include "store/data_files.h"
+#include "store/file_io.h"
+#include "store/pupil_sets.h"
+
+namespace tallowby::cli {
+
+CliUi& uiOf(CliContext& ctx) {
+    if (!ctx.ui) ctx.ui = std::make_unique<CliUi>();
+    ctx.state->ui = ctx.ui.get();
+    return static_cast<CliUi&>(*ctx.ui);
+}
+
+std::string setCheckMessage(CliContext& ctx) {
+    AppState& s = *ctx.state;
+    CliUi& ui = uiOf(ctx);
+    ui.messages.clear();
+    filecheck(s, ctx.setFolder.empty() ? "Main Data" : "Data", true);
+    return ui.messages.empty() ? std::string() : ui.messages.back();
+}
+
+void openProgram(CliContext& ctx) {
+    AppState& s = *ctx.state;
+    uiOf(ctx);
+    resetForStartUp(s, ctx.programDir);
+    loadtestn(s);
+    loadheadn(s);
+    loadallcom(s);
+    if (!ctx.setFolder.empty()) {
+        const std::string folder = resolveSetFolder(ctx.setFolder);
+        s.reportStorePath = fileio::matchCase(folder, "SENCHILD");
+        s.pupilTablePath = fileio::matchCase(folder, "SENPNAME");
+        s.classTablePath = fileio::matchCase(folder, "SENTNAME");
+    }
+    filecheck(s, "Main Data", false);
+    s.dataLoaded = s.dataFilesValid;
+    if (!s.dataLoaded) return;
+    loadpn(s);
+    loadtn(s);
+}
+
+}  // namespace tallowby::cli

@@ -1,0 +1,22 @@
+#include "cli/cli.h"
+
+namespace tallowby::cli {
+
+const char* usageText() {
+    return "usage: tallowby-cli [--program-dir DIR] [--set FOLDER] COMMAND ...\n"
+           "  --program-dir DIR   the program folder (SENDATA/, SENTEXT/, MailMerge/); default: the folder of the "
+           "executable\n"
+           "  --set FOLDER        open the additional pupil set in FOLDER (a folder named SENDATA) instead of the "
+           "main set\n"
+           "commands:\n"
+           "  check                                   check the open set and the shared files\n"
+           "  setup --classes M --pupils N [--yes]    create an empty set (M 10..60 by 10, N 20..200 by 20)\n"
+           "  classes                                 number TAB name of every class\n"
+           "  pupils [--class N]                      the pupils in use, by slot\n"
+           "  report (--pupil SLOT | --class N) --report R --to lines|text|csv|csv-header|pdf [--out FILE]\n"
+           "  export (--pupil SLOT | --class N) --report R --out FILE\n"
+           "  import --class N FILE\n"
+           "exit status: 0 success, 1 a data problem, 2 a usage error\n";
+}
+
+}  // namespace tallowby::cli
