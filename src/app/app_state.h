@@ -100,6 +100,12 @@ struct AppState {
     std::string* csvOut = nullptr;  // bytes of the open CSV file, appended by the writer
     int pageLineCount = 0;
 
+    // Select Pupils dialog (report/select_pupils.h)
+    std::string modeWord;       // "Print", "Copy", "Cut" or "Export"
+    int pendingPupil = -1;      // pupil taken from the list, waiting for its report
+    std::string pendingLine;
+    bool reportListArmed = false;  // false while the program fills the report list
+
     MainLists lists;
 };
 
