@@ -1,0 +1,24 @@
+// tallowby: the program's window. The program folder is the folder of the
+// executable; everything is read from and written below it.
+#include <QApplication>
+#include <QTimer>
+
+#include "app/app_state.h"
+#include "ui/main_window.h"
+#include "ui/qt_dialogs.h"
+#include "ui/screenshot.h"
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Tallowby"));
+
+    tallowby::AppState state;
+    tallowby::ui::QtDialogs dialogs;
+    tallowby::ui::MainWindow window(state, dialogs);
+    dialogs.setParent(&window);
+
+    if (!window.startUp(tallowby::ui::pathFromQt(QCoreApplication::applicationDirPath()))) return 1;
+    window.show();
+    tallowby::ui::scheduleScreenshotIfAsked(window);
+    return app.exec();
+}

@@ -1,0 +1,328 @@
+#include "ui/main_window.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QCoreApplication>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+#include <cstdlib>
+
+#include "app/fatal_error.h"
+#include "app/grid_status.h"
+#include "app/main_lists.h"
+#include "app/startup.h"
+#include "ui/comment_grid.h"
+#include "ui/link_dialog.h"
+#include "ui/selection_dialog.h"
+#include "ui/text_codec.h"
+
+namespace tallowby::ui {
+
+namespace {
+
+constexpr const char* kNoDataText =
+    "No pupil data files found in Tallowby's folder. Please Click on Setup to create files for Tallowby to use.";
+
+struct ButtonSpec {
+    int index;
+    const char* caption;
+    const char* tip;
+};
+// The buttons of the three chooser frames, left to right.
+const ButtonSpec kClassButtons[] = {{1, "Enter/Alter Class Details", nullptr}};
+const ButtonSpec kPupilButtons[] = {{3, "Add", "Add a new pupil to class list"},
+                                    {4, "Alter", "Alter pupil details"},
+                                    {5, "Delete", "Delete pupil details"},
+                                    {6, "Display", "Select data displayed in pupil list"}};
+const ButtonSpec kReportButtons[] = {{7, "Details", "Enter report details"},
+                                     {8, "Delete", "Delete report"},
+                                     {9, "View Part", "View report for current subject"},
+                                     {0, "View All", "View whole report"}};
+
+// A caption shown on a button or frame title, where '&' would mark a shortcut.
+QString literalCaption(const std::string& text) { return toQt(text).replace(QLatin1Char('&'), QStringLiteral("&&")); }
+
+// The pupil line keeps its slot number 66 spaces to the right of the visible
+// text; the chooser shows the visible text (or the number alone when that is all).
+QString visiblePupilText(const std::string& line) {
+    if (line.size() <= 3) return toQt(line);
+    const std::string visible = trimSpaces(std::string_view(line).substr(0, line.size() - 3));
+    return toQt(visible.empty() ? line : visible);
+}
+
+QLabel* makeStatusLabel(QWidget* parent, int minimumWidth) {
+    auto* label = new QLabel(parent);
+    label->setTextFormat(Qt::PlainText);
+    label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    label->setMinimumWidth(minimumWidth);
+    // Ignored: a new text never re-lays out the window while the mouse moves.
+    label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    return label;
+}
+
+}  // namespace
+
+MainWindow::MainWindow(AppState& s, UiPort& dialogs, QWidget* parent)
+    : QMainWindow(parent), s_(s), dialogs_(dialogs), port_(dialogs, *this) {
+    setWindowTitle(QString::fromLatin1(kProgramTitle));
+    fatal_ = [this](const std::string& message) {
+        dialogs_.showMessage(message, kProgramTitle, MessageIcon::Error);
+        std::exit(1);
+    };
+    guard_ = [this](const std::function<void()>& work) { guarded(work); };
+    quit_ = [] { QCoreApplication::quit(); };
+
+    auto* central = new QWidget(this);
+    auto* layout = new QVBoxLayout(central);
+    layout->setSpacing(4);
+
+    subjectRow_ = new QWidget(central);
+    auto* subjects = new QHBoxLayout(subjectRow_);
+    subjects->setContentsMargins(0, 0, 0, 0);
+    subjects->setSpacing(2);
+    for (int k = 0; k < kSubjects; ++k) {
+        subicon_[k] = new QPushButton(subjectRow_);
+        subicon_[k]->setObjectName(QStringLiteral("subicon%1").arg(k));
+        subicon_[k]->setCheckable(true);
+        subicon_[k]->setAutoExclusive(true);
+        subicon_[k]->setFixedWidth(40);
+        subjects->addWidget(subicon_[k]);
+        connect(subicon_[k], &QPushButton::clicked, this, [this, k] { subiconClick(k); });
+    }
+    subjects->addStretch();
+    layout->addWidget(subjectRow_);
+
+    chooserRow_ = buildChoosers();
+    layout->addWidget(chooserRow_);
+    statusFrame_ = buildStatusStrip();
+    layout->addWidget(statusFrame_);
+
+    grid_ = new CommentGrid(central);
+    layout->addWidget(grid_);
+    connect(grid_, &CommentGrid::pointed, this, &MainWindow::senimgMouseMove);
+    connect(grid_, &CommentGrid::clicked, this, &MainWindow::senimgClick);
+
+    frame2_ = new QFrame(central);
+    frame2_->setObjectName(QStringLiteral("Frame2"));
+    frame2_->setFrameStyle(QFrame::Box | QFrame::Plain);
+    auto* bannerLayout = new QHBoxLayout(frame2_);
+    auto* label1 = new QLabel(QString::fromLatin1(kNoDataText), frame2_);
+    label1->setObjectName(QStringLiteral("Label1"));
+    label1->setTextFormat(Qt::PlainText);
+    bannerLayout->addWidget(label1);
+    layout->addWidget(frame2_);
+    layout->addStretch();
+    setCentralWidget(central);
+
+    buildMenus();
+
+    linkform_ = new LinkDialogView(s_, guard_, this);
+    distext_ = new SelectionDialogView(s_, *linkform_, runner_, guard_, this);
+    connect(linkform_, &LinkDialogView::gridCellChanged, this, [this](int section) {
+        const int cell = s_.currentItem * kSections + section;
+        grid_->setCellPicture(cell, gridPictureCell(s_, cell, false));
+    });
+}
+
+MainWindow::~MainWindow() {
+    if (s_.ui == &port_) s_.ui = nullptr;
+}
+
+QWidget* MainWindow::buildChoosers() {
+    auto* row = new QWidget(this);
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    const char* titles[3] = {"Class List", "Pupils in Class", "Reports for Pupil"};
+    const std::pair<const ButtonSpec*, std::size_t> buttons[3] = {
+        {kClassButtons, std::size(kClassButtons)},
+        {kPupilButtons, std::size(kPupilButtons)},
+        {kReportButtons, std::size(kReportButtons)}};
+    for (int index = 0; index < 3; ++index) {
+        nframe_[index] = new QGroupBox(QString::fromLatin1(titles[index]), row);
+        auto* frame = new QVBoxLayout(nframe_[index]);
+        auto* buttonRow = new QHBoxLayout;
+        buttonRow->setSpacing(2);
+        for (std::size_t b = 0; b < buttons[index].second; ++b) {
+            const ButtonSpec& spec = buttons[index].first[b];
+            auto* button = new QPushButton(QString::fromLatin1(spec.caption), nframe_[index]);
+            button->setObjectName(QStringLiteral("chcom%1").arg(spec.index));
+            if (spec.tip) button->setToolTip(QString::fromLatin1(spec.tip));
+            chcom_[spec.index] = button;
+            buttonRow->addWidget(button);
+            connect(button, &QPushButton::clicked, this, [this, i = spec.index] { chcomClick(i); });
+        }
+        frame->addLayout(buttonRow);
+        combo_[index] = new QComboBox(nframe_[index]);
+        combo_[index]->setObjectName(QStringLiteral("combo%1").arg(index));
+        combo_[index]->setMinimumContentsLength(index == 1 ? 24 : 20);
+        combo_[index]->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        frame->addWidget(combo_[index]);
+        connect(combo_[index], &QComboBox::activated, this, [this, index](int line) { comboClick(index, line); });
+        layout->addWidget(nframe_[index], index == 1 ? 3 : 2);
+    }
+    return row;
+}
+
+QWidget* MainWindow::buildStatusStrip() {
+    auto* frame = new QFrame(this);
+    frame->setObjectName(QStringLiteral("Frame1"));
+    auto* layout = new QHBoxLayout(frame);
+    layout->setContentsMargins(0, 0, 0, 0);
+    senshlab_[0] = makeStatusLabel(frame, 110);
+    senshlab_[1] = makeStatusLabel(frame, 200);
+    senshlab_[2] = makeStatusLabel(frame, 300);
+    layout->addWidget(senshlab_[0], 2);
+    layout->addWidget(senshlab_[1], 3);
+    layout->addWidget(senshlab_[2], 12);
+    return frame;
+}
+
+bool MainWindow::startUp(const std::string& programFolder) {
+    bool ended = false;
+    const FatalHandler shown = fatal_;
+    fatal_ = [&](const std::string& message) {
+        ended = true;
+        shown(message);
+    };
+    guarded([&] { tallowby::startUp(s_, port_, programFolder); });
+    fatal_ = shown;
+    return !ended;
+}
+
+void MainWindow::guarded(const std::function<void()>& work) {
+    try {
+        work();
+    } catch (const FatalError& error) {
+        fatal_(error.what());
+        return;
+    } catch (const std::exception& error) {
+        // Only a fault of the program itself gets here; end as the program ends on any failure.
+        fatal_(std::string("Unexpected error : ") + error.what());
+        return;
+    }
+    syncChooserSelections();
+}
+
+// ---- hooks of the core ----
+
+void MainWindow::mainicons(bool puton) {
+    pmenu_->menuAction()->setEnabled(puton);
+    copy_->setEnabled(puton);
+    cut_->setEnabled(puton);
+    expmenu_->menuAction()->setEnabled(puton);
+    import_->setEnabled(puton);
+    if (!puton) paste_->setEnabled(false);
+    for (QWidget* w : {subjectRow_, chooserRow_, statusFrame_, static_cast<QWidget*>(grid_)}) w->setVisible(puton);
+    frame2_->setVisible(!puton);
+}
+
+void MainWindow::setPasteEnabled(bool enabled) { paste_->setEnabled(enabled); }
+
+void MainWindow::subheads() {
+    for (int k = 0; k < kSubjects; ++k) {
+        const std::string heading = s_.headings.subjectHeadings[k].trimmed();
+        subicon_[k]->setText(literalCaption(heading.substr(0, 3)));
+        subicon_[k]->setToolTip(toQt(heading));
+    }
+    std::array<std::string, kSections> sections;
+    for (int sec = 0; sec < kSections; ++sec) sections[sec] = s_.headings.sectionHeadings[sec].trimmed();
+    grid_->setSectionHeadings(sections);
+}
+
+void MainWindow::fillClassChooser() {
+    const QSignalBlocker block(combo_[0]);
+    combo_[0]->clear();
+    for (const std::string& entry : s_.lists.classEntries) combo_[0]->addItem(toQt(entry));
+    combo_[0]->setCurrentIndex(s_.lists.classSelected);
+}
+
+void MainWindow::fillPupilChooser() {
+    const QSignalBlocker block(combo_[1]);
+    combo_[1]->clear();
+    for (const std::string& entry : s_.lists.pupilEntries) combo_[1]->addItem(visiblePupilText(entry));
+    combo_[1]->setCurrentIndex(s_.lists.pupilSelected);
+}
+
+void MainWindow::fillReportChooser() {
+    const QSignalBlocker block(combo_[2]);
+    combo_[2]->clear();
+    for (const std::string& entry : s_.lists.reportEntries) combo_[2]->addItem(toQt(entry));
+    combo_[2]->setCurrentIndex(s_.lists.reportSelected);
+}
+
+void MainWindow::syncChooserSelections() {
+    const int selected[3] = {s_.lists.classSelected, s_.lists.pupilSelected, s_.lists.reportSelected};
+    for (int index = 0; index < 3; ++index) {
+        if (combo_[index]->currentIndex() == selected[index]) continue;
+        const QSignalBlocker block(combo_[index]);
+        combo_[index]->setCurrentIndex(selected[index] < combo_[index]->count() ? selected[index] : -1);
+    }
+}
+
+void MainWindow::newsub(bool empty) {
+    grid_->draw(s_, empty);
+    if (s_.currentSubject >= 0 && s_.currentSubject < kSubjects) subicon_[s_.currentSubject]->setChecked(true);
+}
+
+// ---- choosers, subjects and the grid ----
+
+void MainWindow::comboClick(int index, int line) {
+    guarded([&] {
+        if (index == 0) classChosen(s_, line);
+        if (index == 1) pupilChosen(s_, line);
+        if (index == 2) reportChosen(s_, line);
+    });
+}
+
+void MainWindow::subiconClick(int subject) {
+    guarded([&] {
+        if (subject == s_.currentSubject) return;
+        subjectChosen(s_, subject);
+        showStatus(0);
+    });
+    subicon_[s_.currentSubject]->setChecked(true);
+}
+
+void MainWindow::showStatus(int cell) {
+    const GridStatus status = pointAtCell(s_, cell);
+    senshlab_[0]->setText(toQt(status.subject));
+    senshlab_[1]->setText(toQt(status.section));
+    senshlab_[2]->setText(toQt(status.comment));
+    grid_->setCellPicture(cell, status.pictureCell);
+}
+
+void MainWindow::senimgMouseMove(int cell) { showStatus(cell); }
+
+void MainWindow::senimgClick(int cell) {
+    guarded([&] {
+        const bool opened = clickCell(s_, cell, distext_->model(), [&] {
+            distext_->fill();
+            runner_(*distext_);
+        });
+        if (opened) showStatus(cell);
+    });
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    if (!exiting_) {
+        exiting_ = true;
+        guarded([&] { shutDown(s_); });
+    }
+    event->accept();
+    quit_();
+}
+
+void MainWindow::senexitClick() {
+    exiting_ = true;  // leaving through Exit must not run the close handling again
+    guarded([&] { shutDown(s_); });
+    quit_();
+}
+
+}  // namespace tallowby::ui

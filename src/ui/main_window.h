@@ -1,0 +1,141 @@
+#pragma once
+// Formbl, the main window "Tallowby": menus, subject buttons, the class, pupil
+// and report choosers with their buttons, the status strip, the comment grid
+// and the no-data banner. The core keeps the lists and the state; the window
+// shows them and hands every command to the core or to a dialog.
+#include <QMainWindow>
+#include <array>
+#include <functional>
+#include <string>
+
+#include "app/app_state.h"
+#include "ui/fatal_guard.h"
+#include "ui/modal_runner.h"
+#include "ui/window_port.h"
+
+class QAction;
+class QActionGroup;
+class QComboBox;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QMenu;
+class QPushButton;
+
+namespace tallowby {
+class EditingDialogs;
+}
+
+namespace tallowby::ui {
+
+class CommentGrid;
+class LinkDialogView;
+class SelectionDialogView;
+
+class MainWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    using FatalHandler = std::function<void(const std::string& message)>;
+
+    // `dialogs` answers messages, questions and file choices: QtDialogs in the
+    // program, a script in tests.
+    MainWindow(AppState& s, UiPort& dialogs, QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    // Start-up of the program in programFolder; false when it ended in a fatal error.
+    bool startUp(const std::string& programFolder);
+
+    void setFatalHandler(FatalHandler handler) { fatal_ = std::move(handler); }
+    void setModalRunner(ModalRunner runner) { runner_ = std::move(runner); }
+    void setQuitHandler(std::function<void()> quit) { quit_ = std::move(quit); }
+    void setEditingDialogs(EditingDialogs* dialogs) { editing_ = dialogs; }
+
+    // Hooks of the core (through WindowPort).
+    void mainicons(bool puton);
+    void setPasteEnabled(bool enabled);
+    void subheads();
+    void fillClassChooser();
+    void fillPupilChooser();
+    void fillReportChooser();
+    void newsub(bool empty);
+    void showReportLines(const std::vector<std::string>& lines);
+
+    // Parts, for tests and the screenshot.
+    QComboBox* chooser(int index) const { return combo_[index]; }
+    QPushButton* subjectButton(int subject) const { return subicon_[subject]; }
+    QPushButton* chooserButton(int index) const { return chcom_[index]; }
+    QLabel* statusLabel(int index) const { return senshlab_[index]; }
+    QGroupBox* chooserFrame(int index) const { return nframe_[index]; }
+    CommentGrid* grid() const { return grid_; }
+    QFrame* banner() const { return frame2_; }
+    QWidget* statusStrip() const { return statusFrame_; }
+    SelectionDialogView* selectionDialog() const { return distext_; }
+    LinkDialogView* linkDialog() const { return linkform_; }
+    QAction* action(const QString& name) const;  // by object name, e.g. "pastepup"
+
+public slots:
+    void comboClick(int index, int line);  // a line chosen in chooser index by the user
+    void subiconClick(int subject);
+    void senimgMouseMove(int cell);
+    void senimgClick(int cell);
+    void chcomClick(int index);
+
+    // Menu commands, one slot each.
+    void supClick(int index);   // Setup: Main Pupil Files, Additional Pupil File
+    void headingsClick();
+    void rsetupClick();         // Report, Set up
+    void rtypeClick(int index); // Report, Print to
+    void poneClick(int index);  // Report, One / Selection
+    void loadpfClick(int index);
+    void copypupClick(int index);  // Copy, Cut
+    void pastepupClick();
+    void expupClick(int index);    // Export, One / Selection
+    void impmenuClick();
+    void senexitClick();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void buildMenus();
+    QWidget* buildChoosers();
+    QWidget* buildStatusStrip();
+    void guarded(const std::function<void()>& work);
+    void syncChooserSelections();
+    void showStatus(int cell);
+
+    AppState& s_;
+    UiPort& dialogs_;
+    WindowPort port_;
+    FatalHandler fatal_;
+    ModalRunner runner_ = execRunner();
+    Guard guard_;
+    std::function<void()> quit_;
+    EditingDialogs* editing_ = nullptr;
+    bool exiting_ = false;
+
+    QWidget* subjectRow_ = nullptr;
+    std::array<QPushButton*, kSubjects> subicon_{};
+    QWidget* chooserRow_ = nullptr;
+    std::array<QGroupBox*, 3> nframe_{};
+    std::array<QComboBox*, 3> combo_{};
+    std::array<QPushButton*, 10> chcom_{};
+    QWidget* statusFrame_ = nullptr;
+    std::array<QLabel*, 3> senshlab_{};
+    CommentGrid* grid_ = nullptr;
+    QFrame* frame2_ = nullptr;
+
+    QMenu* pmenu_ = nullptr;
+    QMenu* expmenu_ = nullptr;
+    QAction* copy_ = nullptr;
+    QAction* cut_ = nullptr;
+    QAction* paste_ = nullptr;
+    QAction* import_ = nullptr;
+    QActionGroup* printTo_ = nullptr;
+    std::array<QAction*, 4> rtype_{};
+
+    LinkDialogView* linkform_ = nullptr;
+    SelectionDialogView* distext_ = nullptr;
+};
+
+}  // namespace tallowby::ui

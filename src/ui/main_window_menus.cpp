@@ -1,0 +1,147 @@
+// The menu bar of the main window and one slot per command. Commands whose
+// dialog is not part of this window yet are left as marked slots.
+#include <QAction>
+#include <QActionGroup>
+#include <QMenu>
+#include <QMenuBar>
+
+#include "app/editing_buttons.h"
+#include "store/pupil_sets.h"
+#include "ui/main_window.h"
+#include "ui/report_output_dialog.h"
+
+namespace tallowby::ui {
+
+namespace {
+
+QAction* namedAction(QObject* parent, const char* caption, const char* name) {
+    auto* action = new QAction(QString::fromLatin1(caption), parent);
+    action->setObjectName(QString::fromLatin1(name));
+    return action;
+}
+
+}  // namespace
+
+void MainWindow::buildMenus() {
+    QMenuBar* bar = menuBar();
+
+    QMenu* msup = bar->addMenu(QStringLiteral("Setup"));
+    msup->menuAction()->setObjectName(QStringLiteral("msup"));
+    const char* setupItems[2] = {"Main Pupil Files", "Additional Pupil File"};
+    for (int k = 0; k < 2; ++k) {
+        QAction* sup = namedAction(msup, setupItems[k], k == 0 ? "sup0" : "sup1");
+        msup->addAction(sup);
+        connect(sup, &QAction::triggered, this, [this, k] { supClick(k); });
+    }
+
+    QAction* headings = namedAction(bar, "Headings", "headings");
+    bar->addAction(headings);
+    connect(headings, &QAction::triggered, this, &MainWindow::headingsClick);
+
+    pmenu_ = bar->addMenu(QStringLiteral("Report"));
+    pmenu_->menuAction()->setObjectName(QStringLiteral("pmenu"));
+    QAction* rsetup = namedAction(pmenu_, "Set up", "rsetup");
+    pmenu_->addAction(rsetup);
+    connect(rsetup, &QAction::triggered, this, &MainWindow::rsetupClick);
+    pmenu_->addSeparator();
+    QMenu* oput = pmenu_->addMenu(QStringLiteral("Print to"));
+    oput->menuAction()->setObjectName(QStringLiteral("oput"));
+    printTo_ = new QActionGroup(this);
+    printTo_->setExclusive(true);
+    const char* kinds[4] = {"ASCII File", "CSV File", "CSV File + Header", "Default Printer"};
+    for (int k = 0; k < 4; ++k) {
+        rtype_[k] = namedAction(oput, kinds[k], ("rtype" + std::to_string(k)).c_str());
+        rtype_[k]->setCheckable(true);
+        printTo_->addAction(rtype_[k]);
+        oput->addAction(rtype_[k]);
+        connect(rtype_[k], &QAction::triggered, this, [this, k] { rtypeClick(k); });
+    }
+    rtype_[0]->setChecked(true);
+    pmenu_->addSeparator();
+    const char* printItems[2] = {"One", "Selection"};
+    for (int k = 0; k < 2; ++k) {
+        QAction* pone = namedAction(pmenu_, printItems[k], k == 0 ? "pone0" : "pone1");
+        pmenu_->addAction(pone);
+        connect(pone, &QAction::triggered, this, [this, k] { poneClick(k); });
+    }
+
+    QMenu* loadmenu = bar->addMenu(QStringLiteral("Load"));
+    loadmenu->menuAction()->setObjectName(QStringLiteral("loadmenu"));
+    const char* loadItems[2] = {"Main Pupil File", "Additional Pupil File"};
+    for (int k = 0; k < 2; ++k) {
+        QAction* loadpf = namedAction(loadmenu, loadItems[k], k == 0 ? "loadpf0" : "loadpf1");
+        loadmenu->addAction(loadpf);
+        connect(loadpf, &QAction::triggered, this, [this, k] { loadpfClick(k); });
+    }
+
+    copy_ = namedAction(bar, "Copy", "copypup0");
+    cut_ = namedAction(bar, "Cut", "copypup1");
+    paste_ = namedAction(bar, "Paste", "pastepup");
+    paste_->setEnabled(false);
+    bar->addAction(copy_);
+    bar->addAction(cut_);
+    bar->addAction(paste_);
+    connect(copy_, &QAction::triggered, this, [this] { copypupClick(0); });
+    connect(cut_, &QAction::triggered, this, [this] { copypupClick(1); });
+    connect(paste_, &QAction::triggered, this, &MainWindow::pastepupClick);
+
+    expmenu_ = bar->addMenu(QStringLiteral("Export"));
+    expmenu_->menuAction()->setObjectName(QStringLiteral("expmenu"));
+    for (int k = 0; k < 2; ++k) {
+        QAction* expup = namedAction(expmenu_, printItems[k], k == 0 ? "expup0" : "expup1");
+        expmenu_->addAction(expup);
+        connect(expup, &QAction::triggered, this, [this, k] { expupClick(k); });
+    }
+
+    import_ = namedAction(bar, "Import", "impmenu");
+    bar->addAction(import_);
+    connect(import_, &QAction::triggered, this, &MainWindow::impmenuClick);
+
+    QAction* senexit = namedAction(bar, "Exit", "senexit");
+    bar->addAction(senexit);
+    connect(senexit, &QAction::triggered, this, &MainWindow::senexitClick);
+}
+
+QAction* MainWindow::action(const QString& name) const {
+    for (QAction* a : findChildren<QAction*>())
+        if (a->objectName() == name) return a;
+    return nullptr;
+}
+
+void MainWindow::rtypeClick(int index) {
+    s_.outputKind = index;
+    rtype_[index]->setChecked(true);
+}
+
+void MainWindow::loadpfClick(int index) {
+    guarded([&] {
+        if (index == 0)
+            loadMainSet(s_);
+        else
+            loadAdditionalSet(s_);
+    });
+}
+
+void MainWindow::chcomClick(int index) {
+    if (!editing_) return;  // the editing dialogs are not attached yet
+    guarded([&] { tallowby::chcomClick(s_, *editing_, index); });
+}
+
+void MainWindow::showReportLines(const std::vector<std::string>& lines) {
+    ReportOutputDialog repform(this);
+    repform.setLines(lines);
+    runner_(repform);
+}
+
+// ---- Commands carried out by dialogs of their own, attached later ----
+
+void MainWindow::supClick(int) {}       // Setup: the setup dialog (pupil file sets)
+void MainWindow::headingsClick() {}     // Headings: the headings dialog
+void MainWindow::rsetupClick() {}       // Report, Set up: the report layout dialog
+void MainWindow::poneClick(int) {}      // Report, One / Selection: the print run and Select Pupils
+void MainWindow::copypupClick(int) {}   // Copy, Cut: Select Pupils, then the clipboard
+void MainWindow::pastepupClick() {}     // Paste: the clipboard
+void MainWindow::expupClick(int) {}     // Export, One / Selection: the export options dialog
+void MainWindow::impmenuClick() {}      // Import: the import run
+
+}  // namespace tallowby::ui

@@ -1,0 +1,74 @@
+#include "ui/picture_strips.h"
+
+#include <QGuiApplication>
+#include <QPainter>
+
+namespace tallowby::ui {
+
+namespace {
+
+// Sections 1..6: blue, green, pink, red, brown, grey.
+const QColor kSectionColours[PictureStrips::kColumns] = {
+    QColor(0x1f, 0x4f, 0xd8), QColor(0x1f, 0x9a, 0x3a), QColor(0xe8, 0x6f, 0xb8),
+    QColor(0xd8, 0x20, 0x20), QColor(0x8a, 0x55, 0x22), QColor(0x80, 0x80, 0x80),
+};
+
+constexpr int kBrickWidth = 6;
+constexpr int kBrickHeight = 3;
+constexpr int kRowPitch = 4;  // brick plus one pixel of mortar
+
+void drawBricks(QPainter& p, int cellX, int cellY, int count, const QColor& colour) {
+    for (int b = 0; b < count; ++b) {
+        // Rows of two from the bottom up; an odd last brick stands alone at the left.
+        const int row = b / 2;
+        const int column = b % 2;
+        const QRect brick(cellX + 1 + column * (kBrickWidth + 1),
+                          cellY + PictureStrips::kCellHeight - (row + 1) * kRowPitch, kBrickWidth, kBrickHeight);
+        p.fillRect(brick, colour);
+        p.fillRect(QRect(brick.left(), brick.bottom(), brick.width(), 1), colour.darker(140));
+        p.fillRect(QRect(brick.right(), brick.top(), 1, brick.height()), colour.darker(140));
+    }
+}
+
+QPixmap drawStrip(const QColor& background, qreal ratio) {
+    const QSize logical(PictureStrips::kColumns * PictureStrips::kCellWidth,
+                        PictureStrips::kRows * PictureStrips::kCellHeight);
+    QPixmap pixmap(logical * ratio);
+    pixmap.setDevicePixelRatio(ratio);
+    pixmap.fill(background);
+    QPainter p(&pixmap);
+    for (int row = 0; row < PictureStrips::kRows; ++row)
+        for (int column = 0; column < PictureStrips::kColumns; ++column)
+            drawBricks(p, column * PictureStrips::kCellWidth, row * PictureStrips::kCellHeight, row,
+                       kSectionColours[column]);
+    return pixmap;
+}
+
+}  // namespace
+
+PictureStrips::PictureStrips(qreal ratio) {
+    whole_[Plain] = drawStrip(Qt::white, ratio);
+    whole_[Highlighted] = drawStrip(QColor(0xff, 0xff, 0x60), ratio);
+    for (int strip = 0; strip < 2; ++strip) {
+        cells_[strip].reserve(kCells);
+        for (int n = 0; n < kCells; ++n) {
+            const QRect logical((n % kColumns) * kCellWidth, (n / kColumns) * kCellHeight, kCellWidth, kCellHeight);
+            const QRect device(logical.topLeft() * ratio, logical.size() * ratio);
+            QPixmap cell = whole_[strip].copy(device);
+            cell.setDevicePixelRatio(ratio);
+            cells_[strip].push_back(cell);
+        }
+    }
+}
+
+const QPixmap& PictureStrips::cell(Strip strip, int number) const {
+    if (number < 0 || number >= kCells) number = 0;
+    return cells_[strip][static_cast<std::size_t>(number)];
+}
+
+const PictureStrips& pictureStrips() {
+    static const PictureStrips strips(qApp ? qApp->devicePixelRatio() : 1.0);
+    return strips;
+}
+
+}  // namespace tallowby::ui

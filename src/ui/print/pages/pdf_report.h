@@ -1,0 +1,22 @@
+#pragma once
+// Reports as PDF pages: the print run with a PDF file in place of the printer.
+// Used by the "PDF File" destination of the window and by the batch tool's
+// `report --to pdf`. No Qt in this header, so the batch tool stays plain C++.
+#include <span>
+#include <string>
+
+#include "app/app_state.h"
+#include "report/print_run.h"
+
+namespace tallowby::print {
+
+// senpmagicall with outputKind 3, its pages going to the PDF file at path.
+// A failure to write the file goes through reportSaveError naming the file.
+RunOutcome printToPdf(AppState& s, bool doall, const std::string& path, const RunProgress& progress = {});
+
+// The batch tool's entry: entries composed from the stored records, each
+// report starting a new page. Makes a window-less Qt application when the
+// process has none.
+void writeReportPdf(AppState& s, std::span<const PupilReportPair> entries, const std::string& path);
+
+}  // namespace tallowby::print

@@ -1,0 +1,90 @@
+#include "ui/qt_dialogs.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QFileDialog>
+#include <QMessageBox>
+
+#include "ui/text_codec.h"
+
+namespace tallowby::ui {
+
+namespace {
+
+QMessageBox::Icon boxIcon(MessageIcon icon) {
+    switch (icon) {
+        case MessageIcon::Error:
+        case MessageIcon::Stop: return QMessageBox::Critical;
+        case MessageIcon::Information: return QMessageBox::Information;
+        case MessageIcon::None: break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+const QStringList& fileTypes() {
+    static const QStringList types{QStringLiteral("Text files (*.txt)"), QStringLiteral("CSV files (*.csv)")};
+    return types;
+}
+
+std::string runFileDialog(QFileDialog& dialog) {
+    dialog.setNameFilters(fileTypes());
+    dialog.selectNameFilter(fileTypes().first());
+    dialog.setDefaultSuffix(QStringLiteral("txt"));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+    return pathFromQt(dialog.selectedFiles().first());
+}
+
+}  // namespace
+
+std::string pathFromQt(const QString& path) {
+    const QByteArray bytes = QFile::encodeName(path);
+    return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+}
+
+QString pathToQt(const std::string& path) {
+    return QFile::decodeName(QByteArray(path.data(), static_cast<qsizetype>(path.size())));
+}
+
+void QtDialogs::showMessage(const std::string& text, const std::string& title, MessageIcon icon) {
+    QMessageBox box(boxIcon(icon), toQt(title.empty() ? std::string(kProgramTitle) : title), toQt(text),
+                    QMessageBox::Ok, parent_);
+    box.exec();
+}
+
+bool QtDialogs::askYesNo(const std::string& prompt, MessageIcon icon) {
+    QMessageBox box(boxIcon(icon), QString::fromLatin1(kQuestionTitle), toQt(prompt),
+                    QMessageBox::Yes | QMessageBox::No, parent_);
+    box.setDefaultButton(QMessageBox::No);
+    box.setEscapeButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
+}
+
+std::string QtDialogs::chooseSaveFile(const std::string& proposedName, const std::string& initialFolder) {
+    QFileDialog dialog(parent_);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    if (!initialFolder.empty()) dialog.setDirectory(pathToQt(initialFolder));
+    if (!proposedName.empty()) dialog.selectFile(pathToQt(proposedName));
+    return runFileDialog(dialog);
+}
+
+std::string QtDialogs::chooseOpenFile() {
+    QFileDialog dialog(parent_);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    return runFileDialog(dialog);
+}
+
+std::string QtDialogs::chooseFolder(const std::string& caption, const std::string&, const std::string&) {
+    const QString folder = QFileDialog::getExistingDirectory(parent_, toQt(caption));
+    return folder.isEmpty() ? std::string() : pathFromQt(folder);
+}
+
+void QtDialogs::setBusy(bool busy) {
+    if (busy)
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    else
+        QApplication::restoreOverrideCursor();
+}
+
+}  // namespace tallowby::ui

@@ -1,0 +1,30 @@
+#pragma once
+// The program's message boxes, questions and file choices, made with Qt.
+#include <QPointer>
+#include <QWidget>
+
+#include "app/ui_port.h"
+
+namespace tallowby::ui {
+
+class QtDialogs : public UiPort {
+public:
+    void setParent(QWidget* parent) { parent_ = parent; }
+
+    void showMessage(const std::string& text, const std::string& title, MessageIcon icon) override;
+    bool askYesNo(const std::string& prompt, MessageIcon icon) override;
+    std::string chooseSaveFile(const std::string& proposedName, const std::string& initialFolder) override;
+    std::string chooseOpenFile() override;
+    std::string chooseFolder(const std::string& caption, const std::string& confirmText,
+                             const std::string& frameText) override;
+    void setBusy(bool busy) override;
+
+private:
+    QPointer<QWidget> parent_;
+};
+
+// Paths cross to the core in the file system's own encoding.
+std::string pathFromQt(const QString& path);
+QString pathToQt(const std::string& path);
+
+}  // namespace tallowby::ui
