@@ -5,6 +5,7 @@
 
 #include "app/main_lists.h"
 #include "cli/cli_support.h"
+#include "cli/report_pdf.h"
 #include "report/print_run.h"
 
 namespace tallowby::cli {
@@ -22,12 +23,14 @@ int cmdReport(CliContext& ctx, const std::vector<std::string>& args) {
                                                              {"text", RunFormat::TextFile},
                                                              {"csv", RunFormat::Csv},
                                                              {"csv-header", RunFormat::CsvWithHeader}};
-    if (*to == "pdf") {
+    const bool pdf = *to == "pdf";
+    if (pdf && !pdfAvailable()) {
         std::cerr << "tallowby-cli: --to pdf is not available in this build\n";
         return kExitUsage;
     }
+    if (pdf) requirePdfFile(options.value("--out"));
     const auto format = formats.find(*to);
-    if (format == formats.end()) throw UsageError{"--to must be lines, text, csv, csv-header or pdf"};
+    if (!pdf && format == formats.end()) throw UsageError{"--to must be lines, text, csv, csv-header or pdf"};
     const int pupilSlot = pupilText ? numberOption("--pupil", *pupilText, 0, kPupilSlots - 1) : -1;
     const int classNumber = classText ? numberOption("--class", *classText, 1, kClassSlots) : 0;
 
@@ -51,6 +54,7 @@ int cmdReport(CliContext& ctx, const std::vector<std::string>& args) {
         }
         for (int slot : pupilsOfClassInListOrder(s, classNumber - 1)) entries.push_back({slot, report});
     }
+    if (pdf) return writePdfReports(s, entries, *options.value("--out"));
     const auto bytes = composeRun(s, entries, true, format->second);
     writeOutput(s, options.value("--out"), bytes.value_or(std::string()));
     return kExitOk;
