@@ -1,0 +1,153 @@
+// Comment files: the exact format, safe replacement, and what a file that
+// does not follow the format gives.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "app/fatal_error.h"
+#include "comments/comment_files.h"
+#include "store/file_io.h"
+
+namespace tallowby {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct CommentFiles : ::testing::Test {
+    std::string root;
+    AppState s;
+
+    void SetUp() override {
+        std::string pattern = (fs::temp_directory_path() / "tallowby-comments-XXXXXX").string();
+        root = mkdtemp(pattern.data());
+        fs::create_directory(root + "/SENTEXT");
+        s.programFolder = root;
+    }
+    void TearDown() override {
+        FaultInjection::reset();
+        fs::remove_all(root);
+    }
+    std::string read(const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+    void write(const std::string& path, const std::string& bytes) {
+        fs::create_directories(fs::path(path).parent_path());
+        std::ofstream(path, std::ios::binary) << bytes;
+    }
+    // The 120 lines of a well-formed file whose text n L is "t<n><L>".
+    static std::string wellFormed() {
+        std::string out;
+        for (int n = 1; n <= 10; ++n)
+            for (char L = 'a'; L <= 'f'; ++L) out += std::to_string(n) + L + "\r\nt" + std::to_string(n) + L + "\r\n";
+        return out;
+    }
+};
+
+TEST_F(CommentFiles, PathOfAnItem) {
+    EXPECT_EQ(comfname(s, 11, 2), root + "/SENTEXT/Sub3/S3C12.txt");
+}
+
+TEST_F(CommentFiles, EmptyItemIsSixtyLabelsWithEmptyLines) {
+    savecom(s, 0, 0);  // also makes the subject's folder
+    const std::string bytes = read(comfname(s, 0, 0));
+    EXPECT_EQ(bytes.substr(0, 12), "1a\r\n\r\n1b\r\n\r\n");
+    EXPECT_EQ(bytes.substr(bytes.size() - 14), "10e\r\n\r\n10f\r\n\r\n");
+    EXPECT_EQ(std::count(bytes.begin(), bytes.end(), '\n'), 120);
+    EXPECT_EQ(s.commentBank.itemPresent(0, 0), 1);
+}
+
+TEST_F(CommentFiles, SaveAndLoadRoundTripLeavingOtherItemsAlone) {
+    write(comfname(s, 4, 7), "untouched");
+    s.commentBank.setText(7, 5, 3, 9, "X writes   neatly ");
+    s.commentBank.setText(7, 0, 3, 0, "\xe9l\xe8ve");  // Windows-1252 bytes pass as they are
+    savecom(s, 3, 7);
+    EXPECT_EQ(read(comfname(s, 4, 7)), "untouched");
+    AppState loaded;
+    loaded.programFolder = root;
+    loadcom(loaded, 3, 7);
+    EXPECT_EQ(loaded.commentBank.text(7, 5, 3, 9), "X writes   neatly ");
+    EXPECT_EQ(loaded.commentBank.text(7, 0, 3, 0), "\xe9l\xe8ve");
+    EXPECT_EQ(loaded.commentBank.itemPresent(7, 3), 1);
+    EXPECT_EQ(loaded.commentBank.itemPresent(7, 2), 0);  // no file, no flag
+}
+
+TEST_F(CommentFiles, TextsFromDialogsNeverHoldALineBreak) {
+    EXPECT_EQ(storeDialogText("  X reads\r\nwell\nand\rfast  "), "X reads well and fast");
+    EXPECT_EQ(storeDialogText("\r\n"), "");
+    // A break that reached the bank some other way is still written on one line.
+    s.commentBank.setText(0, 0, 0, 0, "two\r\nlines");
+    savecom(s, 0, 0);
+    AppState loaded;
+    loaded.programFolder = root;
+    loadcom(loaded, 0, 0);
+    EXPECT_EQ(loaded.commentBank.text(0, 0, 0, 0), "two lines");
+    EXPECT_EQ(loaded.commentBank.text(0, 1, 0, 0), "");
+}
+
+TEST_F(CommentFiles, FailedWriteKeepsTheOldFileAndEndsWithTheSaveMessage) {
+    const std::string path = comfname(s, 0, 0);
+    write(path, wellFormed());
+    FaultInjection::failNthWrite(1);
+    try {
+        savecom(s, 0, 0);
+        FAIL() << "a failed write was reported as success";
+    } catch (const FatalError& e) {
+        EXPECT_NE(std::string(e.what()).find("when trying to save file " + path + "."), std::string::npos);
+    }
+    EXPECT_EQ(read(path), wellFormed());
+}
+
+
+std::string replaceAll(std::string text, const std::string& from, const std::string& to) {
+    for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+        text.replace(at, from.size(), to);
+    return text;
+}
+
+TEST_F(CommentFiles, FilesThatDoNotFollowTheFormat) {
+    const std::string good = wellFormed();
+    struct Case {
+        const char* what;
+        std::string bytes;
+        // (alternative, section, expected text)
+        std::vector<std::tuple<int, int, std::string>> expect;
+    };
+    const std::vector<Case> cases = {
+        {"well formed", good, {{0, 0, "t1a"}, {9, 5, "t10f"}, {4, 2, "t5c"}}},
+        {"no final line end", good.substr(0, good.size() - 2), {{9, 5, "t10f"}}},
+        {"lone LF line ends", replaceAll(good, "\r\n", "\n"), {{0, 1, "t1b"}, {9, 5, "t10f"}}},
+        {"lone CR line ends", replaceAll(good, "\r\n", "\r"), {{0, 1, "t1b"}, {9, 5, "t10f"}}},
+        {"too few lines", good.substr(0, good.find("3a\r\n")), {{1, 5, "t2f"}, {2, 0, ""}, {9, 5, ""}}},
+        {"ends after a label", "1a\r\n", {{0, 0, ""}}},
+        {"too many lines", good + "\r\n\r\n", {{9, 5, "t10f"}}},
+        {"pairs out of order", "2c\r\nsecond\r\n1a\r\nfirst\r\n", {{1, 2, "second"}, {0, 0, "first"}}},
+        {"text written over two lines", replaceAll(good, "t1b\r\n", "t1b\r\nmore\r\n"),
+         {{0, 1, "t1b more"}, {0, 2, "t1c"}}},
+        {"a text that looks like a label", replaceAll(good, "t1b", "2a"), {{0, 1, "2a"}, {1, 0, "t2a"}}},
+        {"labels out of place", replaceAll(good, "\r\n1b\r\n", "\r\nzz\r\n"), {{0, 0, "t1a zz t1b"}, {0, 2, "t1c"}}},
+        {"empty file", "", {{0, 0, ""}}},
+        {"binary bytes", std::string("\0\xff\r\n1a\r\n\0x\r\n", 12), {{0, 0, std::string("\0x", 2)}}},
+    };
+    for (const Case& c : cases) {
+        CommentBank bank;
+        parseCommentFile(c.bytes, bank, 3, 4);
+        for (const auto& [alternative, section, text] : c.expect)
+            EXPECT_EQ(bank.text(4, section, 3, alternative), text) << c.what;
+    }
+}
+
+TEST_F(CommentFiles, LoadAllReadsEveryItem) {
+    write(comfname(s, 29, 14), wellFormed());
+    write(comfname(s, 0, 0), wellFormed());
+    loadallcom(s);
+    EXPECT_EQ(s.commentBank.text(14, 5, 29, 9), "t10f");
+    EXPECT_EQ(s.commentBank.itemPresent(0, 0), 1);
+    EXPECT_EQ(s.commentBank.itemPresent(14, 29), 1);
+    EXPECT_EQ(s.commentBank.itemPresent(7, 7), 0);
+}
+
+}  // namespace
+}  // namespace tallowby

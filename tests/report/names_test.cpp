@@ -1,0 +1,58 @@
+// Name and pronoun substitution: the worked examples and the edge cases.
+#include <gtest/gtest.h>
+
+#include "report/names.h"
+
+namespace tallowby {
+namespace {
+
+struct NameCase {
+    const char* pupil;
+    int genderIndex;
+    const char* text;
+    const char* inserts;
+    const char* expected;
+};
+
+class DonameTest : public ::testing::TestWithParam<NameCase> {};
+
+TEST_P(DonameTest, ReplacesPlaceholderAndPronouns) {
+    const NameCase& c = GetParam();
+    AppState s;
+    s.pupilName = c.pupil;
+    s.genderIndex = c.genderIndex;
+    EXPECT_EQ(doname(s, c.text, c.inserts), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    WorkedExamples, DonameTest,
+    ::testing::Values(
+        NameCase{"Tom", 0, "X is able to hold his pencil", "Tom", "Tom is able to hold his pencil"},
+        NameCase{"Tom", 0, "X is able to hold his pencil", "he", "He is able to hold his pencil"},
+        NameCase{"Jane", 1, "X is able to hold his pencil", "she", "She is able to hold her pencil"},
+        NameCase{"Jane", 1, "When X reads, he points to the words", "she", "When she reads, she points to the words"},
+        NameCase{"Jane", 1, "X reads well. X also writes well", "she", "She reads well. Jane also writes well"},
+        NameCase{"Jane", 1, "X's parent will help him", "she", "Jane's parent will help her"},
+        NameCase{"Tess", 1, "X's parent will help him", "Tess", "Tess' parent will help her"},
+        NameCase{"Jane", 1, "X tries. He will be praised when he does so", "she",
+                 "She tries. She will be praised when she does so"}));
+
+INSTANTIATE_TEST_SUITE_P(
+    EdgeCases, DonameTest,
+    ::testing::Values(
+        // A capital X inside the name is never taken for a placeholder.
+        NameCase{"Xavier", 0, "X and X", "Xavier", "Xavier and Xavier"},
+        NameCase{"JAMES", 0, "X's book", "JAMES", "JAMES's book"},
+        NameCase{"", 1, "X likes maths", "", " likes maths"},
+        NameCase{"Tom", 0, "he, his. He him himself His HIM", "he", "he, his. He him himself His HIM"},
+        NameCase{"Jane", 1, "X hurt himself and his. He said", "she", "She hurt herself and his. He said"},
+        NameCase{"Jane", 1, "He can", "she", "He can"},
+        NameCase{"Jane", 1, "so HE and HIS and he he", "she", "so She and Her and she he"},
+        // The possessive rule wins over the sentence start.
+        NameCase{"Jane", 1, "X's work", "she", "Jane's work"},
+        NameCase{"Tom", 0, "(X tries)", "he", "(He tries)"},
+        NameCase{"Tom", 0, "A TAXI", "Tom", "A TATomI"},
+        NameCase{"Tom", 0, "xylophone", "Tom", "xylophone"}));
+
+}  // namespace
+}  // namespace tallowby
