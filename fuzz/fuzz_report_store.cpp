@@ -1,0 +1,38 @@
+// A report store record read with loadpup and each of its reports unfolded
+// with getrepscore; a report that unfolds must fold back to the same entries.
+#include "app/fatal_error.h"
+#include "app/startup.h"
+#include "fuzz_support.h"
+#include "store/report_store.h"
+
+using namespace tallowby;
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    FuzzedDataProvider in(data, size);
+    static NullUi ui;
+    AppState& s = fuzz::freshState(ui, fuzz::scratch().root);
+    const int slots = in.ConsumeIntegralInRange(1, 3);
+    const int slot = in.ConsumeIntegralInRange(0, slots - 1);
+    s.currentReport = in.ConsumeIntegralInRange(0, kReports - 1);
+    fuzz::ScratchFolder::write(s.reportStorePath, fuzz::fuzzedFile(in, slots * kReportRecordLength));
+    try {
+        loadpup(s, slot);
+    } catch (const FatalError&) {
+        return 0;
+    }
+    for (int report = 0; report < kReports; ++report) {
+        s.currentReport = report;
+        try {
+            getrepscore(s);
+        } catch (const FatalError&) {
+            continue;
+        }
+        // Folding what was unfolded keeps every chosen cell: a count that
+        // grew or a cell that moved would mean the record was misread.
+        const SelectionGrid unfolded = s.selectionGrid;
+        putrepscore(s);
+        getrepscore(s);
+        if (s.selectionGrid != unfolded) __builtin_trap();
+    }
+    return 0;
+}

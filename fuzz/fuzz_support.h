@@ -1,0 +1,95 @@
+#pragma once
+// Shared by the fuzz targets: one throw-away program folder per process, and
+// writing fuzzed bytes into its files. Damaged input may end the program with
+// FatalError, or reach a caller as IoError; both are clean outcomes.
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <fuzzer/FuzzedDataProvider.h>
+
+#include "app/app_state.h"
+#include "app/startup.h"
+#include "app/ui_port.h"
+
+namespace tallowby::fuzz {
+
+class ScratchFolder {
+public:
+    ScratchFolder() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "tallowby-fuzz-XXXXXX").string();
+        root = mkdtemp(pattern.data());
+        std::filesystem::create_directories(root + "/SENDATA");
+    }
+    ~ScratchFolder() { std::filesystem::remove_all(root); }
+
+    std::string data(const std::string& name) const { return root + "/SENDATA/" + name; }
+
+    static void write(const std::string& path, std::string_view bytes) {
+        std::ofstream out(path, std::ios::binary | std::ios::trunc);
+        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    }
+    static void write(const std::string& path, const std::vector<uint8_t>& bytes) {
+        write(path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+    }
+
+    std::string root;
+};
+
+// One state for the whole process, set back before each input: building a
+// fresh one (27,000 comment strings) would cost more than the input itself.
+// Only the comment texts that a target sets must be cleared by that target.
+inline AppState& freshState(UiPort& ui, const std::string& programFolder) {
+    static AppState* state = new AppState;
+    AppState& s = *state;
+    s.pupilTable.fill(PupilEntry{});
+    s.classTable.fill(ClassEntry{});
+    s.testNames.fill(TestNames{});
+    s.headings = HeadingsRecord{};
+    s.reportBuffer = PupilReports{};
+    s.selectionGrid.fill(0);
+    s.reportLines.clear();
+    s.lists = MainLists{};
+    s.csvMode = false;
+    s.csvOut = nullptr;
+    s.ui = &ui;
+    resetForStartUp(s, programFolder);
+    return s;
+}
+
+inline ScratchFolder& scratch() {
+    static ScratchFolder folder;
+    return folder;
+}
+
+// A file of exactly `size` bytes: a fuzzed background pattern, then fuzzed
+// patches at fuzzed places, so that files of the sizes the program accepts
+// still carry damage deep inside them.
+inline std::vector<uint8_t> patchedFile(FuzzedDataProvider& in, std::size_t size) {
+    std::vector<uint8_t> bytes(size, in.ConsumeIntegral<uint8_t>() < 128 ? 0 : in.ConsumeIntegral<uint8_t>());
+    const int patches = in.ConsumeIntegralInRange(0, 8);
+    for (int i = 0; i < patches && size > 0; ++i) {
+        const std::size_t at = in.ConsumeIntegralInRange<std::size_t>(0, size - 1);
+        const std::string patch = in.ConsumeRandomLengthString(64);
+        for (std::size_t k = 0; k < patch.size() && at + k < size; ++k) bytes[at + k] = static_cast<uint8_t>(patch[k]);
+    }
+    return bytes;
+}
+
+// A file whose length is fuzzed too: sometimes the exact size, sometimes short or long.
+inline std::vector<uint8_t> fuzzedFile(FuzzedDataProvider& in, std::size_t size) {
+    switch (in.ConsumeIntegralInRange(0, 3)) {
+        case 0: {
+            const std::string raw = in.ConsumeRandomLengthString(2 * size + 16);
+            return std::vector<uint8_t>(raw.begin(), raw.end());
+        }
+        case 1: return patchedFile(in, size - in.ConsumeIntegralInRange<std::size_t>(0, size));
+        default: return patchedFile(in, size);
+    }
+}
+
+}  // namespace tallowby::fuzz
