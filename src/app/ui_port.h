@@ -24,6 +24,10 @@ public:
     virtual std::string chooseSaveFile(const std::string& proposedName, const std::string& initialFolder) = 0;
     // Open dialog with the same types; "" when cancelled.
     virtual std::string chooseOpenFile() = 0;
+    // Save dialog for a PDF file (type "PDF files (*.pdf)"); "" when cancelled.
+    virtual std::string choosePdfFile(const std::string& proposedName, const std::string& initialFolder) {
+        return chooseSaveFile(proposedName, initialFolder);
+    }
     // Folder chooser (convform): "" when the user quits.
     virtual std::string chooseFolder(const std::string& caption, const std::string& confirmText,
                                      const std::string& frameText) = 0;

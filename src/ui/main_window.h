@@ -132,7 +132,7 @@ private:
     QAction* paste_ = nullptr;
     QAction* import_ = nullptr;
     QActionGroup* printTo_ = nullptr;
-    std::array<QAction*, 4> rtype_{};
+    std::array<QAction*, 5> rtype_{};  // the fifth is "PDF File"
 
     LinkDialogView* linkform_ = nullptr;
     SelectionDialogView* distext_ = nullptr;

@@ -8,6 +8,11 @@
 #include "app/editing_buttons.h"
 #include "store/pupil_sets.h"
 #include "ui/main_window.h"
+#include "store/clipboard.h"
+#include "ui/dialogs/clipboard_menu.h"
+#include "ui/dialogs/export_options_dialog.h"
+#include "ui/dialogs/setup_dialog.h"
+#include "ui/print/print_menu.h"
 #include "ui/report_output_dialog.h"
 
 namespace tallowby::ui {
@@ -48,8 +53,8 @@ void MainWindow::buildMenus() {
     oput->menuAction()->setObjectName(QStringLiteral("oput"));
     printTo_ = new QActionGroup(this);
     printTo_->setExclusive(true);
-    const char* kinds[4] = {"ASCII File", "CSV File", "CSV File + Header", "Default Printer"};
-    for (int k = 0; k < 4; ++k) {
+    const char* kinds[5] = {"ASCII File", "CSV File", "CSV File + Header", "Default Printer", kPdfFileCaption};
+    for (int k = 0; k < 5; ++k) {
         rtype_[k] = namedAction(oput, kinds[k], ("rtype" + std::to_string(k)).c_str());
         rtype_[k]->setCheckable(true);
         printTo_->addAction(rtype_[k]);
@@ -135,13 +140,25 @@ void MainWindow::showReportLines(const std::vector<std::string>& lines) {
 
 // ---- Commands carried out by dialogs of their own, attached later ----
 
-void MainWindow::supClick(int) {}       // Setup: the setup dialog (pupil file sets)
+void MainWindow::supClick(int index) {
+    guarded([&] { tallowby::ui::supClick(s_, index, runner_, this); });
+}
 void MainWindow::headingsClick() {}     // Headings: the headings dialog
 void MainWindow::rsetupClick() {}       // Report, Set up: the report layout dialog
-void MainWindow::poneClick(int) {}      // Report, One / Selection: the print run and Select Pupils
-void MainWindow::copypupClick(int) {}   // Copy, Cut: Select Pupils, then the clipboard
-void MainWindow::pastepupClick() {}     // Paste: the clipboard
-void MainWindow::expupClick(int) {}     // Export, One / Selection: the export options dialog
-void MainWindow::impmenuClick() {}      // Import: the import run
+void MainWindow::poneClick(int index) {
+    guarded([&] { tallowby::ui::poneClick(s_, index, {runner_, this, {}}); });
+}
+void MainWindow::copypupClick(int index) {
+    guarded([&] { tallowby::ui::copypupClick(s_, index, runner_, this); });
+}
+void MainWindow::pastepupClick() {
+    guarded([&] { pastepup(s_); });
+}
+void MainWindow::expupClick(int index) {
+    guarded([&] { tallowby::ui::expupClick(s_, index, runner_, guard_, this); });
+}
+void MainWindow::impmenuClick() {
+    guarded([&] { tallowby::ui::impmenuClick(s_, runner_, guard_, this); });
+}
 
 }  // namespace tallowby::ui

@@ -5,6 +5,7 @@
 #include <QFileDialog>
 #include <QMessageBox>
 
+#include "ui/dialogs/folder_dialog.h"
 #include "ui/text_codec.h"
 
 namespace tallowby::ui {
@@ -75,8 +76,21 @@ std::string QtDialogs::chooseOpenFile() {
     return runFileDialog(dialog);
 }
 
-std::string QtDialogs::chooseFolder(const std::string& caption, const std::string&, const std::string&) {
-    const QString folder = QFileDialog::getExistingDirectory(parent_, toQt(caption));
+std::string QtDialogs::choosePdfFile(const std::string& proposedName, const std::string& initialFolder) {
+    QFileDialog dialog(parent_);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    if (!initialFolder.empty()) dialog.setDirectory(pathToQt(initialFolder));
+    if (!proposedName.empty()) dialog.selectFile(pathToQt(proposedName));
+    dialog.setNameFilter(QStringLiteral("PDF files (*.pdf)"));
+    dialog.setDefaultSuffix(QStringLiteral("pdf"));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+    return pathFromQt(dialog.selectedFiles().first());
+}
+
+std::string QtDialogs::chooseFolder(const std::string& caption, const std::string& confirmText,
+                                    const std::string& frameText) {
+    const QString folder = chooseFolderWithQt(parent_, toQt(caption), toQt(confirmText), toQt(frameText));
     return folder.isEmpty() ? std::string() : pathFromQt(folder);
 }
 

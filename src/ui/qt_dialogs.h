@@ -15,6 +15,7 @@ public:
     bool askYesNo(const std::string& prompt, MessageIcon icon) override;
     std::string chooseSaveFile(const std::string& proposedName, const std::string& initialFolder) override;
     std::string chooseOpenFile() override;
+    std::string choosePdfFile(const std::string& proposedName, const std::string& initialFolder) override;
     std::string chooseFolder(const std::string& caption, const std::string& confirmText,
                              const std::string& frameText) override;
     void setBusy(bool busy) override;

@@ -22,6 +22,9 @@ public:
         return dialogs_.chooseSaveFile(proposedName, initialFolder);
     }
     std::string chooseOpenFile() override { return dialogs_.chooseOpenFile(); }
+    std::string choosePdfFile(const std::string& proposedName, const std::string& initialFolder) override {
+        return dialogs_.choosePdfFile(proposedName, initialFolder);
+    }
     std::string chooseFolder(const std::string& caption, const std::string& confirmText,
                              const std::string& frameText) override {
         return dialogs_.chooseFolder(caption, confirmText, frameText);

@@ -1,0 +1,135 @@
+#include "ui/dialogs/select_pupils_dialog.h"
+
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+
+#include "ui/text_codec.h"
+
+namespace tallowby::ui {
+
+namespace {
+
+void fill(QListWidget* widget, const std::vector<std::string>& lines, int selected) {
+    const QSignalBlocker quiet(widget);
+    widget->clear();
+    for (const std::string& line : lines) widget->addItem(toQt(line));
+    widget->setCurrentRow(selected);
+}
+
+QListWidget* newList(QWidget* parent) {
+    auto* list = new QListWidget(parent);
+    list->setMinimumWidth(260);
+    // The pupil's slot stands far right in every line; it is not for the eye.
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    return list;
+}
+
+}  // namespace
+
+SelectPupilsDialog::SelectPupilsDialog(AppState& s, SelectPupilsForm& form, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint), s_(s), form_(form) {
+    setObjectName(QStringLiteral("someform"));
+    setModal(true);
+    for (int k = 0; k < 3; ++k) {
+        nframe_[k] = new QGroupBox(this);
+        nframe_[k]->setObjectName(QStringLiteral("nframe%1").arg(k));
+        combo_[k] = newList(nframe_[k]);
+        combo_[k]->setObjectName(QStringLiteral("combo%1").arg(k));
+        connect(combo_[k], &QListWidget::itemClicked, this,
+                [this, k](QListWidgetItem* item) { listClicked(k, combo_[k]->row(item)); });
+        connect(combo_[k], &QListWidget::itemActivated, this,
+                [this, k](QListWidgetItem* item) { listClicked(k, combo_[k]->row(item)); });
+        // Moving with the keys selects a line without raising a click.
+        connect(combo_[k], &QListWidget::currentRowChanged, this, [this, k](int row) { form_.selected(k) = row; });
+    }
+    nframe_[kPupilList]->setTitle(QStringLiteral("Pupil List:"));
+    nframe_[kReportList]->setTitle(QStringLiteral("Report List:"));
+
+    add_ = new QPushButton(nframe_[kPupilList]);
+    add_->setObjectName(QStringLiteral("chcom3"));
+    remove_ = new QPushButton(nframe_[kPrintList]);
+    remove_->setObjectName(QStringLiteral("chcom4"));
+    connect(add_, &QPushButton::clicked, this, [this] { buttonClicked(kAddButton); });
+    connect(remove_, &QPushButton::clicked, this, [this] { buttonClicked(kRemoveButton); });
+    label1_ = new QLabel(nframe_[kReportList]);
+    label1_->setObjectName(QStringLiteral("Label1"));
+
+    auto* pupilBox = new QVBoxLayout(nframe_[kPupilList]);
+    pupilBox->addWidget(combo_[kPupilList]);
+    pupilBox->addWidget(add_);
+    auto* printBox = new QVBoxLayout(nframe_[kPrintList]);
+    printBox->addWidget(combo_[kPrintList]);
+    printBox->addWidget(remove_);
+    auto* reportBox = new QVBoxLayout(nframe_[kReportList]);
+    reportBox->addWidget(label1_);
+    reportBox->addWidget(combo_[kReportList]);
+    combo_[kReportList]->setFixedHeight(150);
+
+    // The report list's place stays even while the list is hidden (full
+    // height); copy and cut have no such place at all (shortened).
+    reportArea_ = new QWidget(this);
+    auto* reportAreaBox = new QVBoxLayout(reportArea_);
+    reportAreaBox->setContentsMargins(0, 0, 0, 0);
+    reportAreaBox->addWidget(nframe_[kReportList]);
+    QSizePolicy keepPlace = nframe_[kReportList]->sizePolicy();
+    keepPlace.setRetainSizeWhenHidden(true);
+    nframe_[kReportList]->setSizePolicy(keepPlace);
+
+    ok_ = new QPushButton(QStringLiteral("OK"), this);
+    ok_->setObjectName(QStringLiteral("cmdOK"));
+    ok_->setDefault(true);
+    ok_->setAutoDefault(true);
+    connect(ok_, &QPushButton::clicked, this, &SelectPupilsDialog::okClicked);
+
+    auto* lists = new QHBoxLayout;
+    lists->addWidget(nframe_[kPupilList]);
+    lists->addWidget(nframe_[kPrintList]);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(lists);
+    layout->addWidget(reportArea_);
+    layout->addWidget(ok_, 0, Qt::AlignRight);
+    refresh();
+}
+
+void SelectPupilsDialog::refresh() {
+    setWindowTitle(toQt(form_.caption));
+    nframe_[kPrintList]->setTitle(toQt(form_.printListCaption));
+    add_->setText(toQt(form_.addCaption));
+    remove_->setText(toQt(form_.removeCaption));
+    label1_->setText(toQt(form_.reportLabel));
+    for (int k = 0; k < 3; ++k) fill(combo_[k], form_.list(k), form_.selected(k));
+    combo_[kPupilList]->setEnabled(form_.pupilListEnabled);
+    reportArea_->setVisible(form_.fullHeight);
+    nframe_[kReportList]->setVisible(form_.reportFrameVisible);
+    adjustSize();
+}
+
+void SelectPupilsDialog::listClicked(int index, int row) {
+    form_.selected(index) = row;
+    combo_Click(s_, form_, index);
+    refresh();
+}
+
+void SelectPupilsDialog::buttonClicked(int index) {
+    chcom_Click(s_, form_, index);
+    refresh();
+}
+
+void SelectPupilsDialog::okClicked() {
+    cmdOK_Click(s_, form_);
+    accept();
+}
+
+ShowSelectPupils selectPupilsShower(AppState& s, ModalRunner runner, QWidget* parent) {
+    return [&s, runner = std::move(runner), parent](SelectPupilsForm& form) {
+        SelectPupilsDialog dialog(s, form, parent);
+        runner(dialog);
+    };
+}
+
+}  // namespace tallowby::ui

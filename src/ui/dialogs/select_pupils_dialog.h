@@ -1,0 +1,51 @@
+#pragma once
+// someform, "Select Pupils to ...": shows a SelectPupilsForm and forwards the
+// user's clicks to it. Everything the lists hold is decided by the form.
+#include <QDialog>
+#include <array>
+
+#include "app/app_state.h"
+#include "report/select_pupils.h"
+#include "ui/modal_runner.h"
+
+class QGroupBox;
+class QLabel;
+class QListWidget;
+class QPushButton;
+
+namespace tallowby::ui {
+
+class SelectPupilsDialog : public QDialog {
+    Q_OBJECT
+public:
+    SelectPupilsDialog(AppState& s, SelectPupilsForm& form, QWidget* parent = nullptr);
+
+    QListWidget* list(int index) const { return combo_[index]; }  // 0 print list, 1 pupils, 2 reports
+    QGroupBox* frame(int index) const { return nframe_[index]; }
+    QPushButton* button(int index) const { return index == kAddButton ? add_ : remove_; }
+    QPushButton* okButton() const { return ok_; }
+    QLabel* reportLabel() const { return label1_; }
+
+public slots:
+    void listClicked(int index, int row);  // combo_Click(index) on a line
+    void buttonClicked(int index);         // chcom_Click(3) or (4)
+    void okClicked();                      // cmdOK_Click
+
+private:
+    void refresh();
+
+    AppState& s_;
+    SelectPupilsForm& form_;
+    std::array<QListWidget*, 3> combo_{};
+    std::array<QGroupBox*, 3> nframe_{};
+    QWidget* reportArea_ = nullptr;
+    QLabel* label1_ = nullptr;
+    QPushButton* add_ = nullptr;
+    QPushButton* remove_ = nullptr;
+    QPushButton* ok_ = nullptr;
+};
+
+// choosesome's way of showing the dialog: made afresh each time, run modally.
+ShowSelectPupils selectPupilsShower(AppState& s, ModalRunner runner, QWidget* parent);
+
+}  // namespace tallowby::ui

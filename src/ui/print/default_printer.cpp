@@ -1,0 +1,46 @@
+#include "ui/print/default_printer.h"
+
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
+
+#include "app/ui_port.h"
+#include "report/page_layout.h"
+#include "ui/print/pages/page_painter.h"
+
+namespace tallowby::ui {
+
+bool PageCollector::beginDocument() {
+    pages_.clear();
+    return true;
+}
+
+bool paintPages(const std::vector<std::vector<std::string>>& pages, const HeadingsRecord& headings,
+                QPagedPaintDevice& device) {
+    print::PagePainter painter(effectiveCharsPerLine(headings), effectiveLinesPerPage(headings));
+    if (!painter.begin(device)) return false;
+    for (const auto& page : pages) painter.paintPage(page);
+    return painter.end();
+}
+
+bool printerAvailable() { return !QPrinterInfo::availablePrinters().isEmpty(); }
+
+RunOutcome printOnDefaultPrinter(AppState& s, bool doall, const RunProgress& progress, const ModalRunner& preview,
+                                 QWidget* parent) {
+    if (!printerAvailable()) {
+        s.ui->showMessage(kNoPrinterMessage, kProgramTitle, MessageIcon::Information);
+        return RunOutcome::Cancelled;
+    }
+    PageCollector pages;
+    const RunOutcome outcome = senpmagicall(s, doall, {&pages, progress});
+    if (outcome != RunOutcome::Written || pages.pages().empty()) return outcome;
+
+    QPrinter printer(QPrinterInfo::defaultPrinter(), QPrinter::HighResolution);
+    QPrintPreviewDialog dialog(&printer, parent);
+    QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
+                     [&](QPrinter* target) { paintPages(pages.pages(), s.headings, *target); });
+    preview(dialog);
+    return outcome;
+}
+
+}  // namespace tallowby::ui

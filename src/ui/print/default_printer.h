@@ -1,0 +1,45 @@
+#pragma once
+// "Default Printer": the run's pages are gathered first, shown in a print
+// preview, and printed from there on the system's default printer. When no
+// printer is set up the user is told so, instead of printing nowhere.
+#include <QWidget>
+#include <vector>
+
+#include "app/app_state.h"
+#include "report/print_run.h"
+#include "report/printer_port.h"
+#include "ui/modal_runner.h"
+
+class QPagedPaintDevice;
+
+namespace tallowby::ui {
+
+inline constexpr const char* kNoPrinterMessage =
+    "Sorry, but no printer is set up on this computer, so the report cannot be printed. "
+    "Please set up a printer first, or choose \"PDF File\" under \"Print to\" to keep the pages in a file.";
+
+// Holds the pages of a run until they are painted on a device.
+class PageCollector : public PrinterPort {
+public:
+    bool beginDocument() override;
+    void printPage(const std::vector<std::string>& lines) override { pages_.push_back(lines); }
+    void endDocument() override {}
+    void abortDocument() override { pages_.clear(); }
+
+    const std::vector<std::vector<std::string>>& pages() const { return pages_; }
+
+private:
+    std::vector<std::vector<std::string>> pages_;
+};
+
+// Paints the pages on device with the layout settings' line width and page length.
+bool paintPages(const std::vector<std::vector<std::string>>& pages, const HeadingsRecord& headings,
+                QPagedPaintDevice& device);
+
+bool printerAvailable();
+
+// The print run of outputKind 3. preview runs the print preview dialog.
+RunOutcome printOnDefaultPrinter(AppState& s, bool doall, const RunProgress& progress, const ModalRunner& preview,
+                                 QWidget* parent);
+
+}  // namespace tallowby::ui
