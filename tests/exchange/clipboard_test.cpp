@@ -1,0 +1,164 @@
+#include "store/clipboard.h"
+
+#include <filesystem>
+
+#include "app/fatal_error.h"
+#include "exchange/exchange_fixture.h"
+#include "store/report_store.h"
+
+namespace tallowby {
+namespace {
+
+struct Clipboard : test::ExchangeProgram {
+    Clipboard() { openSet(); }
+    void take(std::vector<int> slots, int index) {
+        for (std::size_t k = 0; k < slots.size(); ++k) s.copyList[k] = slots[k];
+        s.copyCount = static_cast<int>(slots.size()) - 1;
+        s.dialogResult = true;
+        copyChosenPupils(s, index);
+    }
+    int paste() {
+        ui.answers.push_back(true);
+        return pastepup(s);
+    }
+    // A second pupil file set in its own SENDATA folder, opened on class 3.
+    void openOtherSet(int slots, const std::vector<std::pair<int, PupilEntry>>& pupils = {}) {
+        const std::string other = folder.root + "/other/SENDATA";
+        std::filesystem::create_directories(other);
+        test::ProgramFolder::write(other + "/senchild", std::vector<uint8_t>(slots * kReportRecordLength, 0));
+        std::vector<uint8_t> table;
+        for (int p = 0; p < slots; ++p) {
+            PupilEntry entry;
+            for (const auto& [slot, pupil] : pupils)
+                if (slot == p) entry = pupil;
+            const auto bytes = encodePupil(entry);
+            table.insert(table.end(), bytes.begin(), bytes.end());
+        }
+        test::ProgramFolder::write(other + "/senpname", table);
+        test::ProgramFolder::write(other + "/sentname", std::vector<uint8_t>(10 * kClassRecordLength, ' '));
+        s.reportStorePath = other + "/senchild";
+        s.pupilTablePath = other + "/senpname";
+        s.classTablePath = other + "/sentname";
+        s.maxPupilIndex = slots - 1;
+        loadpn(s);
+        s.currentClass = 2;
+        s.previousPupil = -1;
+        senpupud(s, 0);
+    }
+};
+
+TEST_F(Clipboard, CopyToAnotherSetKeepsEveryReport) {
+    const auto setBefore = test::ProgramFolder::read(s.pupilTablePath);
+    const auto storeBefore = test::ProgramFolder::read(s.reportStorePath);
+    const std::string mainStore = s.reportStorePath;
+    take({0, 3}, 0);
+    EXPECT_TRUE(ui.pasteEnabled);
+    EXPECT_EQ(test::ProgramFolder::read(s.pupilTablePath), setBefore);  // a copy changes nothing
+    EXPECT_EQ(test::ProgramFolder::read(mainStore), storeBefore);
+
+    openOtherSet(20, {{0, test::ProgramFolder::pupil("Dan", "Ray", 2)}});
+    EXPECT_EQ(paste(), 2);
+    EXPECT_EQ(ui.questions.back(), "Paste pupil names from clipboard into this class?");
+    loadpn(s);
+    PupilEntry expected = ann();
+    expected.classIndex = 2;
+    EXPECT_EQ(s.pupilTable[1].christianName, expected.christianName);
+    EXPECT_EQ(s.pupilTable[1].classIndex, 2);
+    EXPECT_EQ(s.pupilTable[1].dateOfBirth, expected.dateOfBirth);
+    EXPECT_EQ(s.pupilTable[1].reportDates, expected.reportDates);
+    EXPECT_EQ(s.pupilTable[1].reportStages, expected.reportStages);
+    EXPECT_EQ(s.pupilTable[2].surname.trimmed(), "Brown");
+    EXPECT_EQ(readRecord(s.reportStorePath, 1).bytes, annRecord().bytes);
+    EXPECT_EQ(readRecord(s.reportStorePath, 2).bytes, readRecord(mainStore, 3).bytes);
+    EXPECT_EQ(s.copyList[0], 1);
+    EXPECT_EQ(s.lists.pupilEntries.size(), 3u);
+    EXPECT_EQ(test::ProgramFolder::read(mainStore), storeBefore);
+}
+
+TEST_F(Clipboard, CutFreesTheSlotsAndPasteBringsThePupilsBack) {
+    take({0, 3}, 1);
+    loadpn(s);
+    EXPECT_EQ(s.pupilTable[0].inUse, 0);
+    EXPECT_EQ(s.pupilTable[3].inUse, 0);
+    EXPECT_EQ(s.pupilTable[0].reportDates[1], 0.0);
+    EXPECT_EQ(readRecord(s.reportStorePath, 0).selectionCount(1), 0);
+    EXPECT_EQ(readRecord(s.reportStorePath, 0).testScore(1, 1, 0, 0), 0);
+    EXPECT_EQ(s.currentPupil, -1);  // the class is empty now
+    EXPECT_TRUE(s.lists.pupilEntries.empty());
+
+    s.currentClass = 4;
+    EXPECT_EQ(paste(), 2);
+    loadpn(s);
+    EXPECT_EQ(s.pupilTable[0].surname.trimmed(), "Smith");
+    EXPECT_EQ(s.pupilTable[0].classIndex, 4);
+    EXPECT_EQ(readRecord(s.reportStorePath, 0).bytes, annRecord().bytes);
+}
+
+TEST_F(Clipboard, PasteWithTooFewFreeSlotsPastesWhatFitsAndShortensTheClipboard) {
+    take({0, 2, 3}, 0);
+    std::vector<std::pair<int, PupilEntry>> full;
+    for (int p = 0; p < 18; ++p) full.push_back({p, test::ProgramFolder::pupil("Kept", "K", 0)});
+    openOtherSet(20, full);
+    EXPECT_EQ(paste(), 2);
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].text,
+              "Sorry, but it was not possible to paste all these pupil details, as the maximum number of pupils has "
+              "been exceeded. Please delete any unwanted pupil names, or create an additional file using Setup "
+              "before trying again.");
+    EXPECT_EQ(s.copyCount, 1);
+    loadpn(s);
+    EXPECT_EQ(s.pupilTable[18].surname.trimmed(), "Smith");
+    EXPECT_EQ(s.pupilTable[19].surname.trimmed(), "Jones");
+
+    const auto before = test::ProgramFolder::read(s.pupilTablePath);
+    EXPECT_EQ(paste(), 0);  // no free slot at all
+    EXPECT_EQ(ui.messages.size(), 2u);
+    EXPECT_EQ(test::ProgramFolder::read(s.pupilTablePath), before);
+}
+
+TEST_F(Clipboard, NoPasteWithoutYesOrWithAnEmptyClipboard) {
+    EXPECT_EQ(paste(), 0);  // nothing copied yet
+    take({0}, 0);
+    EXPECT_EQ(pastepup(s), 0);  // No
+    s.dialogResult = false;  // a Select Pupils dialog closed without OK
+    s.copyCount = 0;
+    copyChosenPupils(s, 1);
+    loadpn(s);
+    EXPECT_EQ(s.pupilTable[0].inUse, -1);
+}
+
+TEST_F(Clipboard, CopySavesThePupilOnScreenAndKeepsItsEditsSaveable) {
+    s.selectionGrid[gridIndex(1, 1, 1)] = 2;
+    take({3}, 0);
+    EXPECT_EQ(readRecord(s.clipboardReportPath, 0).selectionCount(0), 1);
+    EXPECT_EQ(s.selectionGrid[gridIndex(1, 1, 1)], 2);
+    s.selectionGrid[gridIndex(1, 1, 2)] = 5;
+    savepup(s, s.currentPupil, true);
+    EXPECT_EQ(readRecord(s.reportStorePath, 3).selectionCount(0), 2);
+}
+
+TEST_F(Clipboard, FailedClipboardWriteLeavesTheCutPupilsInTheSet) {
+    const auto before = test::ProgramFolder::read(s.pupilTablePath);
+    FaultInjection::failNthWrite(3);  // the current pupil's save, tempname, then temchild
+    s.copyList[0] = 0;
+    s.copyCount = 0;
+    EXPECT_THROW(savecopy(s, true), FatalError);
+    FaultInjection::reset();
+    EXPECT_EQ(test::ProgramFolder::read(s.pupilTablePath), before);
+    EXPECT_EQ(readRecord(s.reportStorePath, 0).bytes, annRecord().bytes);
+}
+
+TEST_F(Clipboard, DamagedClipboardEntryIsRefusedBeforeTheSetIsWritten) {
+    take({0}, 0);
+    PupilEntry damaged = ann();
+    damaged.senStage = 9;
+    const auto bytes = encodePupil(damaged);
+    fileio::writeAt(s.clipboardPupilPath, 0, bytes);
+    const auto before = test::ProgramFolder::read(s.pupilTablePath);
+    ui.answers.push_back(true);
+    EXPECT_THROW(pastepup(s), FatalError);
+    EXPECT_EQ(test::ProgramFolder::read(s.pupilTablePath), before);
+}
+
+}  // namespace
+}  // namespace tallowby
