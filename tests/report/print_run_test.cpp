@@ -1,0 +1,135 @@
+// The print run over a set on disc: files written whole, the buffer given
+// back, cancelling and stopping.
+#include <gtest/gtest.h>
+
+#include "app/fatal_error.h"
+#include "app/startup.h"
+#include "cli/set_fixture.h"
+#include "report/print_run.h"
+#include "store/file_io.h"
+#include "store/report_store.h"
+#include "support/scripted_ui.h"
+
+namespace tallowby {
+namespace {
+
+struct PrintRun : ::testing::Test {
+    test::SetFixture set;
+    test::ScriptedUi ui;
+    AppState s;
+    std::string out;
+
+    void SetUp() override {
+        test::fillStandardSet(set);
+        startUp(s, ui, set.root);  // shows class 1 with Tom Brown, its first pupil in list order
+        out = set.root + "/MailMerge/out.csv";
+    }
+    void TearDown() override { FaultInjection::reset(); }
+    void select(std::vector<PupilReportPair> entries) {
+        for (size_t i = 0; i < entries.size(); ++i) s.pupilReportList[i] = entries[i];
+        s.pupilReportCount = static_cast<int>(entries.size()) - 1;
+    }
+};
+
+TEST_F(PrintRun, SelectionComposesStoredReportsAndGivesTheBufferBack) {
+    ASSERT_EQ(s.currentPupil, 1);
+    s.selectionGrid[gridIndex(9, 5, 29)] = 4;  // unsaved choice on screen, report 0
+    s.outputKind = 1;
+    select({{3, 1}, {1, 1}});
+    ui.fileNames.push_back(out);
+    EXPECT_EQ(senpmagicall(s, true), RunOutcome::Written);
+    const std::string csv = test::SetFixture::readFile(out);
+    EXPECT_EQ(std::count(csv.begin(), csv.end(), '\n'), 2);
+    EXPECT_NE(csv.find("\"Name:Jane Smith \""), std::string::npos);
+    EXPECT_NE(csv.find("Jane likes reading. She is able to hold her pencil. Jane's parent will help her. "),
+              std::string::npos);
+    EXPECT_NE(csv.find("When he says \"\"wow\"\"."), std::string::npos);  // Tom's row, quotes doubled
+    EXPECT_EQ(ui.initialFolders.back(), set.root + "/MailMerge");
+    EXPECT_FALSE(s.csvMode);
+    EXPECT_EQ(s.csvOut, nullptr);
+    // The choice on screen was saved first and is back in the grid.
+    EXPECT_EQ(s.currentReport, 0);
+    EXPECT_EQ(s.selectionGrid[gridIndex(9, 5, 29)], 4);
+}
+
+TEST_F(PrintRun, OneWithHeaderRowUsesTheGridOnScreen) {
+    s.outputKind = 2;
+    s.selectionGrid[gridIndex(0, 0, 0)] = 3;
+    ui.fileNames.push_back(out);
+    senpmagicall(s, false);
+    const std::string csv = test::SetFixture::readFile(out);
+    const std::string header = csv.substr(0, csv.find("\r\n"));
+    const std::string row = csv.substr(header.size() + 2);
+    EXPECT_EQ(header.substr(0, 41), "\"title\",\"name\",\"class\",\"notes\",\"sec1head\"");
+    EXPECT_EQ(std::count(header.begin(), header.end(), '"'), std::count(row.begin(), row.end(), '"'));
+    EXPECT_NE(row.find("Tom likes reading. "), std::string::npos);
+}
+
+TEST_F(PrintRun, CancelledFileDialogWritesNothingAndLeavesNoCsvState) {
+    s.outputKind = 1;
+    EXPECT_EQ(senpmagicall(s, false), RunOutcome::Cancelled);
+    EXPECT_FALSE(s.csvMode);
+    EXPECT_FALSE(std::filesystem::exists(out));
+}
+
+TEST_F(PrintRun, StoppingOrFailingLeavesTheOldFileWhole) {
+    test::SetFixture::writeFile(out, "old report");
+    s.outputKind = 0;
+    select({{3, 1}, {1, 1}});
+    ui.fileNames.push_back(out);
+    PrintRunHooks hooks;
+    std::vector<int> seen;
+    hooks.progress = [&](int done, int) {
+        seen.push_back(done);
+        return done < 1;
+    };
+    EXPECT_EQ(senpmagicall(s, true, hooks), RunOutcome::Stopped);
+    EXPECT_EQ(seen, (std::vector<int>{0, 1}));
+    EXPECT_EQ(test::SetFixture::readFile(out), "old report");
+    EXPECT_EQ(s.previousPupil, 1);
+
+    ui.fileNames.push_back(out);
+    FaultInjection::failNthWrite(1);
+    EXPECT_THROW(senpmagicall(s, true), FatalError);
+    EXPECT_EQ(test::SetFixture::readFile(out), "old report");
+}
+
+TEST_F(PrintRun, TextFileAndEmptyClass) {
+    s.outputKind = 0;
+    select({{3, 1}});
+    ui.fileNames.push_back(out);
+    senpmagicall(s, true);
+    const std::string text = test::SetFixture::readFile(out);
+    EXPECT_EQ(text.substr(0, 63), "ANNUAL REVIEW\r\nName:Jane Smith\r\nClass:Year 3\r\nSettled well\r\n\r\n");
+    for (size_t at = 0, end; (end = text.find("\r\n", at)) != std::string::npos; at = end + 2)
+        EXPECT_LE(end - at, 40u);
+    // "One" without a pupil still makes the chosen file, empty.
+    s.currentPupil = -1;
+    s.currentReport = -1;
+    ui.fileNames.push_back(out);
+    senpmagicall(s, false);
+    EXPECT_EQ(test::SetFixture::readFile(out), "");
+}
+
+struct RecordingPrinter : PrinterPort {
+    std::vector<std::vector<std::string>> pages;
+    bool ended = false;
+    bool beginDocument() override { return true; }
+    void printPage(const std::vector<std::string>& lines) override { pages.push_back(lines); }
+    void endDocument() override { ended = true; }
+};
+
+TEST_F(PrintRun, PrinterGetsPagesOfWrappedLines) {
+    RecordingPrinter printer;
+    s.outputKind = 3;
+    select({{3, 1}, {1, 1}});
+    PrintRunHooks hooks;
+    hooks.printer = &printer;
+    EXPECT_EQ(senpmagicall(s, true, hooks), RunOutcome::Written);
+    ASSERT_EQ(printer.pages.size(), 2u);  // each report on its own page
+    EXPECT_EQ(printer.pages[0][0], "ANNUAL REVIEW");
+    EXPECT_TRUE(printer.ended);
+}
+
+}  // namespace
+}  // namespace tallowby
