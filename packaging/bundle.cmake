@@ -1,0 +1,39 @@
+# The portable bundle: `cpack` (in the build folder) makes a .tar.gz holding
+# one program folder, ready to unpack and run:
+#   tallowby, tallowby-cli, SENDATA/testname, SENDATA/headname, SENTEXT/ (the
+#   comment bank), MailMerge/ (empty), examples/SENDATA/ (the demonstration
+#   set), README.txt, tallowby.svg and add-menu-entry.sh.
+# The data files are made afresh from the readable sources at packaging time,
+# so nothing a test or a teacher wrote into build*/app ends up in the bundle.
+
+if(TARGET tallowby)
+  install(TARGETS tallowby RUNTIME DESTINATION .)
+endif()
+install(TARGETS tallowby-cli RUNTIME DESTINATION .)
+
+set(BUNDLE_SOURCES ${PROJECT_SOURCE_DIR})
+install(CODE "
+  set(root \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}\")
+  foreach(step
+      \"settings;${BUNDLE_SOURCES}/data/headings.txt;${BUNDLE_SOURCES}/data/testnames.txt;\${root}/SENDATA\"
+      \"bank;${BUNDLE_SOURCES}/data/comments;\${root}/SENTEXT\"
+      \"demo;${BUNDLE_SOURCES}/examples/demo-set.txt;${BUNDLE_SOURCES}/data/comments;\${root}/examples/SENDATA\")
+    execute_process(COMMAND \"$<TARGET_FILE:mkdata>\" \${step} RESULT_VARIABLE failed)
+    if(failed)
+      message(FATAL_ERROR \"mkdata could not make the bundle's data files\")
+    endif()
+  endforeach()
+  file(MAKE_DIRECTORY \"\${root}/MailMerge\")
+")
+
+install(FILES ${CMAKE_CURRENT_LIST_DIR}/README.txt ${CMAKE_CURRENT_LIST_DIR}/tallowby.svg DESTINATION .)
+install(PROGRAMS ${CMAKE_CURRENT_LIST_DIR}/add-menu-entry.sh DESTINATION .)
+
+set(CPACK_GENERATOR TGZ)
+set(CPACK_PACKAGE_NAME tallowby)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_FILE_NAME tallowby-${PROJECT_VERSION}-linux-${CMAKE_SYSTEM_PROCESSOR})
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Records and reports for pupils with Special Educational Needs")
+set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY ON)
+set(CPACK_OUTPUT_FILE_PREFIX ${CMAKE_BINARY_DIR}/bundle)
+include(CPack)

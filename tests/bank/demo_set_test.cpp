@@ -1,0 +1,81 @@
+// The demonstration pupil set, opened the way a newcomer opens it (Load,
+// "Additional Pupil File") with the installed settings and comment bank.
+#include <gtest/gtest.h>
+
+#include "app/startup.h"
+#include "bank/installed_files.h"
+#include "report/composer.h"
+#include "store/data_files.h"
+#include "store/pupil_sets.h"
+#include "store/report_store.h"
+#include "support/scripted_ui.h"
+
+namespace tallowby {
+namespace {
+
+struct DemoSet : ::testing::Test {
+    test::ScriptedUi ui;
+    std::unique_ptr<AppState> state = std::make_unique<AppState>();
+    AppState& s = *state;
+
+    DemoSet() {
+        s.ui = &ui;
+        resetForStartUp(s, test::kAppDir);
+        loadtestn(s);
+        loadheadn(s);
+        loadallcom(s);
+        ui.folders.push_back(test::kAppDir + "/examples/SENDATA");
+        loadAdditionalSet(s);
+    }
+};
+
+TEST_F(DemoSet, OpensAsAnAdditionalPupilFile) {
+    EXPECT_TRUE(s.dataFilesValid);
+    EXPECT_EQ(s.maxPupilIndex, 39);
+    EXPECT_EQ(s.maxClassIndex, 9);
+    EXPECT_FALSE(s.lists.pupilEntries.empty());
+}
+
+// Masculine pronouns a girl's report must not hold, and whether a line keeps a
+// placeholder (a capital X that is not part of the name Xavier).
+bool keepsPlaceholder(std::string line) {
+    for (std::size_t at; (at = line.find("Xavier")) != std::string::npos;) line.erase(at, 6);
+    return line.find('X') != std::string::npos;
+}
+
+TEST_F(DemoSet, EveryReportComposesFromChosenTexts) {
+    int reports = 0;
+    bool girl = false, nameEndingInS = false, nameWithX = false;
+    for (int p = 0; p <= s.maxPupilIndex; ++p) {
+        const PupilEntry& pupil = s.pupilTable[p];
+        if (!pupil.inUse) continue;
+        for (int r = 0; r < kReports; ++r) {
+            s.currentReport = r;
+            loadpup(s, p);
+            if (chosenCellCount(s.selectionGrid) == 0) continue;
+            for (int sbj = 0; sbj < kSubjects; ++sbj)
+                for (int sec = 0; sec < kSections; ++sec)
+                    for (int it = 0; it < kItems; ++it)
+                        if (const int a = chosenAlternative(s, sbj, sec, it); a >= 0)
+                            EXPECT_FALSE(s.commentBank.text(sbj, sec, it, a).empty()) << "pupil " << p + 1;
+            senreport(s, p, r, 0, 5, 0, 14, false);
+            const std::string name = pupil.christianName.trimmed();
+            const bool isGirl = pupil.gender.trimmed() != "B";
+            for (const std::string& line : s.reportLines) {
+                EXPECT_FALSE(keepsPlaceholder(line)) << name << ": " << line;
+                if (isGirl)
+                    for (const char* masculine : {" he ", " his ", " him", "He ", "His "})
+                        EXPECT_EQ(line.find(masculine), std::string::npos) << name << ": " << line;
+            }
+            ++reports;
+            girl |= isGirl;
+            nameEndingInS |= name.back() == 's';
+            nameWithX |= name.find('X') != std::string::npos;
+        }
+    }
+    EXPECT_GE(reports, 5);
+    EXPECT_TRUE(girl && nameEndingInS && nameWithX) << "the demonstration should show the name and pronoun rules";
+}
+
+}  // namespace
+}  // namespace tallowby
