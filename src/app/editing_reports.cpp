@@ -1,0 +1,80 @@
+#include "app/editing_reports.h"
+
+#include <stdexcept>
+
+#include "app/editing_dialogs.h"
+#include "app/editing_rules.h"
+#include "app/main_lists.h"
+#include "store/dates.h"
+#include "store/report_store.h"
+
+namespace tallowby {
+
+namespace {
+
+void copyReport(PupilReports& buffer, int from, int to) {
+    for (int k = 0; k <= kMaxSelections; ++k)  // all 350 places, used or not
+        buffer.setSelection(to, k, buffer.selSubjectChoice(from, k), buffer.selItemSection(from, k));
+    for (int subject = 0; subject < kSubjects; ++subject)
+        for (int test = 0; test < kTests; ++test)
+            for (int value = 0; value < kTestValues; ++value)
+                buffer.setTestScore(to, subject, test, value, buffer.testScore(from, subject, test, value));
+    buffer.setNotes(to, buffer.notes(from));
+    buffer.setSelectionCount(to, buffer.selectionCount(from));
+}
+
+}  // namespace
+
+ReportForm reportFormFrom(const AppState& s, int pupilSlot, int report) {
+    const PupilEntry& pupil = s.pupilTable.at(pupilSlot);
+    ReportForm form;
+    form.report = report;
+    form.frameCaption = "Report " + signPadded(report + 1) + ": ";
+    const DateBoxes written = dateBoxes(pupil.reportDates.at(report));
+    form.day = written.day;
+    form.month = written.month;
+    form.year = written.year;
+    form.notes = s.reportBuffer.notes(report);
+    form.stage = std::to_string(pupil.reportStages.at(report));
+    for (int i = 0; i < kReports; ++i)
+        form.transferCaptions[i] = "Report " + signPadded(i + 1) + ": " + dates(pupil.reportDates[i]);
+    return form;
+}
+
+void storeReportForm(AppState& s, int pupilSlot, int report, const ReportForm& form) {
+    PupilEntry& pupil = s.pupilTable.at(pupilSlot);
+    if (auto written = isadate(form.day, form.month, form.year)) pupil.reportDates.at(report) = *written;
+    if (auto stage = stageFromBox(form.stage)) pupil.reportStages.at(report) = *stage;
+    s.reportBuffer.setNotes(report, form.notes);
+}
+
+std::string transferReport(AppState& s, int from) {
+    const int to = s.currentReport;
+    if (from < 0 || from >= kReports || to < 0 || to >= kReports || from == to)
+        throw std::out_of_range("transfer between reports");
+    copyReport(s.reportBuffer, from, to);
+    getrepscore(s);
+    newsub(s, false);
+    return s.reportBuffer.notes(to);
+}
+
+void repalter(AppState& s, EditingDialogs& dialogs, int pupilSlot) {
+    const int report = s.currentReport;
+    ReportForm form = reportFormFrom(s, pupilSlot, report);
+    s.dialogResult = false;
+    s.dialogResult = dialogs.showReportForm(form, [&](int from) { return transferReport(s, from); });
+    if (!s.dialogResult) return;
+    storeReportForm(s, pupilSlot, report, form);
+    writePupilEntry(s, pupilSlot);
+    senrepud(s, report);
+}
+
+void repdelete(AppState& s, int pupilSlot, int report) {
+    clreport(s, pupilSlot, report);
+    writePupilEntry(s, pupilSlot);
+    getrepscore(s);
+    newsub(s, false);
+    senrepud(s, report);
+}
+
+}  // namespace tallowby
