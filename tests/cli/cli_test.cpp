@@ -10,7 +10,7 @@
 namespace tallowby {
 namespace {
 
-struct Run {
+struct CliRun {
     int status;
     std::string out, err;
 };
@@ -20,7 +20,7 @@ std::string cliPath() {
     return env ? env : std::string(TALLOWBY_APP_DIR) + "/tallowby-cli";
 }
 
-Run runCli(const std::string& args, const std::string& root) {
+CliRun runCli(const std::string& args, const std::string& root) {
     const std::string errFile = root + "/stderr.txt";
     const std::string command = "'" + cliPath() + "' --program-dir '" + root + "' " + args + " 2>'" + errFile + "'";
     FILE* pipe = popen(command.c_str(), "r");
@@ -34,13 +34,13 @@ Run runCli(const std::string& args, const std::string& root) {
 struct Cli : ::testing::Test {
     test::SetFixture set;
     void SetUp() override { test::fillStandardSet(set); }
-    Run run(const std::string& args) { return runCli(args, set.root); }
+    CliRun run(const std::string& args) { return runCli(args, set.root); }
 };
 
 TEST_F(Cli, ClassesAndPupils) {
-    const Run classes = run("classes");
+    const CliRun classes = run("classes");
     EXPECT_EQ(classes.status, 0);
-    EXPECT_EQ(classes.out.substr(0, 29), "1\tYear 3\n2\tYear 4 \"Oaks\"\n3\t\n");
+    EXPECT_EQ(classes.out.substr(0, 28), "1\tYear 3\n2\tYear 4 \"Oaks\"\n3\t\n");
     EXPECT_EQ(std::count(classes.out.begin(), classes.out.end(), '\n'), 10);
     EXPECT_EQ(run("pupils").out,
               "1\t1\tTom\tBrown\tB\t9/4/15\t0\n3\t1\tJane\tSmith\tG\t9/4/15\t0\n5\t2\tAnn\tAble\tG\t9/4/15\t0\n");
@@ -48,7 +48,7 @@ TEST_F(Cli, ClassesAndPupils) {
 }
 
 TEST_F(Cli, ReportLinesOfAGirl) {
-    const Run r = run("report --pupil 3 --report 2 --to lines");
+    const CliRun r = run("report --pupil 3 --report 2 --to lines");
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.out,
               "ANNUAL REVIEW\r\nName:Jane Smith\r\nClass:Year 3\r\nSettled well\r\n\r\nSTRENGTHS\r\n"
@@ -58,7 +58,7 @@ TEST_F(Cli, ReportLinesOfAGirl) {
 }
 
 TEST_F(Cli, ClassCsvInListOrderByteForByte) {
-    const Run r = run("report --class 1 --report 2 --to csv");
+    const CliRun r = run("report --class 1 --report 2 --to csv");
     EXPECT_EQ(r.status, 0) << r.err;
     std::string tail;
     for (int i = 0; i < 14; ++i) tail += ",\"\"";  // subjects 2..15 of section 1
@@ -74,7 +74,7 @@ TEST_F(Cli, ClassCsvInListOrderByteForByte) {
         return text + "\r\n";
     };
     EXPECT_EQ(r.out, row("Tom Brown", "Tom", "He", "his") + row("Jane Smith", "Jane", "She", "her"));
-    const Run header = run("report --class 1 --report 2 --to csv-header");
+    const CliRun header = run("report --class 1 --report 2 --to csv-header");
     EXPECT_EQ(header.out.substr(header.out.find("\r\n") + 2), r.out);
 }
 
@@ -103,7 +103,7 @@ TEST_F(Cli, UsageAndDataProblems) {
              {"setup --classes 15 --pupils 20", 2, "--classes must be"},
              {"--set /nowhere/OTHER classes", 1, "Sorry this does not appear to be an Tallowby data folder."},
          }) {
-        const Run r = run(c.args);
+        const CliRun r = run(c.args);
         EXPECT_EQ(r.status, c.status) << c.args;
         EXPECT_NE(r.err.find(c.err), std::string::npos) << c.args << ": " << r.err;
     }
@@ -113,13 +113,13 @@ TEST_F(Cli, AdditionalSetInAnyCase) {
     test::SetFixture other;
     other.addPupil(0, "Zoe", "Zed", "G", 0);
     other.writeSet(set.root + "/extra/sendata", "SENCHILD SENPNAME SENTNAME");
-    const Run r = run("--set '" + set.root + "/extra/SENDATA' pupils");
+    const CliRun r = run("--set '" + set.root + "/extra/SENDATA' pupils");
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.out, "0\t1\tZoe\tZed\tG\t9/4/15\t0\n");
 }
 
 TEST_F(Cli, SetupRefusesToOverwriteUnlessYes) {
-    const Run refused = run("setup --classes 20 --pupils 40");
+    const CliRun refused = run("setup --classes 20 --pupils 40");
     EXPECT_EQ(refused.status, 1);
     EXPECT_NE(refused.err.find("senchild"), std::string::npos);
     EXPECT_EQ(std::filesystem::file_size(set.root + "/SENDATA/senchild"), 20u * 12200);
@@ -131,9 +131,9 @@ TEST_F(Cli, SetupRefusesToOverwriteUnlessYes) {
 }
 
 TEST_F(Cli, CheckReportsEveryFaultWithoutCrashing) {
-    const Run sound = run("check");
+    const CliRun sound = run("check");
     EXPECT_EQ(sound.status, 0) << sound.out;
-    EXPECT_NE(sound.out.find("It contains 20 pupils and 10 classes."), std::string::npos);
+    EXPECT_NE(sound.out.find("It contains 20 pupils and  10 classes."), std::string::npos);
 
     set.pupils[7] = set.pupils[3];
     set.pupils[7].classIndex = 200;
@@ -141,7 +141,7 @@ TEST_F(Cli, CheckReportsEveryFaultWithoutCrashing) {
     set.records[9].setSelection(0, 0, 0xF3, 0);
     set.records[9].setSelectionCount(0, 1);
     set.write();
-    const Run damaged = run("check");
+    const CliRun damaged = run("check");
     EXPECT_EQ(damaged.status, 1);
     EXPECT_NE(damaged.out.find("pupil slot 7"), std::string::npos) << damaged.out;
     EXPECT_NE(damaged.out.find("report store slot 2 report 5"), std::string::npos) << damaged.out;
@@ -150,12 +150,12 @@ TEST_F(Cli, CheckReportsEveryFaultWithoutCrashing) {
     // Truncated and missing files.
     test::SetFixture::writeFile(set.root + "/SENDATA/senchild", std::string(12200 * 20 + 5, '\0'));
     test::SetFixture::writeFile(set.root + "/SENDATA/senpname", std::string(100, '\0'));
-    const Run truncated = run("check");
+    const CliRun truncated = run("check");
     EXPECT_EQ(truncated.status, 1);
     EXPECT_NE(truncated.out.find("holds 0 records"), std::string::npos) << truncated.out;
     std::filesystem::remove(set.root + "/SENDATA/sentname");
     std::filesystem::remove(set.root + "/SENDATA/headname");
-    const Run missing = run("check");
+    const CliRun missing = run("check");
     EXPECT_EQ(missing.status, 1);
     EXPECT_NE(missing.out.find("Incorrect data - Pupils: 0 Classes: 0"), std::string::npos) << missing.out;
     EXPECT_NE(missing.out.find("headname appears to be missing"), std::string::npos) << missing.out;

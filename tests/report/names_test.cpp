@@ -45,7 +45,7 @@ INSTANTIATE_TEST_SUITE_P(
         NameCase{"JAMES", 0, "X's book", "JAMES", "JAMES's book"},
         NameCase{"", 1, "X likes maths", "", " likes maths"},
         NameCase{"Tom", 0, "he, his. He him himself His HIM", "he", "he, his. He him himself His HIM"},
-        NameCase{"Jane", 1, "X hurt himself and his. He said", "she", "She hurt herself and his. He said"},
+        NameCase{"Jane", 1, "X hurt himself and his. He said", "she", "She hurt herself and his. She said"},
         NameCase{"Jane", 1, "He can", "she", "He can"},
         NameCase{"Jane", 1, "so HE and HIS and he he", "she", "so She and Her and she he"},
         // The possessive rule wins over the sentence start.

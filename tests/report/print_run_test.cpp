@@ -43,7 +43,7 @@ TEST_F(PrintRun, SelectionComposesStoredReportsAndGivesTheBufferBack) {
     EXPECT_NE(csv.find("\"Name:Jane Smith \""), std::string::npos);
     EXPECT_NE(csv.find("Jane likes reading. She is able to hold her pencil. Jane's parent will help her. "),
               std::string::npos);
-    EXPECT_NE(csv.find("When he says \"\"wow\"\"."), std::string::npos);  // Tom's row, quotes doubled
+    EXPECT_NE(csv.find("When he reads, he says \"\"wow\"\"."), std::string::npos);  // Tom's row, quotes doubled
     EXPECT_EQ(ui.initialFolders.back(), set.root + "/MailMerge");
     EXPECT_FALSE(s.csvMode);
     EXPECT_EQ(s.csvOut, nullptr);
@@ -100,7 +100,7 @@ TEST_F(PrintRun, TextFileAndEmptyClass) {
     ui.fileNames.push_back(out);
     senpmagicall(s, true);
     const std::string text = test::SetFixture::readFile(out);
-    EXPECT_EQ(text.substr(0, 63), "ANNUAL REVIEW\r\nName:Jane Smith\r\nClass:Year 3\r\nSettled well\r\n\r\n");
+    EXPECT_EQ(text.substr(0, 62), "ANNUAL REVIEW\r\nName:Jane Smith\r\nClass:Year 3\r\nSettled well\r\n\r\n");
     for (size_t at = 0, end; (end = text.find("\r\n", at)) != std::string::npos; at = end + 2)
         EXPECT_LE(end - at, 40u);
     // "One" without a pupil still makes the chosen file, empty.
