@@ -5,6 +5,7 @@
 #   set), README.txt, tallowby.svg and add-menu-entry.sh.
 # The data files are made afresh from the readable sources at packaging time,
 # so nothing a test or a teacher wrote into build*/app ends up in the bundle.
+# For a release, configure with -DTALLOWBY_TESTS=OFF: cpack builds every target first.
 
 if(TARGET tallowby)
   install(TARGETS tallowby RUNTIME DESTINATION .)
@@ -35,5 +36,6 @@ set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_FILE_NAME tallowby-${PROJECT_VERSION}-linux-${CMAKE_SYSTEM_PROCESSOR})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Records and reports for pupils with Special Educational Needs")
 set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY ON)
+set(CPACK_STRIP_FILES ON)
 set(CPACK_OUTPUT_FILE_PREFIX ${CMAKE_BINARY_DIR}/bundle)
 include(CPack)
