@@ -1,0 +1,99 @@
+// Report, One and Selection from the menu, to every destination under "Print to".
+#include <QFileInfo>
+
+#include "menus_fixture.h"
+#include "printing_suite.h"
+#include "ui/print/default_printer.h"
+#include "ui/print/print_menu.h"
+
+using namespace tallowby;
+using namespace tallowby::test;
+
+class MenusPrintTest : public QObject {
+    Q_OBJECT
+private slots:
+    void selectionOfThreeToEachFileKind();
+    void pdfFileItemWritesAPagePerPupil();
+    void oneWithoutAPupilStillWritesAnEmptyFile();
+    void cancelledFileDialogWritesNothing();
+    void defaultPrinterWithoutPrinterSaysSo();
+};
+
+void MenusPrintTest::selectionOfThreeToEachFileKind() {
+    MenuWindow w;
+    struct Kind { const char* action; const char* file; };
+    const Kind kinds[] = {{"rtype0", "run.txt"}, {"rtype1", "run.csv"}, {"rtype2", "head.csv"}};
+    for (const Kind& kind : kinds) {
+        w.trigger(kind.action);
+        w.script().fileNames.push_back(w.file(std::string("MailMerge/") + kind.file));
+        // Picked out of list order: the file follows the print list.
+        w.pickPupils({{"Cole Cal", 0}, {"Adams Amy", 1}, {"Brown Tom", 2}});
+        w.trigger("pone1");
+    }
+    QCOMPARE(w.script().proposedNames.back(), std::string("Report"));
+    QCOMPARE(w.script().initialFolders.back(), w.file("MailMerge"));
+
+    const std::string text = readFile(w.file("MailMerge/run.txt"));
+    QCOMPARE(countOf(text, "Name:"), 3);
+    QVERIFY(text.find("Name:Cal Cole") < text.find("Name:Amy Adams"));
+    QVERIFY(text.find("Name:Amy Adams") < text.find("Name:Tom Brown"));
+
+    const std::string csv = readFile(w.file("MailMerge/run.csv"));
+    QCOMPARE(csv.substr(0, csv.find("\r\n")).substr(0, 16), std::string("\"Name:Cal Cole \""));
+    QCOMPARE(countOf(csv, "\r\n"), 3);
+    const std::string withHeader = readFile(w.file("MailMerge/head.csv"));
+    QCOMPARE(countOf(withHeader, "\r\n"), 4);
+    QCOMPARE(withHeader.substr(withHeader.find("\r\n") + 2), csv);
+    QVERIFY(w.h->fatalMessages.empty());
+}
+
+void MenusPrintTest::pdfFileItemWritesAPagePerPupil() {
+    MenuWindow w;
+    QAction* pdf = w.h->window->action(QStringLiteral("rtype4"));
+    QVERIFY(pdf);
+    QCOMPARE(pdf->text(), QStringLiteral("PDF File"));
+    w.trigger("rtype4");
+    QVERIFY(pdf->isChecked());
+    QVERIFY(!w.h->window->action(QStringLiteral("rtype0"))->isChecked());
+
+    w.script().fileNames.push_back(w.file("MailMerge/run.pdf"));
+    w.pickPupils({{"Adams Amy", 0}, {"Brown Tom", 0}, {"Cole Cal", 0}});
+    w.trigger("pone1");
+    QCOMPARE(pdfPageCount(readFile(w.file("MailMerge/run.pdf"))), 3);
+    QCOMPARE(w.s().outputKind, ui::kOutputPdf);
+}
+
+void MenusPrintTest::oneWithoutAPupilStillWritesAnEmptyFile() {
+    MenuWindow w;
+    w.h->window->comboClick(0, 4);  // class 5 has no pupils
+    QCOMPARE(w.s().currentPupil, -1);
+    w.script().fileNames.push_back(w.file("MailMerge/empty.txt"));
+    w.trigger("pone0");
+    QVERIFY(QFileInfo::exists(QString::fromStdString(w.file("MailMerge/empty.txt"))));
+    QCOMPARE(readFile(w.file("MailMerge/empty.txt")), std::string());
+}
+
+void MenusPrintTest::cancelledFileDialogWritesNothing() {
+    MenuWindow w;
+    w.trigger("rtype1");
+    w.pickPupils({{"Adams Amy", 0}});
+    w.trigger("pone1");  // the save dialog is cancelled (no scripted name)
+    QVERIFY(!w.s().csvMode);
+    QCOMPARE(w.script().proposedNames.size(), std::size_t(1));
+    // Select Pupils closed without OK: no file dialog at all.
+    w.trigger("pone1");
+    QCOMPARE(w.script().proposedNames.size(), std::size_t(1));
+}
+
+void MenusPrintTest::defaultPrinterWithoutPrinterSaysSo() {
+    if (ui::printerAvailable()) QSKIP("this computer has a printer set up");
+    MenuWindow w;
+    w.trigger("rtype3");
+    w.trigger("pone0");
+    QCOMPARE(w.script().messages.size(), std::size_t(1));
+    QCOMPARE(w.script().messages[0].text, std::string(ui::kNoPrinterMessage));
+    QCOMPARE(w.h->dialogsShown, 0);  // no preview of pages that cannot be printed
+}
+
+static const bool registered = registerPrintingSuite<MenusPrintTest>();
+#include "menus_print_test.moc"

@@ -1,0 +1,176 @@
+// PDF pages: the same pages the printer gets, one report starting each page,
+// lines within charsPerLine, nothing left behind by a stopped or failed run,
+// and the batch tool's --to pdf.
+#include <QDir>
+#include <QFontMetricsF>
+#include <QPdfWriter>
+#include <QProcess>
+#include <QProgressDialog>
+
+#include "app/fatal_error.h"
+#include "menus_fixture.h"
+#include "printing_suite.h"
+#include "report/page_layout.h"
+#include "store/report_store.h"
+#include "ui/print/default_printer.h"
+#include "ui/print/pages/page_painter.h"
+#include "ui/print/pages/pdf_report.h"
+#include "ui/print/print_menu.h"
+
+using namespace tallowby;
+using namespace tallowby::test;
+
+namespace {
+
+// Three pupils (list order Adams, Brown, Cole) each with report 0, and notes
+// long enough that Amy's report needs two pages.
+void chooseThree(AppState& s) {
+    s.headings.charsPerLine = 20;
+    s.headings.linesPerPage = 20;
+    s.headings.headerPrint[6] = 1;
+    s.currentReport = 0;
+    loadpup(s, 1);
+    std::string notes;
+    for (int word = 0; word < 29; ++word) notes += "aaaaaaaaa ";  // 29 lines of 10 at 20 a line
+    s.reportBuffer.setNotes(0, notes);
+    writeRecordAt(s, 1);
+    s.pupilReportList[0] = {1, 0};
+    s.pupilReportList[1] = {0, 0};
+    s.pupilReportList[2] = {3, 0};
+    s.pupilReportCount = 2;
+}
+
+}  // namespace
+
+class PrintPdfTest : public QObject {
+    Q_OBJECT
+private slots:
+    void pdfHoldsThePrintersPages();
+    void fontFitsEveryLayout();
+    void stoppedRunLeavesNoFileAndKeepsTheOldOne();
+    void progressDialogNamesThePupilAndCancels();
+    void unwritableFileEndsWithTheSaveMessage();
+    void batchToolWritesPdf();
+};
+
+void PrintPdfTest::pdfHoldsThePrintersPages() {
+    MenuWindow w;
+    AppState& s = w.s();
+    chooseThree(s);
+    ui::PageCollector printer;
+    s.outputKind = ui::kOutputPrinter;
+    QCOMPARE(senpmagicall(s, true, {&printer, {}}), RunOutcome::Written);
+    const auto& pages = printer.pages();
+    QVERIFY(pages.size() > 3);  // Amy's long notes take more than one page
+
+    int pupilStarts = 0;
+    for (const auto& page : pages) {
+        QVERIFY(page.size() <= 20u);
+        for (const std::string& line : page) QVERIFY2(line.size() <= 20u, line.c_str());
+        if (!page.empty() && page[0].rfind("Name:", 0) == 0) ++pupilStarts;
+    }
+    QCOMPARE(pupilStarts, 3);  // a new page for each pupil
+
+    const std::string path = w.file("MailMerge/three.pdf");
+    s.outputKind = ui::kOutputPdf;
+    QCOMPARE(print::printToPdf(s, true, path), RunOutcome::Written);
+    QCOMPARE(pdfPageCount(readFile(path)), static_cast<int>(pages.size()));
+    QCOMPARE(s.outputKind, ui::kOutputPdf);
+    QCOMPARE(s.currentPupil, 1);  // the buffer is the pupil's on screen again
+}
+
+void PrintPdfTest::fontFitsEveryLayout() {
+    const int layouts[][2] = {{20, 20}, {100, 60}, {160, 120}};
+    for (const auto& layout : layouts) {
+        QPdfWriter device(QDir::temp().filePath(QStringLiteral("tallowby-font-check.pdf")));
+        device.setResolution(300);
+        print::PagePainter painter(layout[0], layout[1]);
+        QVERIFY(painter.begin(device));
+        const QFontMetricsF metrics(painter.font(), &device);
+        QVERIFY(painter.font().fixedPitch() || QFontInfo(painter.font()).fixedPitch());
+        QVERIFY(metrics.horizontalAdvance(QString(layout[0], QLatin1Char('W'))) <= device.width());
+        QVERIFY(metrics.lineSpacing() * layout[1] <= device.height());
+        painter.end();
+    }
+    QFile::remove(QDir::temp().filePath(QStringLiteral("tallowby-font-check.pdf")));
+}
+
+void PrintPdfTest::stoppedRunLeavesNoFileAndKeepsTheOldOne() {
+    MenuWindow w;
+    chooseThree(w.s());
+    const std::string path = w.file("MailMerge/old.pdf");
+    { std::ofstream(path) << "an older file"; }
+    const auto stopAtSecond = [](int done, int) { return done < 1; };
+    QCOMPARE(print::printToPdf(w.s(), true, path, stopAtSecond), RunOutcome::Stopped);
+    QCOMPARE(readFile(path), std::string("an older file"));
+    const QStringList left = QDir(QString::fromStdString(w.file("MailMerge"))).entryList(QDir::Files);
+    QCOMPARE(left, QStringList{QStringLiteral("old.pdf")});
+}
+
+void PrintPdfTest::progressDialogNamesThePupilAndCancels() {
+    MenuWindow w;
+    AppState& s = w.s();
+    for (int slot = 4; slot < 8; ++slot) {  // seven pupils in Oak
+        s.pupilTable[slot].inUse = -1;
+        s.pupilTable[slot].surname.set("Extra" + std::to_string(slot));
+        savepn(s, slot);
+    }
+    senpupud(s, 0);
+    std::vector<Pick> picks;
+    for (const char* name : {"Adams", "Brown", "Cole", "Extra4", "Extra5", "Extra6", "Extra7"}) picks.push_back({name, 0});
+    w.pickPupils(picks);
+    w.script().fileNames.push_back(w.file("MailMerge/cancelled.txt"));
+
+    QStringList labels;
+    ui::PrintMenuSeams seams;
+    seams.runner = [&](QDialog& d) {
+        auto next = std::move(w.h->actions.front());
+        w.h->actions.pop_front();
+        next(d);
+    };
+    seams.afterProgressStep = [&](QProgressDialog& dialog, int done) {
+        labels << dialog.labelText();
+        if (done == 2) dialog.cancel();
+    };
+    ui::poneClick(s, 1, seams);
+    QCOMPARE(labels.first(), QStringLiteral("Composing the report of Amy Adams (1 of 7)"));
+    QCOMPARE(labels.size(), 3);
+    QVERIFY(!QFile::exists(QString::fromStdString(w.file("MailMerge/cancelled.txt"))));
+    QCOMPARE(s.currentPupil, 1);
+}
+
+void PrintPdfTest::unwritableFileEndsWithTheSaveMessage() {
+    MenuWindow w;
+    chooseThree(w.s());
+    const std::string path = w.file("no such folder/x.pdf");
+    try {
+        print::printToPdf(w.s(), true, path);
+        QFAIL("a PDF that cannot be written was reported as written");
+    } catch (const FatalError& error) {
+        const std::string message = error.what();
+        QVERIFY2(message.rfind("Unexpected error :", 0) == 0, error.what());
+        QVERIFY2(message.find(" when trying to save file " + path + ".") != std::string::npos, error.what());
+    }
+}
+
+void PrintPdfTest::batchToolWritesPdf() {
+    MenuWindow w;
+    saveheadn(w.s());  // the batch tool reads the name line's setting from the file
+    const QString cli = QStringLiteral(TALLOWBY_APP_DIR "/tallowby-cli");
+    const QString out = QString::fromStdString(w.file("MailMerge/cli.pdf"));
+    QProcess run;
+    run.start(cli, {"--program-dir", QString::fromStdString(w.folder.path()), "report", "--class", "1", "--report",
+                    "1", "--to", "pdf", "--out", out});
+    QVERIFY(run.waitForFinished(60000));
+    QCOMPARE(run.exitCode(), 0);
+    QCOMPARE(pdfPageCount(readFile(out.toStdString())), 3);  // three short reports of Oak
+
+    QProcess noFile;
+    noFile.start(cli, {"--program-dir", QString::fromStdString(w.folder.path()), "report", "--pupil", "0",
+                       "--report", "1", "--to", "pdf"});
+    QVERIFY(noFile.waitForFinished(60000));
+    QCOMPARE(noFile.exitCode(), 2);
+}
+
+static const bool registered = registerPrintingSuite<PrintPdfTest>();
+#include "print_pdf_test.moc"
