@@ -1,0 +1,317 @@
+// The main window driven offscreen over real program folders.
+#include <QAction>
+#include <QComboBox>
+#include <QFile>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+
+#include "app/shared_routines.h"
+#include "comments/comment_files.h"
+#include "program_folder.h"
+#include "store/file_io.h"
+#include "store/report_store.h"
+#include "ui/comment_grid.h"
+#include "ui/grid_cell.h"
+#include "ui/link_dialog.h"
+#include "ui/picture_strips.h"
+#include "ui/selection_dialog.h"
+#include "ui/test_name_dialog.h"
+#include "window_harness.h"
+
+using namespace tallowby;
+using namespace tallowby::test;
+using tallowby::ui::LinkDialogView;
+using tallowby::ui::PictureStrips;
+using tallowby::ui::SelectionDialogView;
+
+namespace {
+
+int cellNumber(int section, int item) { return item * kSections + section; }
+
+// The picture a grid cell shows, as its cell number in the plain strip.
+int shownStripCell(const ui::MainWindow& w, int cell) {
+    const QPixmap* picture = w.grid()->cell(cell)->picture();
+    for (int n = 0; n < PictureStrips::kCells; ++n)
+        if (picture == &ui::pictureStrips().cell(PictureStrips::Plain, n)) return n;
+    return -1;
+}
+
+QStringList entries(const QComboBox* combo) {
+    QStringList list;
+    for (int i = 0; i < combo->count(); ++i) list << combo->itemText(i);
+    return list;
+}
+
+QString cliReport(const std::string& programFolder, int slot) {
+    QProcess cli;
+    cli.start(QStringLiteral(TALLOWBY_APP_DIR "/tallowby-cli"),
+              {"--program-dir", QString::fromStdString(programFolder), "report", "--pupil", QString::number(slot),
+               "--report", "1", "--to", "lines"});
+    cli.waitForFinished(30000);
+    return QString::fromLatin1(cli.readAllStandardOutput() + cli.readAllStandardError());
+}
+
+}  // namespace
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<ProgramFolder> folder;
+
+    void makeFullFolder() {
+        folder = std::make_unique<ProgramFolder>();
+        folder->writeTestNames();
+        folder->writeHeadings();
+        folder->writePupilSet();
+        folder->writeCommentFile(0, 3);
+    }
+
+private slots:
+    void init() { makeFullFolder(); }
+    void cleanup() { FaultInjection::reset(); }
+
+    void startsWithTheSetInItsChoosers() {
+        WindowHarness h(folder->path());
+        QVERIFY(h.started);
+        ui::MainWindow& w = *h.window;
+        QCOMPARE(w.windowTitle(), QStringLiteral("Tallowby"));
+        QCOMPARE(w.chooser(0)->count(), 10);
+        QCOMPARE(w.chooser(0)->itemText(0), QStringLiteral("Class  1: Oak") + QString(21, ' '));
+        QCOMPARE(w.chooser(0)->currentIndex(), 0);
+        QCOMPARE(entries(w.chooser(1)), (QStringList{"Adams Amy", "Brown Tom"}));
+        QCOMPARE(h.state->currentPupil, 1);
+        QCOMPARE(w.chooser(2)->count(), 8);
+        QCOMPARE(w.chooser(2)->itemText(3), QStringLiteral("Report:  4: "));
+        QVERIFY(w.grid()->isVisibleTo(&w));
+        QVERIFY(!w.banner()->isVisibleTo(&w));
+        QCOMPARE(w.subjectButton(0)->text(), QStringLiteral("Rea"));
+        QCOMPARE(w.subjectButton(14)->text(), QStringLiteral("D&&T"));  // shows "D&T"
+        QCOMPARE(w.subjectButton(14)->toolTip(), QStringLiteral("D&T"));
+        QCOMPARE(w.chooserButton(6)->toolTip(), QStringLiteral("Select data displayed in pupil list"));
+        QCOMPARE(w.grid()->testFrame(0)->title(), QStringLiteral("Test Results"));
+        QCOMPARE(w.grid()->testFrame(2)->title(), QStringLiteral("Difficulties"));
+        // Item 3 of subject 0 has a comment file: its six cells have a border.
+        QVERIFY(w.grid()->cell(cellNumber(5, 3))->bordered());
+        QVERIFY(!w.grid()->cell(cellNumber(5, 4))->bordered());
+        QVERIFY(w.action("rtype0")->isChecked());
+        QVERIFY(!w.action("pastepup")->isEnabled());
+    }
+
+    void choosingClassPupilAndReportFollowsTheLists() {
+        WindowHarness h(folder->path());
+        ui::MainWindow& w = *h.window;
+        w.comboClick(0, 1);
+        QCOMPARE(entries(w.chooser(1)), QStringList{"Young Zoe"});
+        QCOMPARE(h.state->currentPupil, 2);
+        w.comboClick(0, 2);  // a class without pupils
+        QCOMPARE(w.chooser(1)->count(), 0);
+        QCOMPARE(w.chooser(2)->count(), 0);
+        QCOMPARE(h.state->currentReport, -1);
+        w.senimgClick(cellNumber(1, 1));
+        QCOMPARE(h.dialogsShown, 0);
+
+        w.comboClick(0, 0);
+        w.comboClick(1, 1);
+        QCOMPARE(h.state->currentPupil, 0);
+        QCOMPARE(w.chooser(1)->currentIndex(), 1);
+        w.comboClick(2, 5);
+        QCOMPARE(h.state->currentReport, 5);
+        QCOMPARE(w.chooser(2)->currentIndex(), 5);
+        QVERIFY(h.fatalMessages.empty());
+    }
+
+    void withoutPupilFilesOnlyTheBannerAndFourMenus() {
+        folder = std::make_unique<ProgramFolder>();
+        folder->writeTestNames();
+        folder->writeHeadings();
+        WindowHarness h(folder->path());
+        QVERIFY(h.started);
+        ui::MainWindow& w = *h.window;
+        QVERIFY(w.banner()->isVisibleTo(&w));
+        QCOMPARE(w.banner()->findChild<QLabel*>("Label1")->text(),
+                 QStringLiteral("No pupil data files found in Tallowby's folder. Please Click on Setup to create "
+                                "files for Tallowby to use."));
+        const QWidget* hiddenParts[] = {w.grid(), w.statusStrip(), w.chooserFrame(1), w.subjectButton(0)};
+        for (const QWidget* hidden : hiddenParts)
+            QVERIFY(!hidden->isVisibleTo(&w));
+        for (const char* name : {"pmenu", "copypup0", "copypup1", "pastepup", "expmenu", "impmenu"})
+            QVERIFY2(!w.action(name)->isEnabled(), name);
+        for (const char* name : {"msup", "headings", "loadmenu", "senexit"}) QVERIFY2(w.action(name)->isEnabled(), name);
+    }
+
+    void missingFilesEndTheProgramWithTheirMessage() {
+        for (const char* missing : {"SENDATA/testname", "SENDATA/headname"}) {
+            makeFullFolder();
+            QFile::remove(QString::fromStdString(folder->file(missing)));
+            WindowHarness h(folder->path());
+            QVERIFY(!h.started);
+            QCOMPARE(h.fatalMessages, std::vector<std::string>{missingFileMessage(folder->file(missing))});
+        }
+    }
+
+    void pointingDescribesTheCellAndSubjectButtonsMove() {
+        WindowHarness h(folder->path());
+        ui::MainWindow& w = *h.window;
+        w.senimgMouseMove(cellNumber(2, 3));
+        QCOMPARE(w.statusLabel(0)->text().trimmed(), QStringLiteral("Reading"));
+        QCOMPARE(w.statusLabel(1)->text().trimmed(), QStringLiteral("Difficulties"));
+        QCOMPARE(w.statusLabel(2)->text(), QStringLiteral("4: X text s0 c2 i3 a0"));
+        w.senimgMouseMove(cellNumber(0, 27));
+        QCOMPARE(w.statusLabel(1)->text(), QStringLiteral("Test Results"));
+
+        w.subiconClick(3);
+        QCOMPARE(h.state->currentSubject, 3);
+        QVERIFY(w.subjectButton(3)->isChecked());
+        QCOMPARE(w.statusLabel(0)->text().trimmed(), QStringLiteral("Spelling"));
+        QCOMPARE(w.statusLabel(2)->text(), QStringLiteral("1: "));
+        QVERIFY(!w.grid()->cell(cellNumber(0, 3))->bordered());
+    }
+
+    void choiceShowsAsBricksAndSurvivesPupilChangeRestartAndReachesTheReport() {
+        const int cell = cellNumber(1, 3);
+        {
+            WindowHarness h(folder->path());
+            ui::MainWindow& w = *h.window;
+            h.then<SelectionDialogView>([](SelectionDialogView& d) {
+                QCOMPARE(d.windowTitle(), QStringLiteral("Select Comment from: Reading - Progress - Column 4"));
+                QVERIFY(d.testPanel()->isHidden());
+                QCOMPARE(d.textBox(2)->toPlainText(), QStringLiteral("X text s0 c1 i3 a2"));
+                d.brickimClick(3);
+            });
+            w.senimgClick(cell);
+            QVERIFY(h.actions.empty());
+            QCOMPARE(shownStripCell(w, cell), 3 * 6 + 1);
+            QCOMPARE(w.statusLabel(2)->text(), QStringLiteral("4: X text s0 c1 i3 a2"));
+
+            w.comboClick(1, 1);  // Tom Brown
+            QCOMPARE(shownStripCell(w, cell), 1);
+            w.comboClick(1, 0);  // back to Amy Adams
+            QCOMPARE(shownStripCell(w, cell), 3 * 6 + 1);
+            w.close();  // saves the pupil
+            QCOMPARE(h.quits, 1);
+            QVERIFY(h.fatalMessages.empty());
+        }
+        WindowHarness again(folder->path());
+        QCOMPARE(again.state->currentPupil, 1);
+        QCOMPARE(shownStripCell(*again.window, cell), 3 * 6 + 1);
+        again.window->senexitClick();
+        QCOMPARE(again.quits, 1);
+
+        QVERIFY2(cliReport(folder->path(), 1).contains(QStringLiteral("text s0 c1 i3 a2")),
+                 qPrintable(cliReport(folder->path(), 1)));
+    }
+
+    void editedCommentRewritesTheCommentFile() {
+        WindowHarness h(folder->path());
+        h.then<SelectionDialogView>([](SelectionDialogView& d) {
+            d.textBox(4)->setPlainText(QStringLiteral("  X counts\nto ten.  "));
+            d.mcomClick(1);
+        });
+        h.window->senimgClick(cellNumber(2, 3));
+
+        QFile file(QString::fromStdString(comfname(*h.state, 3, 0)));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QList<QByteArray> lines = file.readAll().split('\n');
+        // Alternative 5 of section c is pair 4 * 6 + 2 = 26: label and text on lines 53 and 54.
+        QCOMPARE(lines.at(52), QByteArray("5c\r"));
+        QCOMPARE(lines.at(53), QByteArray("X counts to ten.\r"));
+        QCOMPARE(h.state->bankChanged, false);
+    }
+
+    void openingAndClosingWithoutAlterationsWritesNothing() {
+        WindowHarness h(folder->path());
+        h.window->senimgClick(cellNumber(1, 8));  // closed with the close box
+        QCOMPARE(h.dialogsShown, 1);
+        QVERIFY(!QFile::exists(QString::fromStdString(comfname(*h.state, 8, 0))));
+    }
+
+    void testCellShowsItsPanelAndRenamesTheTest() {
+        WindowHarness h(folder->path());
+        h.then<SelectionDialogView>([&h](SelectionDialogView& d) {
+            QVERIFY(!d.testPanel()->isHidden());
+            QCOMPARE(d.testPanel()->title(), QStringLiteral("Please enter scores/details for Reading Test  2: Test 2"));
+            QCOMPARE(d.rangeList()->count(), 9);
+            h.then<ui::TestNameDialog>([](ui::TestNameDialog& t) {
+                QCOMPARE(t.nameBox()->text(), QStringLiteral("Test 2"));
+                t.nameBox()->setText(QStringLiteral("Salford Reading"));
+                t.comClick();
+            });
+            d.mcomClick(0);
+            QCOMPARE(d.testPanel()->title(),
+                     QStringLiteral("Please enter scores/details for Reading Test  2: Salford Reading"));
+            d.scoreBox(0)->setText(QStringLiteral("97"));
+            d.rangeList()->setCurrentIndex(4);
+            d.mcomClick(1);
+        });
+        h.window->senimgClick(cellNumber(0, 26));
+        QVERIFY(h.fatalMessages.empty());
+        QCOMPARE(h.state->reportBuffer.testScore(0, 0, 1, 0), 98);
+        QCOMPARE(h.state->reportBuffer.testScore(0, 0, 1, 6), 4);
+
+        WindowHarness again(folder->path());  // the name was written at once
+        QCOMPARE(QString::fromStdString(again.state->testNames[0].testName[1].trimmed()),
+                 QStringLiteral("Salford Reading"));
+    }
+
+    void linkingChoosesInTheLinkedSections() {
+        WindowHarness h(folder->path());
+        h.then<SelectionDialogView>([&h](SelectionDialogView& d) {
+            h.then<LinkDialogView>([](LinkDialogView& link) {
+                QCOMPARE(link.windowTitle(), QStringLiteral("Link Comments"));
+                QCOMPARE(link.sectionFrame(4)->title(), QStringLiteral("Strategies"));
+                QCOMPARE(link.textBox(4)->toPlainText(), QStringLiteral("X text s0 c4 i3 a6"));
+                for (int sec : {1, 4}) {
+                    link.hand(sec)->setChecked(true);
+                    link.handClick(sec);
+                }
+                link.sbrickimClick(1);
+                link.command1Click();
+            });
+            d.linkcomClick(6);
+        });
+        h.window->senimgClick(cellNumber(1, 3));
+        QVERIFY(h.fatalMessages.empty());
+        ui::MainWindow& w = *h.window;
+        QCOMPARE(shownStripCell(w, cellNumber(1, 3)), 7 * 6 + 1);
+        QCOMPARE(shownStripCell(w, cellNumber(4, 3)), 7 * 6 + 4);
+        QCOMPARE(shownStripCell(w, cellNumber(2, 3)), 2);
+        QCOMPARE(h.state->headings.linkFlags[4], 1);
+    }
+
+    void fullReportRefusesAnotherChoice() {
+        WindowHarness h(folder->path());
+        for (int n = 0; n < kMaxSelections; ++n) h.state->selectionGrid[180 + n] = 1;  // subjects 1 and 2
+        h.then<SelectionDialogView>([&h](SelectionDialogView& d) {
+            d.brickimClick(2);
+            QVERIFY(!d.isHidden() || h.script.messages.size() == 1);
+            d.mcomClick(1);
+        });
+        h.window->senimgClick(cellNumber(1, 3));
+        QCOMPARE(h.script.messages.size(), std::size_t(1));
+        QCOMPARE(h.script.messages[0].text, std::string(kReportFullMessage));
+        QCOMPARE(shownStripCell(*h.window, cellNumber(1, 3)), 1);
+    }
+
+    void failedCommentFileWriteEndsWithTheSaveMessage() {
+        WindowHarness h(folder->path());
+        h.then<SelectionDialogView>([](SelectionDialogView& d) {
+            d.textBox(0)->setPlainText(QStringLiteral("changed"));
+            d.mcomClick(1);
+        });
+        FaultInjection::failNthWrite(1);
+        h.window->senimgClick(cellNumber(0, 3));
+        QCOMPARE(h.fatalMessages.size(), std::size_t(1));
+        QVERIFY(QString::fromStdString(h.fatalMessages[0]).startsWith(QStringLiteral("Unexpected error :")));
+        QVERIFY(QString::fromStdString(h.fatalMessages[0]).contains(QStringLiteral("when trying to save file")));
+    }
+};
+
+QTEST_MAIN(MainWindowTest)
+#include "main_window_test.moc"

@@ -1,0 +1,30 @@
+#pragma once
+// A program folder for the window's tests, in a temporary directory: the two
+// shared files, the comment bank folder and, when asked, a small pupil set of
+// two classes (Oak: Amy Adams in slot 1, Tom Brown in slot 0; Ash: Zoe Young).
+#include <QTemporaryDir>
+#include <string>
+
+#include "app/app_state.h"
+
+namespace tallowby::test {
+
+class ProgramFolder {
+public:
+    ProgramFolder();
+    std::string path() const { return dir_.path().toStdString(); }
+    std::string file(const std::string& relative) const { return path() + "/" + relative; }
+
+    void writeTestNames();
+    void writeHeadings();
+    void writePupilSet();
+    // The texts "Subject s section c item i alternative a" of one item's file.
+    void writeCommentFile(int subject, int item);
+
+    static HeadingsRecord headings();
+
+private:
+    QTemporaryDir dir_;
+};
+
+}  // namespace tallowby::test

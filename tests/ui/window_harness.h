@@ -1,0 +1,56 @@
+#pragma once
+// The real main window over a program folder, answered by a script: fatal
+// errors are recorded instead of ending the process, and each modal dialog is
+// handed to the next scripted action instead of waiting for a user.
+#include <QDialog>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/app_state.h"
+#include "support/scripted_ui.h"
+#include "ui/main_window.h"
+
+namespace tallowby::test {
+
+class WindowHarness {
+public:
+    using Action = std::function<void(QDialog&)>;
+
+    explicit WindowHarness(const std::string& programFolder) {
+        window = std::make_unique<ui::MainWindow>(*state, script);
+        window->setFatalHandler([this](const std::string& message) { fatalMessages.push_back(message); });
+        window->setQuitHandler([this] { ++quits; });
+        window->setModalRunner([this](QDialog& dialog) {
+            ++dialogsShown;
+            if (actions.empty()) return;  // like closing it with the close box
+            Action next = std::move(actions.front());
+            actions.pop_front();
+            next(dialog);
+        });
+        started = window->startUp(programFolder);
+        if (started) window->show();
+    }
+
+    template <typename View>
+    void then(std::function<void(View&)> act) {
+        actions.push_back([act](QDialog& dialog) {
+            View* view = dynamic_cast<View*>(&dialog);
+            if (!view) throw std::logic_error("a different dialog was shown");
+            act(*view);
+        });
+    }
+
+    std::unique_ptr<AppState> state = std::make_unique<AppState>();
+    ScriptedUi script;
+    std::unique_ptr<ui::MainWindow> window;
+    std::deque<Action> actions;
+    std::vector<std::string> fatalMessages;
+    int dialogsShown = 0;
+    int quits = 0;
+    bool started = false;
+};
+
+}  // namespace tallowby::test
