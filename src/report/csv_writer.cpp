@@ -11,11 +11,12 @@ namespace {
 
 bool writing(const AppState& s) { return s.csvMode && s.csvOut != nullptr; }
 
-void appendQuoted(std::string& out, const std::string& text) {
-    for (char c : text) {
-        if (c == '"') out += '"';
-        out += c;
+void appendQuoted(std::string& out, std::string_view text) {
+    for (std::size_t quote; (quote = text.find('"')) != std::string_view::npos; text.remove_prefix(quote + 1)) {
+        out.append(text.substr(0, quote + 1));
+        out += '"';
     }
+    out.append(text);
 }
 
 }  // namespace

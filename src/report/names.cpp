@@ -14,9 +14,8 @@ char asciiLower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 
 void replaceWord(std::string& t, std::string_view word, bool ignoreCase, bool trailingSpace,
                  const std::string& lowerForm, const std::string& capitalForm) {
     const std::size_t matchLength = 1 + word.size() + (trailingSpace ? 1 : 0);
-    std::size_t i = 0;
-    while (i + matchLength <= t.size()) {
-        bool match = t[i] == ' ' && (!trailingSpace || t[i + matchLength - 1] == ' ');
+    for (std::size_t i = t.find(' '); i != std::string::npos && i + matchLength <= t.size(); i = t.find(' ', i)) {
+        bool match = !trailingSpace || t[i + matchLength - 1] == ' ';
         for (std::size_t k = 0; match && k < word.size(); ++k) {
             const char c = t[i + 1 + k];
             match = ignoreCase ? asciiLower(c) == word[k] : c == word[k];
