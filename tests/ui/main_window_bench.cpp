@@ -48,14 +48,15 @@ void BM_SubjectChange(benchmark::State& state) {
 }
 BENCHMARK(BM_SubjectChange);
 
-// The same, with the grid painted at once.
+// The same, with the whole grid painted at once (into a picture, since an
+// offscreen window is never exposed).
 void BM_SubjectChangeAndPaint(benchmark::State& state) {
     ui::MainWindow& w = *harness().window;
     int subject = 0;
     for (auto _ : state) {
         subject = 1 - subject;
         w.subiconClick(subject);
-        w.grid()->repaint();
+        benchmark::DoNotOptimize(w.grid()->grab());
     }
 }
 BENCHMARK(BM_SubjectChangeAndPaint)->Unit(benchmark::kMicrosecond);
