@@ -4,6 +4,7 @@
 #include <QTimer>
 
 #include "app/app_state.h"
+#include "ui/dialogs/editing_dialogs_qt.h"
 #include "ui/main_window.h"
 #include "ui/qt_dialogs.h"
 #include "ui/screenshot.h"
@@ -16,6 +17,8 @@ int main(int argc, char* argv[]) {
     tallowby::ui::QtDialogs dialogs;
     tallowby::ui::MainWindow window(state, dialogs);
     dialogs.setParent(&window);
+    tallowby::ui::QtEditingDialogs editing(state, &window);
+    window.setEditingDialogs(&editing);
 
     if (!window.startUp(tallowby::ui::pathFromQt(QCoreApplication::applicationDirPath()))) return 1;
     window.show();

@@ -6,6 +6,8 @@
 #include <QMenuBar>
 
 #include "app/editing_buttons.h"
+#include "app/headings_dialog_logic.h"
+#include "report/layout_dialog_logic.h"
 #include "store/pupil_sets.h"
 #include "ui/main_window.h"
 #include "store/clipboard.h"
@@ -13,7 +15,7 @@
 #include "ui/dialogs/export_options_dialog.h"
 #include "ui/dialogs/setup_dialog.h"
 #include "ui/print/print_menu.h"
-#include "ui/report_output_dialog.h"
+#include "ui/dialogs/report_output_window.h"
 
 namespace tallowby::ui {
 
@@ -133,8 +135,7 @@ void MainWindow::chcomClick(int index) {
 }
 
 void MainWindow::showReportLines(const std::vector<std::string>& lines) {
-    ReportOutputDialog repform(this);
-    repform.setLines(lines);
+    ReportOutputWindow repform(lines, this);
     runner_(repform);
 }
 
@@ -143,8 +144,14 @@ void MainWindow::showReportLines(const std::vector<std::string>& lines) {
 void MainWindow::supClick(int index) {
     guarded([&] { tallowby::ui::supClick(s_, index, runner_, this); });
 }
-void MainWindow::headingsClick() {}     // Headings: the headings dialog
-void MainWindow::rsetupClick() {}       // Report, Set up: the report layout dialog
+void MainWindow::headingsClick() {
+    if (!editing_) return;
+    guarded([&] { tallowby::headingsClick(s_, *editing_); });
+}
+void MainWindow::rsetupClick() {
+    if (!editing_) return;
+    guarded([&] { senprsetup(s_, *editing_); });
+}
 void MainWindow::poneClick(int index) {
     guarded([&] { tallowby::ui::poneClick(s_, index, {runner_, this, {}}); });
 }

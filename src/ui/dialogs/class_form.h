@@ -1,0 +1,22 @@
+#pragma once
+// clform: "Name for class:  n", one box for the class name.
+#include <QDialog>
+
+#include "app/editing_forms.h"
+
+class QLineEdit;
+
+namespace tallowby::ui {
+
+class ClassFormDialog : public QDialog {
+    Q_OBJECT
+public:
+    explicit ClassFormDialog(const ClassForm& form, QWidget* parent = nullptr);
+    void readInto(ClassForm& form) const;
+    QLineEdit* nameBox() const { return namein_; }
+
+private:
+    QLineEdit* namein_;
+};
+
+}  // namespace tallowby::ui

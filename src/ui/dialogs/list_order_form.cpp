@@ -1,0 +1,89 @@
+#include "ui/dialogs/list_order_form.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "ui/dialogs/form_parts.h"
+#include "ui/text_codec.h"
+
+namespace tallowby::ui {
+
+ListOrderFormDialog::ListOrderFormDialog(AppState& s, ListOrderDialog& model, QWidget* parent)
+    : QDialog(parent), s_(s), model_(model) {
+    auto* layout = new QVBoxLayout(this);
+    auto* buttons = new QHBoxLayout;
+    const char* captions[3] = {"Alter", "OK", "Quit"};
+    for (int i = 0; i < 3; ++i) {
+        discom_[i] = new QPushButton(QString::fromLatin1(captions[i]), this);
+        discom_[i]->setObjectName(QStringLiteral("discom%1").arg(i));
+        buttons->addWidget(discom_[i]);
+        connect(discom_[i], &QPushButton::clicked, this, [this, i] { discomClick(i); });
+    }
+    discom_[1]->setDefault(true);
+    buttons->addStretch();
+    layout->addLayout(buttons);
+
+    auto* frames = new QHBoxLayout;
+    const char* frameCaptions[4] = {"Show 1st. in display:", "Show 2nd. in display:", "Show 3rd. in display:",
+                                    "Show 4th. in display:"};
+    for (int f = 0; f < 4; ++f) {
+        disframe_[f] = new QGroupBox(QString::fromLatin1(frameCaptions[f]), this);
+        disframe_[f]->setObjectName(QStringLiteral("disframe%1").arg(f));
+        auto* column = new QVBoxLayout(disframe_[f]);
+        for (int k = 0; k < 4; ++k) {
+            const int index = boxIndex(f, k);
+            chk_[index] = new QCheckBox(toQt(model_.fieldNames[k]), disframe_[f]);
+            chk_[index]->setObjectName(QStringLiteral("Chk%1").arg(index));
+            column->addWidget(chk_[index]);
+            connect(chk_[index], &QCheckBox::clicked, this, [this, index] { chkClick(index); });
+        }
+        // Hidden frames keep their place, so the frames do not shift about.
+        QSizePolicy keep = disframe_[f]->sizePolicy();
+        keep.setRetainSizeWhenHidden(true);
+        disframe_[f]->setSizePolicy(keep);
+        frames->addWidget(disframe_[f]);
+    }
+    layout->addLayout(frames);
+    makeFixedDialog(*this, QStringLiteral("Pupil list and sort order"));
+    render();
+}
+
+void ListOrderFormDialog::chkClick(int index) {
+    boxClicked(model_, index);
+    render();
+}
+
+void ListOrderFormDialog::discomClick(int index) {
+    switch (index) {
+        case 0:
+            alterClicked(model_);
+            render();
+            chk_[0]->setFocus();
+            break;
+        case 1:
+            if (okClicked(s_, model_)) {
+                accept();
+            } else {
+                render();
+            }
+            break;
+        default:
+            reject();
+            break;
+    }
+}
+
+void ListOrderFormDialog::render() {
+    for (int f = 0; f < 4; ++f) disframe_[f]->setVisible(model_.frameVisible[f]);
+    for (int index = 0; index < 16; ++index) {
+        chk_[index]->setChecked(model_.boxes[index].ticked);
+        chk_[index]->setEnabled(model_.boxes[index].enabled);
+    }
+    discom_[1]->setVisible(model_.okVisible);
+    discom_[2]->setVisible(model_.quitVisible);
+}
+
+}  // namespace tallowby::ui

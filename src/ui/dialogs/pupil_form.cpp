@@ -1,0 +1,56 @@
+#include "ui/dialogs/pupil_form.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+#include "ui/dialogs/form_parts.h"
+#include "ui/text_codec.h"
+
+namespace tallowby::ui {
+
+PupilFormDialog::PupilFormDialog(const PupilForm& form, QWidget* parent) : QDialog(parent) {
+    auto* layout = new QVBoxLayout(this);
+    auto* fields = new QFormLayout;
+    const int limits[7] = {kChristianNameTyped, kSurnameTyped, kOneCharacterTyped, kDateBoxTyped,
+                           kDateBoxTyped,       kDateBoxTyped, kOneCharacterTyped};
+    for (int i = 0; i < 7; ++i) namein_[i] = limitedBox(this, QStringLiteral("namein%1").arg(i), limits[i]);
+    namein_[0]->setMinimumWidth(200);
+    namein_[1]->setMinimumWidth(200);
+    fields->addRow(QStringLiteral("Christian Name:"), namein_[0]);
+    fields->addRow(QStringLiteral("Surname:"), namein_[1]);
+    fields->addRow(QStringLiteral("Gender:"), namein_[2]);
+    auto* dateRow = new QHBoxLayout;
+    for (int i = 3; i <= 5; ++i) {
+        namein_[i]->setFixedWidth(40);
+        dateRow->addWidget(namein_[i]);
+    }
+    dateRow->addStretch();
+    fields->addRow(QStringLiteral("Date of Birth"), dateRow);
+    namein_[6]->setFixedWidth(40);
+    fields->addRow(QStringLiteral("SEN Stage "), namein_[6]);
+    combo_ = new QComboBox(this);
+    combo_->setObjectName(QStringLiteral("combo0"));
+    fields->addRow(QStringLiteral("Class"), combo_);
+    layout->addLayout(fields);
+    addOkCancel(*this, *layout);
+    makeFixedDialog(*this, QStringLiteral("Pupil Details"));
+
+    const std::array<const std::string*, 7> texts{&form.christianName, &form.surname, &form.gender, &form.day,
+                                                  &form.month,         &form.year,    &form.stage};
+    for (int i = 0; i < 7; ++i) namein_[i]->setText(toQt(*texts[i]));
+    for (const std::string& line : form.classLines) combo_->addItem(toQt(line));
+    combo_->setCurrentIndex(form.classSelected);
+}
+
+void PupilFormDialog::readInto(PupilForm& form) const {
+    const std::array<std::string*, 7> texts{&form.christianName, &form.surname, &form.gender, &form.day,
+                                            &form.month,         &form.year,    &form.stage};
+    for (int i = 0; i < 7; ++i) *texts[i] = fromQt(namein_[i]->text());
+    form.classSelected = combo_->currentIndex();
+}
+
+}  // namespace tallowby::ui

@@ -1,0 +1,80 @@
+#include "ui/dialogs/report_form.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "ui/dialogs/form_parts.h"
+#include "ui/text_codec.h"
+
+namespace tallowby::ui {
+
+ReportFormDialog::ReportFormDialog(const ReportForm& form, Transfer transfer, QWidget* parent)
+    : QDialog(parent), transfer_(std::move(transfer)) {
+    auto* layout = new QVBoxLayout(this);
+
+    auto* frame2 = new QGroupBox(toQt(form.frameCaption), this);
+    frame2->setObjectName(QStringLiteral("Frame2"));
+    auto* details = new QVBoxLayout(frame2);
+    auto* dateRow = new QHBoxLayout;
+    dateRow->addWidget(new QLabel(QStringLiteral("Date of Report"), frame2));
+    for (int i = 0; i < 3; ++i) {
+        namein_[i] = limitedBox(frame2, QStringLiteral("namein%1").arg(i + 3), kDateBoxTyped);
+        namein_[i]->setFixedWidth(40);
+        dateRow->addWidget(namein_[i]);
+    }
+    dateRow->addSpacing(16);
+    dateRow->addWidget(new QLabel(QStringLiteral("SEN Stage "), frame2));
+    namein_[3] = limitedBox(frame2, QStringLiteral("namein6"), kOneCharacterTyped);
+    namein_[3]->setFixedWidth(40);
+    dateRow->addWidget(namein_[3]);
+    dateRow->addStretch();
+    details->addLayout(dateRow);
+    details->addWidget(new QLabel(QStringLiteral("Notes"), frame2));
+    text1_ = new QPlainTextEdit(frame2);
+    text1_->setObjectName(QStringLiteral("Text1"));
+    text1_->setTabChangesFocus(true);  // Tab moves on to the transfer buttons
+    text1_->setMinimumSize(420, 120);
+    details->addWidget(text1_);
+    layout->addWidget(frame2);
+
+    auto* frame1 = new QGroupBox(QStringLiteral("Transfer data from another report:"), this);
+    frame1->setObjectName(QStringLiteral("Frame1"));
+    auto* grid = new QGridLayout(frame1);
+    for (int i = 0; i < kReports; ++i) {
+        trcom_[i] = new QPushButton(toQt(form.transferCaptions[i]), frame1);
+        trcom_[i]->setObjectName(QStringLiteral("trcom%1").arg(i));
+        trcom_[i]->setAutoDefault(false);  // Enter confirms the dialog, never a transfer
+        trcom_[i]->setEnabled(i != form.report);
+        grid->addWidget(trcom_[i], i % 4, i / 4);
+        connect(trcom_[i], &QPushButton::clicked, this, [this, i] { trcomClick(i); });
+    }
+    layout->addWidget(frame1);
+    addOkCancel(*this, *layout);
+    makeFixedDialog(*this, QStringLiteral("Report Details"));
+
+    namein_[0]->setText(toQt(form.day));
+    namein_[1]->setText(toQt(form.month));
+    namein_[2]->setText(toQt(form.year));
+    namein_[3]->setText(toQt(form.stage));
+    text1_->setPlainText(notesToBox(form.notes));
+}
+
+void ReportFormDialog::trcomClick(int report) {
+    if (transfer_) text1_->setPlainText(notesToBox(transfer_(report)));
+}
+
+void ReportFormDialog::readInto(ReportForm& form) const {
+    form.day = fromQt(namein_[0]->text());
+    form.month = fromQt(namein_[1]->text());
+    form.year = fromQt(namein_[2]->text());
+    form.stage = fromQt(namein_[3]->text());
+    form.notes = notesFromBox(text1_->toPlainText());
+}
+
+}  // namespace tallowby::ui

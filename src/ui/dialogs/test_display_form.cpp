@@ -1,0 +1,121 @@
+#include "ui/dialogs/test_display_form.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "ui/dialogs/form_parts.h"
+#include "ui/text_codec.h"
+
+namespace tallowby::ui {
+
+namespace {
+
+inline constexpr int kHeadingWidth = 40;
+
+}  // namespace
+
+TestDisplayFormDialog::TestDisplayFormDialog(const TestDisplayForm& form, QWidget* parent) : QDialog(parent) {
+    auto* layout = new QVBoxLayout(this);
+    const char* captions[2] = {"Display in main body of report", "Display in separate section"};
+    for (int place = 0; place < 2; ++place) {
+        testcheck_[place] = new QCheckBox(QString::fromLatin1(captions[place]), this);
+        testcheck_[place]->setObjectName(QStringLiteral("testcheck%1").arg(place));
+        testcheck_[place]->setChecked(form.values.places[place].display);
+        connect(testcheck_[place], &QCheckBox::clicked, this, [this, place] { testcheckClick(place); });
+        layout->addWidget(testcheck_[place]);
+        layout->addWidget(buildPlace(place, form));
+        tframe_[place]->setVisible(form.values.places[place].display);
+    }
+    ok_ = new QPushButton(QStringLiteral("OK"), this);
+    ok_->setObjectName(QStringLiteral("ok1"));
+    ok_->setDefault(true);
+    connect(ok_, &QPushButton::clicked, this, &QDialog::accept);
+    layout->addWidget(ok_, 0, Qt::AlignRight);
+    makeFixedDialog(*this, QString::fromLatin1(kTestDisplayCaption));
+}
+
+QGroupBox* TestDisplayFormDialog::buildPlace(int place, const TestDisplayForm& form) {
+    const TestPlaceValues& v = form.values.places[place];
+    auto* frame = new QGroupBox(QStringLiteral("Style"), this);
+    frame->setObjectName(QStringLiteral("tframe%1").arg(place));
+    tframe_[place] = frame;
+    auto* column = new QVBoxLayout(frame);
+
+    const char* styles[3] = {"On Test X, Jane achieved a raw score of Y...", "Test:Test X   Raw Score:Y....",
+                             "Test X               Raw Score Y"};
+    styleGroup_[place] = new QButtonGroup(frame);
+    for (int style = 0; style < 3; ++style) {
+        auto* option = new QRadioButton(QString::fromLatin1(styles[style]), frame);
+        option->setObjectName(QStringLiteral("ts%1").arg(3 * place + style));
+        option->setChecked(v.style == style);
+        styleGroup_[place]->addButton(option, style);
+        ts_[3 * place + style] = option;
+        column->addWidget(option);
+    }
+
+    auto* values = new QGroupBox(QStringLiteral("Display following scores (if entered):"), frame);
+    auto* valueGrid = new QGridLayout(values);
+    for (int box = 0; box < 6; ++box) {
+        auto* check = new QCheckBox(toQt(form.valueCaptions[box]), values);
+        check->setObjectName(QStringLiteral("incheck%1").arg(7 * place + box));
+        check->setToolTip(toQt(form.valueToolTips[box]));
+        check->setChecked(v.valueBoxes[box]);
+        incheck_[7 * place + box] = check;
+        valueGrid->addWidget(check, 0, box);
+    }
+    auto* lower = new QCheckBox(QStringLiteral("Force lower case headings e.g. raw score"), values);
+    lower->setObjectName(QStringLiteral("incheck%1").arg(7 * place + 6));
+    lower->setChecked(v.lowerCase);
+    incheck_[7 * place + 6] = lower;
+    valueGrid->addWidget(lower, 1, 0, 1, 6);
+    column->addWidget(values);
+
+    if (place == 1) {
+        auto* headingFrame = new QGroupBox(QStringLiteral("Heading for separate test section:"), frame);
+        auto* headingRow = new QHBoxLayout(headingFrame);
+        text1_ = limitedBox(headingFrame, QStringLiteral("Text1"), kHeadingWidth);
+        text1_->setText(toQt(form.values.sectionHeading));
+        headingRow->addWidget(text1_);
+        column->addWidget(headingFrame);
+
+        auto* positionFrame = new QGroupBox(QStringLiteral("Select position in report:"), frame);
+        auto* positionGrid = new QGridLayout(positionFrame);
+        positionGroup_ = new QButtonGroup(positionFrame);
+        for (int position = 0; position < 7; ++position) {
+            // The seventh option, after the last section, has no label.
+            const QString label = position < kSections ? toQt(form.positionLabels[position]) : QString();
+            auto* option = new QRadioButton(label, positionFrame);
+            option->setObjectName(QStringLiteral("posopt%1").arg(position));
+            option->setChecked(form.values.position == position);
+            positionGroup_->addButton(option, position);
+            posopt_[position] = option;
+            positionGrid->addWidget(option, position % 4, position / 4);
+        }
+        column->addWidget(positionFrame);
+    }
+    return frame;
+}
+
+void TestDisplayFormDialog::testcheckClick(int place) { tframe_[place]->setVisible(testcheck_[place]->isChecked()); }
+
+void TestDisplayFormDialog::readInto(TestDisplayForm& form) const {
+    for (int place = 0; place < 2; ++place) {
+        TestPlaceValues& v = form.values.places[place];
+        v.display = testcheck_[place]->isChecked();
+        v.style = styleGroup_[place]->checkedId();  // -1 when none is selected
+        for (int box = 0; box < 6; ++box) v.valueBoxes[box] = incheck_[7 * place + box]->isChecked();
+        v.lowerCase = incheck_[7 * place + 6]->isChecked();
+    }
+    form.values.position = positionGroup_->checkedId();
+    form.values.sectionHeading = fromQt(text1_->text());
+}
+
+}  // namespace tallowby::ui

@@ -1,0 +1,289 @@
+// The editing dialogs on the real main window, offscreen: pupils, reports,
+// headings, list order, report layout and the report output window, worked
+// through their widgets (and the keyboard) by scripted actions.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+#include "app/editing_buttons.h"
+#include "program_folder.h"
+#include "store/file_io.h"
+#include "store/records_codec.h"
+#include "ui/dialogs/editing_dialogs_qt.h"
+#include "ui/dialogs/headings_form.h"
+#include "ui/dialogs/layout_form.h"
+#include "ui/dialogs/list_order_form.h"
+#include "ui/dialogs/pupil_form.h"
+#include "ui/dialogs/report_form.h"
+#include "ui/dialogs/report_output_window.h"
+#include "ui/dialogs/test_display_form.h"
+#include "window_harness.h"
+
+using namespace tallowby;
+using namespace tallowby::test;
+using namespace tallowby::ui;
+
+namespace {
+
+// The window with the editing dialogs attached, run by the harness's script.
+struct EditingWindow {
+    explicit EditingWindow(const std::string& folder) : h(folder), editing(*h.state, h.window.get()) {
+        editing.setModalRunner([this](QDialog& dialog) {
+            ++h.dialogsShown;
+            if (h.actions.empty()) return;  // like closing it with the close box
+            auto next = std::move(h.actions.front());
+            h.actions.pop_front();
+            next(dialog);
+        });
+        h.window->setEditingDialogs(&editing);
+    }
+    MainWindow& w() { return *h.window; }
+    AppState& s() { return *h.state; }
+
+    WindowHarness h;
+    QtEditingDialogs editing;
+};
+
+QStringList entries(const QComboBox* combo) {
+    QStringList list;
+    for (int i = 0; i < combo->count(); ++i) list << combo->itemText(i);
+    return list;
+}
+
+// What `tallowby-cli pupils` reads from the files while the window is open.
+QString cliPupils(const std::string& programFolder) {
+    QProcess cli;
+    cli.start(QStringLiteral(TALLOWBY_APP_DIR "/tallowby-cli"),
+              {"--program-dir", QString::fromStdString(programFolder), "pupils"});
+    cli.waitForFinished(30000);
+    return QString::fromLatin1(cli.readAllStandardOutput() + cli.readAllStandardError());
+}
+
+HeadingsRecord headingsOnDisk(const ProgramFolder& folder) {
+    std::array<uint8_t, kHeadingsRecordLength> bytes{};
+    fileio::readAt(folder.file("SENDATA/headname"), 0, bytes);
+    return decodeHeadings(bytes);
+}
+
+// Object names of the dialog's widgets in Tab order, from the first one.
+QStringList tabOrder(QWidget* first) {
+    QStringList names;
+    QWidget* w = first;
+    do {
+        if ((w->focusPolicy() & Qt::TabFocus) && !w->objectName().isEmpty()) names << w->objectName();
+        w = w->nextInFocusChain();
+    } while (w && w != first);
+    return names;
+}
+
+void typeInto(QLineEdit* box, const QString& text) {
+    box->setFocus();
+    box->selectAll();
+    QTest::keyClicks(box, text);
+}
+
+}  // namespace
+
+class EditingDialogsTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<ProgramFolder> folder;
+
+private slots:
+    void init() {
+        folder = std::make_unique<ProgramFolder>();
+        folder->writeTestNames();
+        folder->writeHeadings();
+        folder->writePupilSet();
+        folder->writeCommentFile(0, 0);
+    }
+
+    void addPupilThenEscapeAddsNobody() {
+        EditingWindow e(folder->path());
+        const QString before = cliPupils(folder->path());
+        e.h.then<PupilFormDialog>([](PupilFormDialog& d) {
+            d.show();
+            typeInto(d.box(0), "Eve");
+            QTest::keyClick(d.box(0), Qt::Key_Escape);
+        });
+        e.w().chcomClick(kAddPupilButton);
+        QCOMPARE(e.h.dialogsShown, 1);
+        QCOMPARE(entries(e.w().chooser(1)), (QStringList{"Adams Amy", "Brown Tom"}));
+        QCOMPARE(cliPupils(folder->path()), before);
+    }
+
+    void addPupilFromTheKeyboardIsWrittenAtOnce() {
+        EditingWindow e(folder->path());
+        e.h.then<PupilFormDialog>([](PupilFormDialog& d) {
+            QCOMPARE(tabOrder(d.box(0)), (QStringList{"namein0", "namein1", "namein2", "namein3", "namein4",
+                                                      "namein5", "namein6", "combo0", "cmdOK", "cmdCancel"}));
+            QCOMPARE(d.windowTitle(), QStringLiteral("Pupil Details"));
+            QCOMPARE(d.classChoice()->currentIndex(), 0);
+            d.show();
+            const char* typed[7] = {"Eve", "Clark", "G", "29", "2", "04", "3"};
+            for (int i = 0; i < 7; ++i) typeInto(d.box(i), typed[i]);
+            QTest::keyClick(d.box(6), Qt::Key_Return);  // OK is the default button
+        });
+        e.w().chcomClick(kAddPupilButton);
+        QVERIFY(e.h.fatalMessages.empty());
+        QVERIFY(cliPupils(folder->path()).contains("3\t1\tEve\tClark\tG\t29/2/04\t3\n"));
+        QCOMPARE(entries(e.w().chooser(1)), (QStringList{"Adams Amy", "Brown Tom", "Clark Eve"}));
+        QCOMPARE(e.s().currentPupil, 3);
+    }
+
+    void alterToAnotherClassMovesThePupilThere() {
+        EditingWindow e(folder->path());
+        e.h.then<PupilFormDialog>([](PupilFormDialog& d) {
+            QCOMPARE(d.box(0)->text(), QStringLiteral("Amy"));
+            QCOMPARE(d.box(6)->text(), QStringLiteral("2"));
+            d.classChoice()->setCurrentIndex(1);
+            d.findChild<QPushButton*>("cmdOK")->click();
+        });
+        e.w().chcomClick(kAlterPupilButton);
+        QCOMPARE(e.w().chooser(0)->currentIndex(), 1);
+        QCOMPARE(entries(e.w().chooser(1)), (QStringList{"Adams Amy", "Young Zoe"}));
+        QVERIFY(cliPupils(folder->path()).contains("1\t2\tAmy\tAdams\t"));
+    }
+
+    void deleteWithNoKeepsAndWithYesRemoves() {
+        EditingWindow e(folder->path());
+        e.h.script.answers = {false};
+        e.w().chcomClick(kDeletePupilButton);
+        QVERIFY(cliPupils(folder->path()).contains("1\t1\tAmy"));
+        e.h.script.answers = {true};
+        e.w().chcomClick(kDeletePupilButton);
+        QVERIFY(!cliPupils(folder->path()).contains("Amy"));
+        QCOMPARE(entries(e.w().chooser(1)), QStringList{"Brown Tom"});
+        QCOMPARE(e.s().currentPupil, 0);
+    }
+
+    void reportDetailsTransferThenCancel() {
+        EditingWindow e(folder->path());
+        PupilReports& buffer = e.s().reportBuffer;
+        buffer.setNotes(1, "Copied notes");
+        buffer.setSelection(1, 0, 0 * 16 + 4, 0 * 8 + 0);  // subject 1, section 1, item 1: alternative 4
+        buffer.setSelectionCount(1, 1);
+        e.h.then<ReportFormDialog>([](ReportFormDialog& d) {
+            QCOMPARE(d.windowTitle(), QStringLiteral("Report Details"));
+            QVERIFY(!d.transferButton(0)->isEnabled());
+            QVERIFY(d.transferButton(1)->isEnabled());
+            QCOMPARE(d.box(3)->text(), QString());
+            d.transferButton(1)->click();
+            QCOMPARE(d.notesBox()->toPlainText(), QStringLiteral("Copied notes") + QString(286, ' '));
+            d.box(6)->setText("5");
+            QTest::keyClick(d.box(6), Qt::Key_Escape);
+        });
+        e.w().chcomClick(kReportDetailsButton);
+        QCOMPARE(buffer.notes(0), "Copied notes" + std::string(286, ' '));
+        QCOMPARE(e.s().selectionGrid[gridIndex(0, 0, 0)], 4);
+        QCOMPARE(e.s().pupilTable[1].reportStages[0], 0);
+    }
+
+    void headingsQuitThenOk() {
+        EditingWindow e(folder->path());
+        e.h.then<HeadingsFormDialog>([](HeadingsFormDialog& d) {
+            d.headingBox(0)->setText("Changed");
+            d.quitButton()->click();
+        });
+        e.w().headingsClick();
+        QCOMPARE(headingsOnDisk(*folder).subjectHeadings[0].trimmed(), "Reading");
+        QCOMPARE(e.w().subjectButton(0)->text(), QStringLiteral("Rea"));
+
+        e.h.then<HeadingsFormDialog>([](HeadingsFormDialog& d) {
+            QCOMPARE(d.windowTitle(), QStringLiteral("Alter Subject, Report and Test  Headings"));
+            QCOMPARE(d.headingBox(0)->text(), QStringLiteral("Reading"));
+            d.show();
+            typeInto(d.headingBox(0), "  Mathematics  ");
+            QTest::keyClick(d.headingBox(0), Qt::Key_Return);
+        });
+        e.w().headingsClick();
+        QCOMPARE(headingsOnDisk(*folder).subjectHeadings[0].trimmed(), "Mathematics");
+        QCOMPARE(e.w().subjectButton(0)->text(), QStringLiteral("Mat"));
+    }
+
+    void listOrderStepsReachThePupilList() {
+        EditingWindow e(folder->path());
+        e.h.then<ListOrderFormDialog>([](ListOrderFormDialog& d) {
+            QCOMPARE(d.windowTitle(), QStringLiteral("Pupil list and sort order"));
+            QVERIFY(d.box(2)->isChecked() && d.box(2)->isEnabled());  // surname first
+            QVERIFY(!d.box(0)->isEnabled());
+            QVERIFY(d.button(1)->isHidden());
+            d.button(0)->click();  // Alter
+            QVERIFY(d.frame(1)->isHidden());
+            d.button(1)->click();  // OK with nothing chosen: the message, and the dialog stays
+            d.box(3)->click();     // gender first
+            QVERIFY(!d.frame(1)->isHidden());
+            QVERIFY(!d.box(4 + 3)->isEnabled());
+            d.box(4 + 1)->click();  // then the Christian name
+            d.button(1)->click();
+        });
+        e.w().chcomClick(kDisplayButton);
+        QCOMPARE(e.h.script.messages.size(), size_t(1));
+        QCOMPARE(e.h.script.messages[0].text,
+                 std::string("You must select at least 1 piece of data to display - please choose again!"));
+        QCOMPARE(headingsOnDisk(*folder).listOrder, (std::array<int16_t, 4>{3, 1, -1, -1}));
+        QCOMPARE(entries(e.w().chooser(1)), (QStringList{"B Tom", "G Amy"}));
+    }
+
+    void layoutKeepsOutOfRangeAndSavesTestDisplay() {
+        EditingWindow e(folder->path());
+        e.h.then<LayoutFormDialog>([](LayoutFormDialog& d) {
+            QVERIFY(d.okButton()->isDefault());
+            QCOMPARE(d.printerBox(0)->text(), QStringLiteral("70"));
+            d.subjectHeadingsBox(2)->setChecked(true);
+            d.sectionBox(2)->click();  // cleared: its heading boxes go too
+            QVERIFY(!d.subjectHeadingsBox(2)->isChecked());
+            d.printerBox(0)->setText("19");
+            d.printerBox(1)->setText("75x");
+            d.okButton()->click();
+        });
+        e.w().rsetupClick();
+        HeadingsRecord saved = headingsOnDisk(*folder);
+        QCOMPARE(saved.charsPerLine, int16_t(70));
+        QCOMPARE(saved.linesPerPage, int16_t(75));
+        QCOMPARE(saved.printSection[2], int16_t(0));
+
+        e.h.then<LayoutFormDialog>([](LayoutFormDialog& d) { d.testDisplayButton()->click(); });
+        e.h.then<TestDisplayFormDialog>([](TestDisplayFormDialog& d) {
+            QCOMPARE(d.windowTitle(), QStringLiteral("Select Test Display Options"));
+            QVERIFY(d.styleFrame(1)->isHidden());
+            d.displayBox(1)->click();
+            QVERIFY(!d.styleFrame(1)->isHidden());
+            QCOMPARE(d.positionOption(0)->text(), QStringLiteral("1:Attainment"));
+            d.positionOption(6)->click();
+            d.okButton()->click();
+        });
+        e.w().rsetupClick();  // the layout dialog is then closed with its close box
+        saved = headingsOnDisk(*folder);
+        QCOMPARE(saved.testPosition, int16_t(6));
+        QCOMPARE(saved.testDisplay[1], int16_t(1));
+        QCOMPARE(saved.printSection[2], int16_t(0));
+    }
+
+    void viewAllShowsTheGridAsItStandsWithItsWordCount() {
+        EditingWindow e(folder->path());
+        e.s().selectionGrid[gridIndex(0, 0, 0)] = 2;  // chosen, not yet stored
+        QString shown, count;
+        bool readOnly = false;
+        e.h.then<ReportOutputWindow>([&](ReportOutputWindow& d) {
+            QCOMPARE(d.windowTitle(), QStringLiteral("Report output"));
+            shown = d.textBox()->toPlainText();
+            readOnly = d.textBox()->isReadOnly();
+            count = d.wordCountLabel()->text();
+        });
+        e.w().chcomClick(kViewAllButton);
+        QCOMPARE(shown, QStringLiteral("Amy text s0 c0 i0 a1."));
+        QVERIFY(readOnly);
+        QCOMPARE(count, QStringLiteral("Words: 6"));
+    }
+};
+
+QTEST_MAIN(EditingDialogsTest)
+#include "editing_dialogs_test.moc"
