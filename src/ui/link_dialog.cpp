@@ -100,6 +100,7 @@ void LinkDialogView::fill() {
                                                    ? this->palette().color(QPalette::ButtonText)
                                                    : this->palette().color(QPalette::Highlight));
         frame_[sec]->setPalette(palette);
+        for (QWidget* child : frame_[sec]->findChildren<QWidget*>()) child->setPalette(this->palette());
         const QSignalBlocker block(hand_[sec]);
         hand_[sec]->setChecked(model_.linked[sec]);
         showSection(sec, true);
