@@ -95,12 +95,8 @@ void LinkDialogView::fill() {
         frame_[sec]->setTitle(toQt(model_.captions[sec]));
         // The clicked cell's section stands out; the others are drawn in the
         // highlight colour (the highlight-text colour is white on most palettes).
-        QPalette palette = frame_[sec]->palette();
-        palette.setColor(QPalette::WindowText, model_.isCurrentSection[sec]
-                                                   ? this->palette().color(QPalette::ButtonText)
-                                                   : this->palette().color(QPalette::Highlight));
-        frame_[sec]->setPalette(palette);
-        for (QWidget* child : frame_[sec]->findChildren<QWidget*>()) child->setPalette(this->palette());
+        const QColor caption = palette().color(model_.isCurrentSection[sec] ? QPalette::ButtonText : QPalette::Highlight);
+        frame_[sec]->setStyleSheet(QStringLiteral("QGroupBox::title { color: %1; }").arg(caption.name()));
         const QSignalBlocker block(hand_[sec]);
         hand_[sec]->setChecked(model_.linked[sec]);
         showSection(sec, true);
