@@ -97,6 +97,8 @@ class EditingDialogsTest : public QObject {
     std::unique_ptr<ProgramFolder> folder;
 
 private slots:
+    void cleanup() { FaultInjection::reset(); }
+
     void init() {
         folder = std::make_unique<ProgramFolder>();
         folder->writeTestNames();
@@ -265,6 +267,22 @@ private slots:
         QCOMPARE(saved.testPosition, int16_t(6));
         QCOMPARE(saved.testDisplay[1], int16_t(1));
         QCOMPARE(saved.printSection[2], int16_t(0));
+    }
+
+    void aFailedSaveInsideTheTestDialogEndsTheProgramWithItsMessage() {
+        EditingWindow e(folder->path());
+        e.h.then<LayoutFormDialog>([](LayoutFormDialog& d) {
+            d.testDisplayButton()->click();
+            QVERIFY(!d.isVisible());  // closed by the failure, not left waiting
+        });
+        e.h.then<TestDisplayFormDialog>([](TestDisplayFormDialog& d) {
+            FaultInjection::failNthWrite(1);
+            d.okButton()->click();
+        });
+        e.w().rsetupClick();
+        FaultInjection::reset();
+        QCOMPARE(e.h.fatalMessages.size(), size_t(1));
+        QVERIFY(QString::fromStdString(e.h.fatalMessages[0]).contains("when trying to save file"));
     }
 
     void viewAllShowsTheGridAsItStandsWithItsWordCount() {
