@@ -54,6 +54,9 @@ CommentGrid::CommentGrid(QWidget* parent) : QWidget(parent) {
             cells_[static_cast<std::size_t>(number)] = c;
         }
     }
+    // The right-hand frames line up under "Test Results", the widest caption.
+    const int testWidth = tframe_[0]->sizeHint().width();
+    for (QGroupBox* frame : tframe_) frame->setFixedWidth(testWidth);
 }
 
 void CommentGrid::setSectionHeadings(const std::array<std::string, kSections>& headings) {
