@@ -35,10 +35,16 @@ bool runAndKill(const std::string& cli, const std::vector<std::string>& args, st
         execv(cli.c_str(), argv.data());
         _exit(127);
     }
-    std::this_thread::sleep_for(delay);
-    kill(child, SIGKILL);
+    const auto deadline = std::chrono::steady_clock::now() + delay;
     int status = 0;
-    waitpid(child, &status, 0);
+    while (waitpid(child, &status, WNOHANG) == 0) {
+        if (std::chrono::steady_clock::now() >= deadline) {
+            kill(child, SIGKILL);
+            waitpid(child, &status, 0);
+            break;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
     return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
 }
 
