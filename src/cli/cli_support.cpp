@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <iostream>
 
 #include "app/fatal_error.h"
+#include "app/main_lists.h"
 #include "app/shared_routines.h"
 #include "store/file_io.h"
 
@@ -82,6 +84,28 @@ void writeOutput(AppState& s, const std::optional<std::string>& file, const std:
         reportSaveError(s, error);
     }
     s.savingFile.clear();
+}
+
+std::optional<std::vector<int>> chosenPupils(CliContext& ctx, std::optional<int> pupilSlot,
+                                             std::optional<int> classNumber) {
+    openProgram(ctx);
+    AppState& s = *ctx.state;
+    if (!s.dataFilesValid) {
+        std::cerr << setCheckMessage(ctx) << "\n";
+        return std::nullopt;
+    }
+    if (pupilSlot) {
+        if (*pupilSlot > s.maxPupilIndex || s.pupilTable[*pupilSlot].inUse == 0) {
+            std::cerr << "tallowby-cli: there is no pupil in slot " << *pupilSlot << "\n";
+            return std::nullopt;
+        }
+        return std::vector<int>{*pupilSlot};
+    }
+    if (*classNumber > s.maxClassIndex + 1) {
+        std::cerr << "tallowby-cli: the set has no class " << *classNumber << "\n";
+        return std::nullopt;
+    }
+    return pupilsOfClassInListOrder(s, *classNumber - 1);
 }
 
 }  // namespace tallowby::cli

@@ -20,29 +20,14 @@ int cmdExport(CliContext& ctx, const std::vector<std::string>& args) {
     if (pupilText.has_value() == classText.has_value()) throw UsageError{"export needs --pupil or --class"};
     if (!reportText || !out) throw UsageError{"export needs --report and --out"};
     const int report = numberOption("--report", *reportText, 1, 8) - 1;
-    const int pupilSlot = pupilText ? numberOption("--pupil", *pupilText, 0, kPupilSlots - 1) : -1;
-    const int classNumber = classText ? numberOption("--class", *classText, 1, kClassSlots) : 0;
+    std::optional<int> pupilSlot, classNumber;
+    if (pupilText) pupilSlot = numberOption("--pupil", *pupilText, 0, kPupilSlots - 1);
+    if (classText) classNumber = numberOption("--class", *classText, 1, kClassSlots);
 
-    openProgram(ctx);
+    const auto chosen = chosenPupils(ctx, pupilSlot, classNumber);
+    if (!chosen) return kExitDataProblem;
     AppState& s = *ctx.state;
-    if (!s.dataFilesValid) {
-        std::cerr << setCheckMessage(ctx) << "\n";
-        return kExitDataProblem;
-    }
-    std::vector<int> slots;
-    if (pupilText) {
-        if (pupilSlot > s.maxPupilIndex || s.pupilTable[pupilSlot].inUse == 0) {
-            std::cerr << "tallowby-cli: there is no pupil in slot " << pupilSlot << "\n";
-            return kExitDataProblem;
-        }
-        slots.push_back(pupilSlot);
-    } else {
-        if (classNumber > s.maxClassIndex + 1) {
-            std::cerr << "tallowby-cli: the set has no class " << classNumber << "\n";
-            return kExitDataProblem;
-        }
-        slots = pupilsOfClassInListOrder(s, classNumber - 1);
-    }
+    const std::vector<int>& slots = *chosen;
     // The same run as "Export" -> "Selection" over these pupils.
     s.pupilReportCount = static_cast<int>(slots.size()) - 1;
     for (std::size_t i = 0; i < slots.size(); ++i) s.pupilReportList[i] = {slots[i], report};

@@ -31,29 +31,15 @@ int cmdReport(CliContext& ctx, const std::vector<std::string>& args) {
     if (pdf) requirePdfFile(options.value("--out"));
     const auto format = formats.find(*to);
     if (!pdf && format == formats.end()) throw UsageError{"--to must be lines, text, csv, csv-header or pdf"};
-    const int pupilSlot = pupilText ? numberOption("--pupil", *pupilText, 0, kPupilSlots - 1) : -1;
-    const int classNumber = classText ? numberOption("--class", *classText, 1, kClassSlots) : 0;
+    std::optional<int> pupilSlot, classNumber;
+    if (pupilText) pupilSlot = numberOption("--pupil", *pupilText, 0, kPupilSlots - 1);
+    if (classText) classNumber = numberOption("--class", *classText, 1, kClassSlots);
 
-    openProgram(ctx);
+    const auto chosen = chosenPupils(ctx, pupilSlot, classNumber);
+    if (!chosen) return kExitDataProblem;
     AppState& s = *ctx.state;
-    if (!s.dataFilesValid) {
-        std::cerr << setCheckMessage(ctx) << "\n";
-        return kExitDataProblem;
-    }
     std::vector<PupilReportPair> entries;
-    if (pupilText) {
-        if (pupilSlot > s.maxPupilIndex || s.pupilTable[pupilSlot].inUse == 0) {
-            std::cerr << "tallowby-cli: there is no pupil in slot " << pupilSlot << "\n";
-            return kExitDataProblem;
-        }
-        entries.push_back({pupilSlot, report});
-    } else {
-        if (classNumber > s.maxClassIndex + 1) {
-            std::cerr << "tallowby-cli: the set has no class " << classNumber << "\n";
-            return kExitDataProblem;
-        }
-        for (int slot : pupilsOfClassInListOrder(s, classNumber - 1)) entries.push_back({slot, report});
-    }
+    for (int slot : *chosen) entries.push_back({slot, report});
     if (pdf) return writePdfReports(s, entries, *options.value("--out"));
     const auto bytes = composeRun(s, entries, true, format->second);
     writeOutput(s, options.value("--out"), bytes.value_or(std::string()));
