@@ -25,7 +25,8 @@ test::FullSet& fullSet() {
 std::size_t readWhole(const std::string& path) { return fileio::readAll(path).size(); }
 
 void writeWhole(const std::string& path, std::size_t size) {
-    static const std::vector<uint8_t> bytes(16 << 20, 'x');
+    static std::vector<uint8_t> bytes;
+    if (bytes.size() < size) bytes.resize(size, 'x');
     fileio::replaceFile(path, std::span(bytes.data(), size));
 }
 

@@ -130,6 +130,10 @@ std::optional<std::string> composeRun(AppState& s, std::span<const PupilReportPa
             case RunFormat::Csv:
             case RunFormat::CsvWithHeader: newrecord(s); break;
         }
+        // A run of 600 full reports makes tens of megabytes: growing the text
+        // by doubling would copy it again and again, so size it once from the
+        // first report.
+        if (i == 0 && total > 1) out.reserve(out.size() + out.size() * (total - 1) * 5 / 4);
     }
     if (!keepGoing(progress, total, total)) return std::nullopt;
     return out;
