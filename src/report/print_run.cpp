@@ -1,6 +1,6 @@
-// The print run. File output is built in memory and written once through
-// fileio::replaceFile, so a failed or stopped run never leaves a half-written
-// file over an old one, and 600 reports cost one write.
+// The print run. File output goes to a temporary file beside the chosen one
+// and is renamed over it when the run ends, so a failed or stopped run never
+// leaves a half-written file over an old one.
 #include "report/print_run.h"
 
 #include "app/shared_routines.h"
@@ -87,12 +87,19 @@ RunOutcome fileRun(AppState& s, const std::vector<PupilReportPair>& entries, boo
         AppState& s;
         ~Idle() { if (s.ui) s.ui->setBusy(false); }
     } idle{s};
-    auto bytes = composeRun(s, entries, fromStore, formatOf(s.outputKind), hooks.progress);
-    if (!bytes) return RunOutcome::Stopped;
+    // The file is written while the reports are composed; until the run has
+    // ended it is a temporary file, so a stopped or failed run leaves no trace.
     s.savingFile = s.outputFileName;
     try {
-        fileio::replaceFile(s.outputFileName,
-                            std::span(reinterpret_cast<const uint8_t*>(bytes->data()), bytes->size()));
+        fileio::ReplacingWriter file(s.outputFileName);
+        const auto write = [&](const std::string& piece) {
+            file.append(std::span(reinterpret_cast<const uint8_t*>(piece.data()), piece.size()));
+        };
+        if (!composeRunTo(s, entries, fromStore, formatOf(s.outputKind), hooks.progress, write)) {
+            s.savingFile.clear();
+            return RunOutcome::Stopped;
+        }
+        file.commit();
     } catch (const IoError& error) {
         reportSaveError(s, error);
     }
@@ -111,15 +118,17 @@ void senlpreport(AppState& s, PrinterPort& printer) {
     }
 }
 
-std::optional<std::string> composeRun(AppState& s, std::span<const PupilReportPair> entries, bool fromStore,
-                                      RunFormat format, const RunProgress& progress) {
+bool composeRunTo(AppState& s, std::span<const PupilReportPair> entries, bool fromStore, RunFormat format,
+                  const RunProgress& progress, const RunOutput& output) {
+    constexpr std::size_t kPieceSize = 1 << 20;
     std::string out;
+    out.reserve(2 * kPieceSize);  // cleared, never shrunk: the run reuses the same memory
     const bool csv = format == RunFormat::Csv || format == RunFormat::CsvWithHeader;
     CsvScope scope(s, csv, &out);
     if (format == RunFormat::CsvWithHeader) sencsvheads(s, 0, 5, 0, 14);
     const int total = static_cast<int>(entries.size());
     for (int i = 0; i < total; ++i) {
-        if (!keepGoing(progress, i, total)) return std::nullopt;
+        if (!keepGoing(progress, i, total)) return false;
         const PupilReportPair& e = entries[i];
         if (!validEntry(s, e)) continue;
         if (fromStore) loadStored(s, e.pupil, e.report);
@@ -130,13 +139,22 @@ std::optional<std::string> composeRun(AppState& s, std::span<const PupilReportPa
             case RunFormat::Csv:
             case RunFormat::CsvWithHeader: newrecord(s); break;
         }
-        // A run of 600 full reports makes tens of megabytes: growing the text
-        // by doubling would copy it again and again, so size it once from the
-        // first report.
-        if (i == 0 && total > 1) out.reserve(out.size() + out.size() * (total - 1) * 5 / 4);
+        if (out.size() >= kPieceSize) {
+            output(out);
+            out.clear();
+        }
     }
-    if (!keepGoing(progress, total, total)) return std::nullopt;
-    return out;
+    if (!keepGoing(progress, total, total)) return false;
+    if (!out.empty()) output(out);
+    return true;
+}
+
+std::optional<std::string> composeRun(AppState& s, std::span<const PupilReportPair> entries, bool fromStore,
+                                      RunFormat format, const RunProgress& progress) {
+    std::string whole;
+    if (!composeRunTo(s, entries, fromStore, format, progress, [&](const std::string& piece) { whole += piece; }))
+        return std::nullopt;
+    return whole;
 }
 
 RunOutcome senpmagicall(AppState& s, bool doall, const PrintRunHooks& hooks) {

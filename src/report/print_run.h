@@ -40,6 +40,13 @@ enum class RunFormat { ScreenLines, TextFile, Csv, CsvWithHeader };
 std::optional<std::string> composeRun(AppState& s, std::span<const PupilReportPair> entries, bool fromStore,
                                       RunFormat format, const RunProgress& progress = {});
 
+// The same run handing its output on in pieces of about a megabyte, so a run
+// of hundreds of reports never holds the whole file in memory. false when
+// progress stopped the run.
+using RunOutput = std::function<void(const std::string& piece)>;
+bool composeRunTo(AppState& s, std::span<const PupilReportPair> entries, bool fromStore, RunFormat format,
+                  const RunProgress& progress, const RunOutput& output);
+
 // The report just composed, sent to the printer page by page.
 void senlpreport(AppState& s, PrinterPort& printer);
 

@@ -133,22 +133,39 @@ void writeAt(const std::string& path, uint64_t offset, std::span<const uint8_t> 
     f.closeChecked();
 }
 
-void replaceFile(const std::string& path, std::span<const uint8_t> data) {
+ReplacingWriter::ReplacingWriter(const std::string& path) : path_(path), temp_(path + ".XXXXXX") {
     checkWriteFault();
-    std::string temp = path + ".XXXXXX";
-    int fd = ::mkstemp(temp.data());
-    if (fd < 0) throwErrno(errno);
-    Fd f(fd);
+    fd_ = ::mkstemp(temp_.data());
+    if (fd_ < 0) throwErrno(errno);
+    ::fchmod(fd_, 0644);
+}
+
+ReplacingWriter::~ReplacingWriter() {
+    if (fd_ >= 0) {
+        ::close(fd_);
+        ::unlink(temp_.c_str());  // the old file stays as it was
+    }
+}
+
+void ReplacingWriter::append(std::span<const uint8_t> data) { writeFully(fd_, data.data(), data.size(), 0, false); }
+
+void ReplacingWriter::commit() {
+    if (::fsync(fd_) != 0) throwErrno(errno);
+    Fd f(fd_);
+    fd_ = -1;
     try {
-        ::fchmod(fd, 0644);
-        writeFully(fd, data.data(), data.size(), 0, false);
-        if (::fsync(fd) != 0) throwErrno(errno);
         f.closeChecked();
-        if (::rename(temp.c_str(), path.c_str()) != 0) throwErrno(errno);
+        if (::rename(temp_.c_str(), path_.c_str()) != 0) throwErrno(errno);
     } catch (...) {
-        ::unlink(temp.c_str());  // the old file stays as it was
+        ::unlink(temp_.c_str());
         throw;
     }
+}
+
+void replaceFile(const std::string& path, std::span<const uint8_t> data) {
+    ReplacingWriter writer(path);
+    writer.append(data);
+    writer.commit();
 }
 
 void makeDirectory(const std::string& path) {

@@ -35,6 +35,24 @@ void readAt(const std::string& path, uint64_t offset, std::span<uint8_t> out);
 void writeAt(const std::string& path, uint64_t offset, std::span<const uint8_t> data);
 // Replaces the whole file safely: a temporary file beside it, flushed, then renamed over it.
 void replaceFile(const std::string& path, std::span<const uint8_t> data);
+// The same safe replacement for output that is made piece by piece: pieces go
+// to a temporary file beside path; commit() flushes it and renames it over
+// path. Destroyed without commit (a stopped run, an error), it removes the
+// temporary file and path stays as it was.
+class ReplacingWriter {
+public:
+    explicit ReplacingWriter(const std::string& path);
+    ~ReplacingWriter();
+    ReplacingWriter(const ReplacingWriter&) = delete;
+    ReplacingWriter& operator=(const ReplacingWriter&) = delete;
+    void append(std::span<const uint8_t> data);
+    void commit();
+
+private:
+    std::string path_, temp_;
+    int fd_ = -1;
+};
+
 void makeDirectory(const std::string& path);
 void removeFile(const std::string& path);
 

@@ -2,11 +2,13 @@
 
 namespace tallowby {
 
+// On the composer's path for every line and heading, so kept to two plain scans.
 std::string trimSpaces(std::string_view text) {
-    const auto first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos) return {};
-    const auto last = text.find_last_not_of(' ');
-    return std::string(text.substr(first, last - first + 1));
+    const char* first = text.data();
+    const char* last = first + text.size();
+    while (first != last && *first == ' ') ++first;
+    while (last != first && last[-1] == ' ') --last;
+    return std::string(first, last);
 }
 
 }  // namespace tallowby
