@@ -56,16 +56,17 @@ TEST_F(DemoSet, EveryReportComposesFromChosenTexts) {
             for (int sbj = 0; sbj < kSubjects; ++sbj)
                 for (int sec = 0; sec < kSections; ++sec)
                     for (int it = 0; it < kItems; ++it)
-                        if (const int a = chosenAlternative(s, sbj, sec, it); a >= 0)
+                        if (const int a = chosenAlternative(s, sbj, sec, it); a >= 0) {
                             EXPECT_FALSE(s.commentBank.text(sbj, sec, it, a).empty()) << "pupil " << p + 1;
+                        }
             senreport(s, p, r, 0, 5, 0, 14, false);
             const std::string name = pupil.christianName.trimmed();
             const bool isGirl = pupil.gender.trimmed() != "B";
             for (const std::string& line : s.reportLines) {
                 EXPECT_FALSE(keepsPlaceholder(line)) << name << ": " << line;
-                if (isGirl)
-                    for (const char* masculine : {" he ", " his ", " him", "He ", "His "})
-                        EXPECT_EQ(line.find(masculine), std::string::npos) << name << ": " << line;
+                if (!isGirl) continue;
+                for (const char* masculine : {" he ", " his ", " him", "He ", "His "})
+                    EXPECT_EQ(line.find(masculine), std::string::npos) << name << ": " << line;
             }
             ++reports;
             girl |= isGirl;

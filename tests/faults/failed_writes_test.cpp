@@ -225,7 +225,9 @@ TEST_P(FailedWrites, AreReportedAndLeaveEveryStoredByteIntact) {
 
         const Files now = snapshot(p.set.root);
         expectNoDamage(before, finished, now, context);
-        if (n == 1) EXPECT_TRUE(now == before) << context << ": the first write failed, yet files changed";
+        if (n == 1) {
+            EXPECT_TRUE(now == before) << context << ": the first write failed, yet files changed";
+        }
     }
 }
 

@@ -45,7 +45,9 @@ TEST_F(PupilSets, FileCheckAcceptsOnlyWholeSetsOfTheAllowedSizes) {
         filecheck(s, "Main data", true);
         EXPECT_EQ(s.dataFilesValid, c.valid) << c.message;
         EXPECT_EQ(lastMessage(), c.message);
-        if (!c.valid) EXPECT_EQ(s.maxPupilIndex, 99);
+        if (!c.valid) {
+            EXPECT_EQ(s.maxPupilIndex, 99);
+        }
     }
 }
 

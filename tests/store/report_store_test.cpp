@@ -113,7 +113,9 @@ TEST_F(ReportStore, FoldingOneReportLeavesTheOthersAndItsNotesAndScores) {
     for (std::size_t i = 0; i < before.size(); ++i) {
         const bool ownCount = i == 6 || i == 7;
         const bool ownFirstEntry = i == 2400 + 3 || i == 5200 + 3;
-        if (!ownCount && !ownFirstEntry) ASSERT_EQ(s.reportBuffer.bytes[i], before[i]) << "byte " << i;
+        if (!ownCount && !ownFirstEntry) {
+            ASSERT_EQ(s.reportBuffer.bytes[i], before[i]) << "byte " << i;
+        }
     }
 }
 

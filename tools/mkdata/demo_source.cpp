@@ -212,7 +212,7 @@ struct Reader {
 
 DemoSet readDemoSet(const std::string& path, const CommentBank& bank) {
     SourceFile file(path);
-    Reader reader{file, bank};
+    Reader reader{file, bank, {}, 0, 0, Reader::Block::None, -1, -1, {}, nullptr, {}, {}, {}};
     for (const SourceLine& line : file.lines()) {
         if (trim(line.text).starts_with("[")) reader.header(line);
         else reader.field(line);
