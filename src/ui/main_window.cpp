@@ -150,13 +150,13 @@ QWidget* MainWindow::buildChoosers() {
         auto* buttonRow = new QHBoxLayout;
         buttonRow->setSpacing(2);
         for (std::size_t b = 0; b < buttons[index].second; ++b) {
-            const ButtonSpec& spec = buttons[index].first[b];
-            auto* button = new QPushButton(QString::fromLatin1(spec.caption), nframe_[index]);
-            button->setObjectName(QStringLiteral("chcom%1").arg(spec.index));
-            if (spec.tip) button->setToolTip(QString::fromLatin1(spec.tip));
-            chcom_[spec.index] = button;
+            const ButtonSpec& chcom = buttons[index].first[b];
+            auto* button = new QPushButton(QString::fromLatin1(chcom.caption), nframe_[index]);
+            button->setObjectName(QStringLiteral("chcom%1").arg(chcom.index));
+            if (chcom.tip) button->setToolTip(QString::fromLatin1(chcom.tip));
+            chcom_[chcom.index] = button;
             buttonRow->addWidget(button);
-            connect(button, &QPushButton::clicked, this, [this, i = spec.index] { chcomClick(i); });
+            connect(button, &QPushButton::clicked, this, [this, i = chcom.index] { chcomClick(i); });
         }
         frame->addLayout(buttonRow);
         combo_[index] = new QComboBox(nframe_[index]);
