@@ -86,8 +86,14 @@ void writeOutput(AppState& s, const std::optional<std::string>& file, const std:
     s.savingFile.clear();
 }
 
-std::optional<std::vector<int>> chosenPupils(CliContext& ctx, std::optional<int> pupilSlot,
-                                             std::optional<int> classNumber) {
+std::optional<std::vector<int>> chosenPupils(CliContext& ctx, const Options& options, const std::string& command) {
+    const auto pupilText = options.value("--pupil");
+    const auto classText = options.value("--class");
+    if (pupilText.has_value() == classText.has_value()) throw UsageError{command + " needs --pupil or --class"};
+    std::optional<int> pupilSlot, classNumber;
+    if (pupilText) pupilSlot = numberOption("--pupil", *pupilText, 0, kPupilSlots - 1);
+    if (classText) classNumber = numberOption("--class", *classText, 1, kClassSlots);
+
     openProgram(ctx);
     AppState& s = *ctx.state;
     if (!s.dataFilesValid) {

@@ -60,10 +60,10 @@ CliUi& uiOf(CliContext& ctx);
 // The filecheck message of the open set ("Incorrect data - Pupils: 0 Classes: 0").
 std::string setCheckMessage(CliContext& ctx);
 
-// The pupils a command works on: the one of --pupil, or every pupil of
-// --class in the order of the main window's pupil list. Opens the program
-// first; nullopt after printing why when the set or the choice is unusable.
-std::optional<std::vector<int>> chosenPupils(CliContext& ctx, std::optional<int> pupilSlot,
-                                             std::optional<int> classNumber);
+// The pupils a command works on: the one of --pupil SLOT, or every pupil of
+// --class N in the order of the main window's pupil list. Exactly one of the
+// two must be given (UsageError naming command otherwise). Opens the program;
+// nullopt after printing why when the set or the choice is unusable.
+std::optional<std::vector<int>> chosenPupils(CliContext& ctx, const Options& options, const std::string& command);
 
 }  // namespace tallowby::cli

@@ -13,18 +13,11 @@ namespace tallowby::cli {
 
 int cmdExport(CliContext& ctx, const std::vector<std::string>& args) {
     const Options options(args, {"--pupil", "--class", "--report", "--out"}, {});
-    const auto pupilText = options.value("--pupil");
-    const auto classText = options.value("--class");
     const auto reportText = options.value("--report");
     const auto out = options.value("--out");
-    if (pupilText.has_value() == classText.has_value()) throw UsageError{"export needs --pupil or --class"};
     if (!reportText || !out) throw UsageError{"export needs --report and --out"};
     const int report = numberOption("--report", *reportText, 1, 8) - 1;
-    std::optional<int> pupilSlot, classNumber;
-    if (pupilText) pupilSlot = numberOption("--pupil", *pupilText, 0, kPupilSlots - 1);
-    if (classText) classNumber = numberOption("--class", *classText, 1, kClassSlots);
-
-    const auto chosen = chosenPupils(ctx, pupilSlot, classNumber);
+    const auto chosen = chosenPupils(ctx, options, "export");
     if (!chosen) return kExitDataProblem;
     AppState& s = *ctx.state;
     const std::vector<int>& slots = *chosen;

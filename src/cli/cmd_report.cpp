@@ -12,11 +12,8 @@ namespace tallowby::cli {
 
 int cmdReport(CliContext& ctx, const std::vector<std::string>& args) {
     const Options options(args, {"--pupil", "--class", "--report", "--to", "--out"}, {});
-    const auto pupilText = options.value("--pupil");
-    const auto classText = options.value("--class");
     const auto reportText = options.value("--report");
     const auto to = options.value("--to");
-    if (pupilText.has_value() == classText.has_value()) throw UsageError{"report needs --pupil or --class"};
     if (!reportText || !to) throw UsageError{"report needs --report and --to"};
     const int report = numberOption("--report", *reportText, 1, 8) - 1;
     static const std::map<std::string, RunFormat> formats = {{"lines", RunFormat::ScreenLines},
@@ -31,11 +28,7 @@ int cmdReport(CliContext& ctx, const std::vector<std::string>& args) {
     if (pdf) requirePdfFile(options.value("--out"));
     const auto format = formats.find(*to);
     if (!pdf && format == formats.end()) throw UsageError{"--to must be lines, text, csv, csv-header or pdf"};
-    std::optional<int> pupilSlot, classNumber;
-    if (pupilText) pupilSlot = numberOption("--pupil", *pupilText, 0, kPupilSlots - 1);
-    if (classText) classNumber = numberOption("--class", *classText, 1, kClassSlots);
-
-    const auto chosen = chosenPupils(ctx, pupilSlot, classNumber);
+    const auto chosen = chosenPupils(ctx, options, "report");
     if (!chosen) return kExitDataProblem;
     AppState& s = *ctx.state;
     std::vector<PupilReportPair> entries;
