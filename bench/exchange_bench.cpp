@@ -6,10 +6,10 @@
 
 #include "app/main_lists.h"
 #include "app/startup.h"
-#include "exchange/import_store.h"
-#include "exchange/import_table.h"
-#include "exchange/pupil_export.h"
-#include "store/data_files.h"
+#include "app/import_store.h"
+#include "app/import_table.h"
+#include "app/pupil_export.h"
+#include "app/data_files.h"
 #include "store/dates.h"
 #include "store/file_io.h"
 #include "store/records_codec.h"
@@ -33,14 +33,14 @@ struct FullSet {
     AppState& s = *state;
 
     FullSet() {
-        s.ui = &ui;
+        s.attach(ui);
         resetForStartUp(s, folder.root);
-        s.headings = test::ProgramFolder::defaultHeadings();
-        s.headings.testRanges[0].set("Average");
-        s.headings.exportFields = {1, 1, 1, 1};
-        s.headings.exportScoreKinds.fill(1);
-        for (int i = 0; i < 5; ++i) s.headings.exportTests[i * 5] = 1;
-        s.headings.exportHeader = 1;
+        s.settings.headings = test::ProgramFolder::defaultHeadings();
+        s.settings.headings.testRanges[0].set("Average");
+        s.settings.headings.exportFields = {1, 1, 1, 1};
+        s.settings.headings.exportScoreKinds.fill(1);
+        for (int i = 0; i < 5; ++i) s.settings.headings.exportTests[i * 5] = 1;
+        s.settings.headings.exportHeader = 1;
         std::vector<std::pair<int, PupilEntry>> pupils;
         for (int p = 0; p < kPupils; ++p) {
             PupilEntry entry = test::ProgramFolder::pupil("Pupil" + std::to_string(p), "Surname", 0);
@@ -51,9 +51,9 @@ struct FullSet {
         PupilReports record;
         for (int t = 0; t < 5; ++t)
             for (int v = 0; v < 7; ++v) record.setTestScore(0, t, 0, v, static_cast<uint8_t>(1 + v));  // test 1 of subjects 1..5
-        for (int p = 0; p < kPupils; ++p) fileio::writeAt(s.reportStorePath, p * kReportRecordLength, record.bytes);
-        s.maxPupilIndex = kPupils - 1;
-        s.maxClassIndex = 9;
+        for (int p = 0; p < kPupils; ++p) fileio::writeAt(s.set.reportStorePath, p * kReportRecordLength, record.bytes);
+        s.set.maxPupilIndex = kPupils - 1;
+        s.set.maxClassIndex = 9;
         loadpn(s);
         loadtn(s);
         for (int p = 0; p < kPupils; ++p) s.pupilReportList[p] = {p, 0};
@@ -77,7 +77,7 @@ void BM_ReadRecordsAndWriteSameBytes(benchmark::State& st) {
     const std::string path = set.folder.root + "/plain.csv";
     std::vector<uint8_t> record(kReportRecordLength);
     for (auto _ : st) {
-        for (int p = 0; p < kPupils; ++p) fileio::readAt(set.s.reportStorePath, p * kReportRecordLength, record);
+        for (int p = 0; p < kPupils; ++p) fileio::readAt(set.s.set.reportStorePath, p * kReportRecordLength, record);
         fileio::replaceFile(path, asBytes(bytes));
     }
     st.counters["fileBytes"] = static_cast<double>(bytes.size());
@@ -90,7 +90,7 @@ void BM_ImportRead600Lines(benchmark::State& st) {
     writeExchangeFile(set.s, path, exportBytes(set.s, ExportScope::Selection));
     for (auto _ : st) {
         const auto bytes = fileio::readAll(path);
-        benchmark::DoNotOptimize(readImportFile(set.s.headings, bytes));
+        benchmark::DoNotOptimize(readImportFile(set.s.settings.headings, bytes));
     }
 }
 BENCHMARK(BM_ImportRead600Lines)->Unit(benchmark::kMillisecond);
@@ -105,10 +105,10 @@ BENCHMARK(BM_ReadSameBytes)->Unit(benchmark::kMillisecond);
 
 void BM_ImportStore600Pupils(benchmark::State& st) {
     FullSet set;
-    const ImportTable table = readImportFile(set.s.headings, asBytes(exportBytes(set.s, ExportScope::Selection)));
+    const ImportTable table = readImportFile(set.s.settings.headings, asBytes(exportBytes(set.s, ExportScope::Selection)));
     for (auto _ : st) {
         st.PauseTiming();
-        for (int p = 0; p < kPupils; ++p) set.s.pupilTable[p].inUse = 0;  // every slot free again
+        for (int p = 0; p < kPupils; ++p) set.s.set.pupilTable[p].inUse = 0;  // every slot free again
         st.ResumeTiming();
         storeImportTable(set.s, table);
     }
@@ -117,11 +117,11 @@ BENCHMARK(BM_ImportStore600Pupils)->Unit(benchmark::kMillisecond);
 
 void BM_WriteSameRecords(benchmark::State& st) {
     FullSet set;
-    const auto entry = encodePupil(set.s.pupilTable[0]);
+    const auto entry = encodePupil(set.s.set.pupilTable[0]);
     for (auto _ : st) {
         for (int p = 0; p < kPupils; ++p) {
-            fileio::writeAt(set.s.pupilTablePath, p * kPupilRecordLength, entry);
-            fileio::writeAt(set.s.reportStorePath, p * kReportRecordLength, set.s.reportBuffer.bytes);
+            fileio::writeAt(set.s.set.pupilTablePath, p * kPupilRecordLength, entry);
+            fileio::writeAt(set.s.set.reportStorePath, p * kReportRecordLength, set.s.session.reportBuffer.bytes);
         }
     }
 }

@@ -4,7 +4,7 @@
 
 #include "app/startup.h"
 #include "store/program_folder.h"
-#include "store/report_store.h"
+#include "app/report_buffer.h"
 
 namespace tallowby {
 namespace {
@@ -12,28 +12,28 @@ namespace {
 using test::ProgramFolder;
 
 void fillGrid(AppState& s) {
-    for (std::size_t cell = 0; cell < s.selectionGrid.size(); ++cell) s.selectionGrid[cell] = cell % 3 == 0 ? 4 : 0;
+    for (std::size_t cell = 0; cell < s.session.selectionGrid.size(); ++cell) s.session.selectionGrid[cell] = cell % 3 == 0 ? 4 : 0;
 }
 
 void BM_FoldFullGrid(benchmark::State& state) {
     auto s = std::make_unique<AppState>();
-    s->currentReport = 0;
+    s->session.currentReport = 0;
     fillGrid(*s);
     for (auto _ : state) {
         putrepscore(*s);
-        benchmark::DoNotOptimize(s->reportBuffer.bytes.data());
+        benchmark::DoNotOptimize(s->session.reportBuffer.bytes.data());
     }
 }
 BENCHMARK(BM_FoldFullGrid);
 
 void BM_UnfoldFullReport(benchmark::State& state) {
     auto s = std::make_unique<AppState>();
-    s->currentReport = 0;
+    s->session.currentReport = 0;
     fillGrid(*s);
     putrepscore(*s);
     for (auto _ : state) {
         getrepscore(*s);
-        benchmark::DoNotOptimize(s->selectionGrid.data());
+        benchmark::DoNotOptimize(s->session.selectionGrid.data());
     }
 }
 BENCHMARK(BM_UnfoldFullReport);
@@ -70,7 +70,7 @@ void BM_StartUpFullSet(benchmark::State& state) {
     for (auto _ : state) {
         auto s = std::make_unique<AppState>();
         startUp(*s, set.ui, set.folder.root);
-        benchmark::DoNotOptimize(s->lists.pupilEntries.data());
+        benchmark::DoNotOptimize(s->session.lists.pupilEntries.data());
     }
 }
 BENCHMARK(BM_StartUpFullSet)->Unit(benchmark::kMillisecond);

@@ -3,7 +3,7 @@
 #include "app/fatal_error.h"
 #include "app/startup.h"
 #include "fuzz_support.h"
-#include "store/data_files.h"
+#include "app/data_files.h"
 
 using namespace tallowby;
 
@@ -11,29 +11,29 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FuzzedDataProvider in(data, size);
     static NullUi ui;
     AppState& s = fuzz::freshState(ui, fuzz::scratch().root);
-    s.maxClassIndex = 10 * in.ConsumeIntegralInRange(1, 6) - 1;
-    s.maxPupilIndex = 20 * in.ConsumeIntegralInRange(1, 30) - 1;
+    s.set.maxClassIndex = 10 * in.ConsumeIntegralInRange(1, 6) - 1;
+    s.set.maxPupilIndex = 20 * in.ConsumeIntegralInRange(1, 30) - 1;
     try {
         switch (in.ConsumeIntegralInRange(0, 3)) {
             case 0:
-                fuzz::ScratchFolder::write(s.testNamesPath, fuzz::fuzzedFile(in, kSubjects * kTestRecordLength));
+                fuzz::ScratchFolder::write(s.files.testNamesPath(), fuzz::fuzzedFile(in, kSubjects * kTestRecordLength));
                 loadtestn(s);
                 break;
             case 1:
-                fuzz::ScratchFolder::write(s.headingsPath, fuzz::fuzzedFile(in, kHeadingsRecordLength));
+                fuzz::ScratchFolder::write(s.files.headingsPath(), fuzz::fuzzedFile(in, kHeadingsRecordLength));
                 loadheadn(s);
                 break;
             case 2:
-                fuzz::ScratchFolder::write(s.classTablePath,
-                                           fuzz::fuzzedFile(in, (s.maxClassIndex + 1) * kClassRecordLength));
+                fuzz::ScratchFolder::write(s.set.classTablePath,
+                                           fuzz::fuzzedFile(in, (s.set.maxClassIndex + 1) * kClassRecordLength));
                 loadtn(s);
                 break;
             default:
-                fuzz::ScratchFolder::write(s.pupilTablePath,
-                                           fuzz::fuzzedFile(in, (s.maxPupilIndex + 1) * kPupilRecordLength));
+                fuzz::ScratchFolder::write(s.set.pupilTablePath,
+                                           fuzz::fuzzedFile(in, (s.set.maxPupilIndex + 1) * kPupilRecordLength));
                 loadpn(s);
                 // A table that loaded must be one every later reader can index with.
-                for (int slot = 0; slot <= s.maxPupilIndex; ++slot)
+                for (int slot = 0; slot <= s.set.maxPupilIndex; ++slot)
                     if (!validatePupil(s, slot).empty()) __builtin_trap();
                 break;
         }

@@ -3,12 +3,12 @@
 // must load again as sound pupils and reports.
 #include "app/fatal_error.h"
 #include "app/startup.h"
-#include "exchange/import_store.h"
-#include "exchange/import_table.h"
+#include "app/import_store.h"
+#include "app/import_table.h"
 #include "fuzz_support.h"
-#include "store/data_files.h"
+#include "app/data_files.h"
 #include "store/records_codec.h"
-#include "store/report_store.h"
+#include "app/report_buffer.h"
 
 using namespace tallowby;
 
@@ -18,7 +18,7 @@ constexpr int kSetSlots = 20;
 constexpr int kSetClasses = 10;
 
 void writeEmptySet(const AppState& s) {
-    fuzz::ScratchFolder::write(s.reportStorePath, std::vector<uint8_t>(kSetSlots * kReportRecordLength, 0));
+    fuzz::ScratchFolder::write(s.set.reportStorePath, std::vector<uint8_t>(kSetSlots * kReportRecordLength, 0));
     std::vector<uint8_t> table;
     for (int slot = 0; slot < kSetSlots; ++slot) {
         PupilEntry entry;
@@ -29,8 +29,8 @@ void writeEmptySet(const AppState& s) {
         const auto record = encodePupil(entry);
         table.insert(table.end(), record.begin(), record.end());
     }
-    fuzz::ScratchFolder::write(s.pupilTablePath, table);
-    fuzz::ScratchFolder::write(s.classTablePath, std::vector<uint8_t>(kSetClasses * kClassRecordLength, ' '));
+    fuzz::ScratchFolder::write(s.set.pupilTablePath, table);
+    fuzz::ScratchFolder::write(s.set.classTablePath, std::vector<uint8_t>(kSetClasses * kClassRecordLength, ' '));
 }
 
 void fuzzExchangeOptions(FuzzedDataProvider& in, HeadingsRecord& h) {
@@ -47,9 +47,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FuzzedDataProvider in(data, size);
     static NullUi ui;
     AppState& s = fuzz::freshState(ui, fuzz::scratch().root);
-    s.maxPupilIndex = kSetSlots - 1;
-    s.maxClassIndex = kSetClasses - 1;
-    fuzzExchangeOptions(in, s.headings);
+    s.set.maxPupilIndex = kSetSlots - 1;
+    s.set.maxClassIndex = kSetClasses - 1;
+    fuzzExchangeOptions(in, s.settings.headings);
     std::string delimiter = "\",";
     if (in.ConsumeBool()) {
         delimiter[0] = in.ConsumeIntegral<char>();
@@ -57,7 +57,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     const std::string file = in.ConsumeRemainingBytesAsString();
     const ImportTable table = readImportFile(
-        s.headings, std::span(reinterpret_cast<const uint8_t*>(file.data()), file.size()), delimiter);
+        s.settings.headings, std::span(reinterpret_cast<const uint8_t*>(file.data()), file.size()), delimiter);
     if (table.records.size() > static_cast<std::size_t>(kImportTableSize)) __builtin_trap();
     if (table.records.empty()) return 0;
 
@@ -68,7 +68,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     try {
         loadpn(s);
         for (int slot = 0; slot < kSetSlots; ++slot) {
-            s.currentReport = 0;
+            s.session.currentReport = 0;
             loadpup(s, slot);
         }
     } catch (const FatalError&) {

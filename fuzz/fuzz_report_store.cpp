@@ -3,7 +3,7 @@
 #include "app/fatal_error.h"
 #include "app/startup.h"
 #include "fuzz_support.h"
-#include "store/report_store.h"
+#include "app/report_buffer.h"
 
 using namespace tallowby;
 
@@ -13,15 +13,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     AppState& s = fuzz::freshState(ui, fuzz::scratch().root);
     const int slots = in.ConsumeIntegralInRange(1, 3);
     const int slot = in.ConsumeIntegralInRange(0, slots - 1);
-    s.currentReport = in.ConsumeIntegralInRange(0, kReports - 1);
-    fuzz::ScratchFolder::write(s.reportStorePath, fuzz::fuzzedFile(in, slots * kReportRecordLength));
+    s.session.currentReport = in.ConsumeIntegralInRange(0, kReports - 1);
+    fuzz::ScratchFolder::write(s.set.reportStorePath, fuzz::fuzzedFile(in, slots * kReportRecordLength));
     try {
         loadpup(s, slot);
     } catch (const FatalError&) {
         return 0;
     }
     for (int report = 0; report < kReports; ++report) {
-        s.currentReport = report;
+        s.session.currentReport = report;
         try {
             getrepscore(s);
         } catch (const FatalError&) {
@@ -29,10 +29,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         }
         // Folding what was unfolded keeps every chosen cell: a count that
         // grew or a cell that moved would mean the record was misread.
-        const SelectionGrid unfolded = s.selectionGrid;
+        const SelectionGrid unfolded = s.session.selectionGrid;
         putrepscore(s);
         getrepscore(s);
-        if (s.selectionGrid != unfolded) __builtin_trap();
+        if (s.session.selectionGrid != unfolded) __builtin_trap();
     }
     return 0;
 }

@@ -46,17 +46,17 @@ public:
 inline AppState& freshState(UiPort& ui, const std::string& programFolder) {
     static AppState* state = new AppState;
     AppState& s = *state;
-    s.pupilTable.fill(PupilEntry{});
-    s.classTable.fill(ClassEntry{});
-    s.testNames.fill(TestNames{});
-    s.headings = HeadingsRecord{};
-    s.reportBuffer = PupilReports{};
-    s.selectionGrid.fill(0);
+    s.set.pupilTable.fill(PupilEntry{});
+    s.set.classTable.fill(ClassEntry{});
+    s.settings.testNames.fill(TestNames{});
+    s.settings.headings = HeadingsRecord{};
+    s.session.reportBuffer = PupilReports{};
+    s.session.selectionGrid.fill(0);
     s.reportLines.clear();
-    s.lists = MainLists{};
+    s.session.lists = MainLists{};
     s.csvMode = false;
     s.csvOut = nullptr;
-    s.ui = &ui;
+    s.attach(ui);
     resetForStartUp(s, programFolder);
     return s;
 }

@@ -1,73 +1,49 @@
 #pragma once
-// The single program-wide state. Integers are 16-bit in the files; in memory
-// plain int is used. Start values are set by resetForStartUp (startup.cpp).
+// The program-wide state. Integers are 16-bit in the files; in memory plain
+// int is used. Start values are set by resetForStartUp (startup.cpp).
 #include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "app/editing_session.h"
 #include "comments/comment_bank.h"
+#include "store/program_files.h"
+#include "store/pupil_file_set.h"
 #include "store/records.h"
+#include "store/shared_settings.h"
 
 namespace tallowby {
 
 class UiPort;
+class UserDialogs;
+class ViewUpdates;
 
-using SelectionGrid = std::array<uint8_t, kSubjects * kSections * kItems>;
-inline constexpr int gridIndex(int subject, int section, int item) { return item + 30 * section + 180 * subject; }
-
-struct PupilReportPair {
-    int pupil = 0;
-    int report = 0;
-};
-
-// The entries of the main window's three choosers, kept by main_lists.cpp.
-struct MainLists {
-    std::vector<std::string> classEntries;
-    std::vector<std::string> pupilEntries;  // sorted without regard to case
-    std::vector<std::string> reportEntries;
-    int classSelected = -1;
-    int pupilSelected = -1;
-    int reportSelected = -1;
-};
-
+// The program-wide state, a thin aggregate of its parts: the program's fixed
+// files, the open pupil file set, the shared settings and comment bank, and
+// the editing session. The shared working values below are those that pass
+// between the menus and their dialogs.
 struct AppState {
-    UiPort* ui = nullptr;         // never null once start-up has run
-    std::string programFolder;    // the folder that holds the executable
+    UserDialogs* ui = nullptr;    // never null once start-up has run
+    ViewUpdates* view = nullptr;  // likewise
 
-    // Current selection
-    int currentClass = 0;
-    int currentPupil = -1;
-    int previousPupil = -1;
-    int currentReport = 0;
-    int maxReportIndex = 7;
-    int currentSubject = 0;
-    int currentSection = 0;
-    int currentItem = 0;
+    void attach(UserDialogs& dialogs, ViewUpdates& updates) {
+        ui = &dialogs;
+        view = &updates;
+    }
+    void attach(UiPort& port);  // both parts from one object (ui_port.h)
 
-    // Open data folder
-    std::string reportStorePath, pupilTablePath, classTablePath;
-    std::string testNamesPath, headingsPath, clipboardReportPath, clipboardPupilPath;
-    int maxPupilIndex = 99;
-    int maxClassIndex = 60;
+    ProgramFiles files;
+    PupilFileSet set;
+    SharedSettings settings;
+    CommentBank commentBank;
+    EditingSession session;
+
     bool dataFilesValid = false;
     bool dataLoaded = false;
     std::string chosenFolder;
-    std::string readingFile;
-    std::string savingFile;
-
-    // Tables in memory
-    std::array<ClassEntry, kClassSlots> classTable{};
-    std::array<PupilEntry, kPupilSlots> pupilTable{};
-    std::array<TestNames, kSubjects> testNames{};
-    HeadingsRecord headings{};
-    PupilReports reportBuffer{};
-    SelectionGrid selectionGrid{};
-    bool reportBufferSaved = false;
-    CommentBank commentBank;
 
     // Shared working values
-    bool dialogResult = false;
     int outputKind = 0;  // 0 "ASCII File", 1 "CSV File", 2 "CSV File + Header", 3 "Default Printer"
     int selectMode = 0;  // 0 print, 1 copy, 2 cut, 3 export
     std::array<int, kPupilSlots> copyList{};
@@ -99,14 +75,6 @@ struct AppState {
     int csvFieldCount = 0;
     std::string* csvOut = nullptr;  // bytes of the open CSV file, appended by the writer
     int pageLineCount = 0;
-
-    // Select Pupils dialog (report/select_pupils.h)
-    std::string modeWord;       // "Print", "Copy", "Cut" or "Export"
-    int pendingPupil = -1;      // pupil taken from the list, waiting for its report
-    std::string pendingLine;
-    bool reportListArmed = false;  // false while the program fills the report list
-
-    MainLists lists;
 };
 
 // Pronoun forms (rows of AppState::pronouns).

@@ -12,11 +12,11 @@ namespace tallowby {
 namespace {
 
 bool pupilSelected(const AppState& s) {
-    return !s.lists.pupilEntries.empty() && s.lists.pupilSelected >= 0 && s.currentPupil != -1;
+    return !s.session.lists.pupilEntries.empty() && s.session.lists.pupilSelected >= 0 && s.session.currentPupil != -1;
 }
 
 bool reportSelected(const AppState& s) {
-    return s.lists.reportSelected >= 0 && s.lists.reportSelected <= s.maxReportIndex;
+    return s.session.lists.reportSelected >= 0 && s.session.lists.reportSelected <= s.session.maxReportIndex;
 }
 
 }  // namespace
@@ -30,31 +30,31 @@ void chcomClick(AppState& s, EditingDialogs& dialogs, int index) {
             if (pupilSelected(s)) viewPart(s);
             break;
         case kClassDetailsButton:
-            if (s.lists.classSelected >= 0 && s.lists.classSelected <= s.maxClassIndex)
-                classalter(s, dialogs, s.lists.classSelected);
+            if (s.session.lists.classSelected >= 0 && s.session.lists.classSelected <= s.set.maxClassIndex)
+                classalter(s, dialogs, s.session.lists.classSelected);
             break;
         case kAddPupilButton:
             pupadd(s, dialogs);
             break;
         case kAlterPupilButton:
-            if (pupilSelected(s)) pupalter(s, dialogs, s.currentPupil, false);
+            if (pupilSelected(s)) pupalter(s, dialogs, s.session.currentPupil, false);
             break;
         case kDeletePupilButton:
-            if (confirmWarning(s, kDeletePupilQuestion) && pupilSelected(s)) pupdelete(s, s.currentPupil);
+            if (confirmWarning(s, kDeletePupilQuestion) && pupilSelected(s)) pupdelete(s, s.session.currentPupil);
             break;
         case kDisplayButton:
             disorder(s, dialogs);
             break;
         case kReportDetailsButton:
             if (pupilSelected(s) && reportSelected(s)) {
-                s.currentReport = s.lists.reportSelected;
-                repalter(s, dialogs, s.currentPupil);
+                s.session.currentReport = s.session.lists.reportSelected;
+                repalter(s, dialogs, s.session.currentPupil);
             }
             break;
         case kDeleteReportButton:
             if (pupilSelected(s) && reportSelected(s) && confirmWarning(s, kDeleteReportQuestion)) {
-                s.currentReport = s.lists.reportSelected;
-                repdelete(s, s.currentPupil, s.currentReport);
+                s.session.currentReport = s.session.lists.reportSelected;
+                repdelete(s, s.session.currentPupil, s.session.currentReport);
             }
             break;
         default:

@@ -2,21 +2,19 @@
 
 #include "app/editing_dialogs.h"
 #include "app/main_lists.h"
-#include "store/data_files.h"
+#include "app/data_files.h"
 #include "store/dates.h"
 
 namespace tallowby {
 
 ClassForm classFormFrom(const AppState& s, int classSlot) {
-    return {"Name for class: " + signPadded(classSlot + 1), s.classTable.at(classSlot).className.trimmed()};
+    return {"Name for class: " + signPadded(classSlot + 1), s.set.classTable.at(classSlot).className.trimmed()};
 }
 
 void classalter(AppState& s, EditingDialogs& dialogs, int classSlot) {
     ClassForm form = classFormFrom(s, classSlot);
-    s.dialogResult = false;
-    s.dialogResult = dialogs.showClassForm(form);
-    if (s.dialogResult) {
-        s.classTable.at(classSlot).className.set(trimSpaces(form.name));
+    if (dialogs.showClassForm(form)) {
+        s.set.classTable.at(classSlot).className.set(trimSpaces(form.name));
         savetn(s, classSlot);
     }
     senclud(s, classSlot);

@@ -10,7 +10,7 @@
 #include "app/editing_forms.h"
 #include "app/headings_dialog_logic.h"
 #include "app/list_order_logic.h"
-#include "report/layout_dialog_logic.h"
+#include "app/layout_dialog_logic.h"
 
 namespace tallowby {
 

@@ -3,17 +3,18 @@
 #include "app/editing_pupils.h"
 
 #include "app/editing_dialogs.h"
+#include "app/data_files.h"
 #include "app/editing_rules.h"
 #include "app/main_lists.h"
 #include "app/shared_routines.h"
-#include "store/clipboard.h"
+#include "app/clipboard.h"
 #include "store/dates.h"
-#include "store/report_store.h"
+#include "app/report_buffer.h"
 
 namespace tallowby {
 
 PupilForm pupilFormFrom(const AppState& s, int pupilSlot, bool addone) {
-    const PupilEntry& pupil = s.pupilTable.at(pupilSlot);
+    const PupilEntry& pupil = s.set.pupilTable.at(pupilSlot);
     PupilForm form;
     form.christianName = pupil.christianName.trimmed();
     form.surname = pupil.surname.trimmed();
@@ -24,61 +25,56 @@ PupilForm pupilFormFrom(const AppState& s, int pupilSlot, bool addone) {
     form.year = born.year;
     form.stage = addone ? std::string() : std::to_string(pupil.senStage);
     form.classLines = fillClassChoice(s);
-    form.classSelected = s.currentClass;
+    form.classSelected = s.session.currentClass;
     return form;
 }
 
 void storePupilForm(AppState& s, int pupilSlot, const PupilForm& form) {
-    PupilEntry& pupil = s.pupilTable.at(pupilSlot);
+    PupilEntry& pupil = s.set.pupilTable.at(pupilSlot);
     pupil.christianName.set(trimSpaces(form.christianName));
     pupil.surname.set(trimSpaces(form.surname));
     pupil.gender.set(trimSpaces(form.gender));
     if (auto born = isadate(form.day, form.month, form.year)) pupil.dateOfBirth = *born;
     if (auto stage = stageFromBox(form.stage)) pupil.senStage = *stage;
     // The class list has one line per class; anything else is no choice.
-    if (form.classSelected >= 0 && form.classSelected <= s.maxClassIndex)
+    if (form.classSelected >= 0 && form.classSelected <= s.set.maxClassIndex)
         pupil.classIndex = static_cast<uint8_t>(form.classSelected);
 }
 
 void pupadd(AppState& s, EditingDialogs& dialogs) {
     int slot = -1;
-    for (int p = 0; p <= s.maxPupilIndex && slot == -1; ++p)
-        if (s.pupilTable[p].inUse == 0) slot = p;
+    for (int p = 0; p <= s.set.maxPupilIndex && slot == -1; ++p)
+        if (s.set.pupilTable[p].inUse == 0) slot = p;
     if (slot == -1) {
         fullwarning(s, " add this pupil's name");
         return;
     }
-    s.pupilTable[slot].inUse = -1;
-    pupalter(s, dialogs, slot, true);
-    if (!s.dialogResult) s.pupilTable[slot].inUse = 0;
+    s.set.pupilTable[slot].inUse = -1;
+    if (!pupalter(s, dialogs, slot, true)) s.set.pupilTable[slot].inUse = 0;
 }
 
-void pupalter(AppState& s, EditingDialogs& dialogs, int pupilSlot, bool addone) {
+bool pupalter(AppState& s, EditingDialogs& dialogs, int pupilSlot, bool addone) {
     PupilForm form = pupilFormFrom(s, pupilSlot, addone);
-    s.dialogResult = false;
-    s.dialogResult = dialogs.showPupilForm(form);
-    if (!s.dialogResult) return;
+    if (!dialogs.showPupilForm(form)) return false;
 
     storePupilForm(s, pupilSlot, form);
     if (addone) {
         // The buffer is about to be built for the new slot: the pupil on
         // screen keeps its choices, and the newcomer starts with eight empty reports.
-        if (s.previousPupil != -1) savepup(s, s.previousPupil, true);
+        if (s.session.previousPupil != -1) savepup(s, s.session.previousPupil, true);
         clallreports(s, pupilSlot);
         writeRecordAt(s, pupilSlot);
     }
     writePupilEntry(s, pupilSlot);
 
-    s.currentClass = s.pupilTable[pupilSlot].classIndex;
-    senclud(s, s.currentClass);
+    s.session.currentClass = s.set.pupilTable[pupilSlot].classIndex;
+    senclud(s, s.session.currentClass);
     senpupud(s, pupilSlot + 1);
+    return true;
 }
 
 void pupdelete(AppState& s, int pupilSlot) {
-    clallreports(s, pupilSlot);
-    clpupil(s, pupilSlot);
-    writePupilEntry(s, pupilSlot);
-    writeRecordAt(s, pupilSlot);
+    clearSlotOnDisc(s, pupilSlot);
     senpupud(s, 0);
 }
 

@@ -15,7 +15,7 @@ PupilForm pupilFormFrom(const AppState& s, int pupilSlot, bool addone);
 void storePupilForm(AppState& s, int pupilSlot, const PupilForm& form);
 
 void pupadd(AppState& s, EditingDialogs& dialogs);
-void pupalter(AppState& s, EditingDialogs& dialogs, int pupilSlot, bool addone);
+bool pupalter(AppState& s, EditingDialogs& dialogs, int pupilSlot, bool addone);  // true when confirmed
 void pupdelete(AppState& s, int pupilSlot);
 
 }  // namespace tallowby

@@ -3,10 +3,11 @@
 #include <stdexcept>
 
 #include "app/editing_dialogs.h"
+#include "app/data_files.h"
 #include "app/editing_rules.h"
 #include "app/main_lists.h"
 #include "store/dates.h"
-#include "store/report_store.h"
+#include "app/report_buffer.h"
 
 namespace tallowby {
 
@@ -26,7 +27,7 @@ void copyReport(PupilReports& buffer, int from, int to) {
 }  // namespace
 
 ReportForm reportFormFrom(const AppState& s, int pupilSlot, int report) {
-    const PupilEntry& pupil = s.pupilTable.at(pupilSlot);
+    const PupilEntry& pupil = s.set.pupilTable.at(pupilSlot);
     ReportForm form;
     form.report = report;
     form.frameCaption = "Report " + signPadded(report + 1) + ": ";
@@ -34,7 +35,7 @@ ReportForm reportFormFrom(const AppState& s, int pupilSlot, int report) {
     form.day = written.day;
     form.month = written.month;
     form.year = written.year;
-    form.notes = s.reportBuffer.notes(report);
+    form.notes = s.session.reportBuffer.notes(report);
     form.stage = std::to_string(pupil.reportStages.at(report));
     for (int i = 0; i < kReports; ++i)
         form.transferCaptions[i] = "Report " + signPadded(i + 1) + ": " + dates(pupil.reportDates[i]);
@@ -42,28 +43,27 @@ ReportForm reportFormFrom(const AppState& s, int pupilSlot, int report) {
 }
 
 void storeReportForm(AppState& s, int pupilSlot, int report, const ReportForm& form) {
-    PupilEntry& pupil = s.pupilTable.at(pupilSlot);
+    PupilEntry& pupil = s.set.pupilTable.at(pupilSlot);
     if (auto written = isadate(form.day, form.month, form.year)) pupil.reportDates.at(report) = *written;
     if (auto stage = stageFromBox(form.stage)) pupil.reportStages.at(report) = *stage;
-    s.reportBuffer.setNotes(report, form.notes);
+    s.session.reportBuffer.setNotes(report, form.notes);
 }
 
 std::string transferReport(AppState& s, int from) {
-    const int to = s.currentReport;
+    const int to = s.session.currentReport;
     if (from < 0 || from >= kReports || to < 0 || to >= kReports || from == to)
         throw std::out_of_range("transfer between reports");
-    copyReport(s.reportBuffer, from, to);
+    copyReport(s.session.reportBuffer, from, to);
     getrepscore(s);
     newsub(s, false);
-    return s.reportBuffer.notes(to);
+    return s.session.reportBuffer.notes(to);
 }
 
 void repalter(AppState& s, EditingDialogs& dialogs, int pupilSlot) {
-    const int report = s.currentReport;
+    const int report = s.session.currentReport;
     ReportForm form = reportFormFrom(s, pupilSlot, report);
-    s.dialogResult = false;
-    s.dialogResult = dialogs.showReportForm(form, [&](int from) { return transferReport(s, from); });
-    if (!s.dialogResult) return;
+    const bool confirmed = dialogs.showReportForm(form, [&](int from) { return transferReport(s, from); });
+    if (!confirmed) return;
     storeReportForm(s, pupilSlot, report, form);
     writePupilEntry(s, pupilSlot);
     senrepud(s, report);

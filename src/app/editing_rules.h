@@ -14,6 +14,5 @@ std::optional<uint8_t> stageFromBox(const std::string& text);
 
 // Writes pupil slot p to the pupil table file; a failure ends the program
 // with the save message naming that file.
-void writePupilEntry(AppState& s, int pupilSlot);
 
 }  // namespace tallowby

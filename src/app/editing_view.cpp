@@ -11,11 +11,11 @@ bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 }  // namespace
 
 void viewAll(AppState& s) {
-    senreport(s, s.currentPupil, s.currentReport, 0, kSections - 1, 0, kSubjects - 1, true);
+    senreport(s, s.session.currentPupil, s.session.currentReport, 0, kSections - 1, 0, kSubjects - 1, true);
 }
 
 void viewPart(AppState& s) {
-    senreport(s, s.currentPupil, s.currentReport, 0, kSections - 1, s.currentSubject, s.currentSubject, true);
+    senreport(s, s.session.currentPupil, s.session.currentReport, 0, kSections - 1, s.session.currentSubject, s.session.currentSubject, true);
 }
 
 int reportWordCount(const std::vector<std::string>& lines) {

@@ -1,8 +1,9 @@
 // The comment grid's pointing and clicking: status texts and the click flow.
+#include "app/comment_bank_files.h"
 #include "app/grid_status.h"
 
 #include "comments/comment_files.h"
-#include "comments/selection_dialog_logic.h"
+#include "app/selection_dialog_logic.h"
 
 namespace tallowby {
 
@@ -13,8 +14,8 @@ bool validCell(int cell) { return cell >= 0 && cell < kGridCells; }
 }  // namespace
 
 int cellValue(const AppState& s, int section, int item) {
-    if (s.currentPupil == -1) return 0;
-    return shownAlternative(s.selectionGrid[gridIndex(s.currentSubject, section, item)]);
+    if (s.session.currentPupil == -1) return 0;
+    return shownAlternative(s.session.selectionGrid[gridIndex(s.session.currentSubject, section, item)]);
 }
 
 int gridPictureCell(const AppState& s, int cell, bool empty) {
@@ -26,27 +27,27 @@ int gridPictureCell(const AppState& s, int cell, bool empty) {
 GridStatus pointAtCell(AppState& s, int cell) {
     GridStatus status;
     if (!validCell(cell)) return status;
-    s.currentSection = cell % kSections;
-    s.currentItem = cell / kSections;
-    const int value = cellValue(s, s.currentSection, s.currentItem);
-    status.subject = s.headings.subjectHeadings[s.currentSubject].str().substr(0, 12);
-    status.section = isTestCell(s.currentSection, s.currentItem) ? std::string("Test Results")
-                                                                  : s.headings.sectionHeadings[s.currentSection].str();
+    s.session.currentSection = cell % kSections;
+    s.session.currentItem = cell / kSections;
+    const int value = cellValue(s, s.session.currentSection, s.session.currentItem);
+    status.subject = s.settings.headings.subjectHeadings[s.session.currentSubject].str().substr(0, 12);
+    status.section = isTestCell(s.session.currentSection, s.session.currentItem) ? std::string("Test Results")
+                                                                  : s.settings.headings.sectionHeadings[s.session.currentSection].str();
     const int alternative = value > 0 ? value - 1 : 0;
-    const std::string& text = s.commentBank.text(s.currentSubject, s.currentSection, s.currentItem, alternative);
-    status.comment = std::to_string(s.currentItem + 1) + ": " + text.substr(0, 85);
-    status.pictureCell = stripCell(value, s.currentSection);
+    const std::string& text = s.commentBank.text(s.session.currentSubject, s.session.currentSection, s.session.currentItem, alternative);
+    status.comment = std::to_string(s.session.currentItem + 1) + ": " + text.substr(0, 85);
+    status.pictureCell = stripCell(value, s.session.currentSection);
     return status;
 }
 
 bool clickCell(AppState& s, int cell, SelectionDialog& dialog, const std::function<void()>& showDialog) {
-    if (s.currentPupil == -1 || !validCell(cell)) return false;
-    s.currentSection = cell % kSections;
-    s.currentItem = cell / kSections;
+    if (s.session.currentPupil == -1 || !validCell(cell)) return false;
+    s.session.currentSection = cell % kSections;
+    s.session.currentItem = cell / kSections;
     if (!openSelectionDialog(s, dialog)) return false;
     showDialog();
     s.trackBankEdits = false;
-    if (s.bankChanged) savecom(s, s.currentItem, s.currentSubject);
+    if (s.bankChanged) savecom(s, s.session.currentItem, s.session.currentSubject);
     s.bankChanged = false;
     return true;
 }

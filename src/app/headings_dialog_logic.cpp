@@ -3,7 +3,7 @@
 
 #include "app/editing_dialogs.h"
 #include "app/main_lists.h"
-#include "store/data_files.h"
+#include "app/data_files.h"
 
 namespace tallowby {
 
@@ -28,11 +28,10 @@ void storeHeadingsForm(HeadingsRecord& h, const HeadingsForm& form) {
 }
 
 void headingsClick(AppState& s, EditingDialogs& dialogs) {
-    HeadingsForm form = headingsFormFrom(s.headings);
-    s.dialogResult = false;
-    s.dialogResult = dialogs.showHeadingsForm(form);
-    if (!s.dialogResult) return;
-    storeHeadingsForm(s.headings, form);
+    HeadingsForm form = headingsFormFrom(s.settings.headings);
+    const bool confirmed = dialogs.showHeadingsForm(form);
+    if (!confirmed) return;
+    storeHeadingsForm(s.settings.headings, form);
     saveheadn(s);
     subheads(s);
 }

@@ -4,7 +4,7 @@
 #include "app/editing_dialogs.h"
 #include "app/main_lists.h"
 #include "app/ui_port.h"
-#include "store/data_files.h"
+#include "app/data_files.h"
 
 namespace tallowby {
 
@@ -61,7 +61,7 @@ ListOrderDialog showingOrder(const AppState& s) {
     d.frameVisible.fill(true);
     for (int frame = 0; frame < 4; ++frame)
         for (int field = 0; field < 4; ++field) {
-            const bool shown = s.headings.listOrder[frame] == field;
+            const bool shown = s.settings.headings.listOrder[frame] == field;
             d.boxes[boxIndex(frame, field)] = {shown, shown};
         }
     d.quitVisible = true;
@@ -100,11 +100,10 @@ bool okClicked(AppState& s, ListOrderDialog& d) {
 
 void disorder(AppState& s, EditingDialogs& dialogs) {
     ListOrderDialog d = showingOrder(s);
-    s.dialogResult = false;
-    s.dialogResult = dialogs.showListOrderForm(d);
-    if (!s.dialogResult) return;
+    const bool confirmed = dialogs.showListOrderForm(d);
+    if (!confirmed) return;
     for (int position = 0; position < 4; ++position)
-        s.headings.listOrder[position] = static_cast<int16_t>(d.newListOrder[position]);
+        s.settings.headings.listOrder[position] = static_cast<int16_t>(d.newListOrder[position]);
     saveheadn(s);
     senpupud(s, 0);
 }

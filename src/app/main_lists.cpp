@@ -9,7 +9,7 @@
 #include "app/shared_routines.h"
 #include "app/ui_port.h"
 #include "store/dates.h"
-#include "store/report_store.h"
+#include "app/report_buffer.h"
 
 namespace tallowby {
 
@@ -36,8 +36,8 @@ std::string listPiece(const PupilEntry& pupil, int field) {
 // Slots of the pupils of one class with their list lines, in list order.
 std::vector<std::pair<std::string, int>> classPupils(AppState& s, int classSlot) {
     std::vector<std::pair<std::string, int>> pupils;
-    for (int slot = 0; slot <= s.maxPupilIndex; ++slot) {
-        const PupilEntry& pupil = s.pupilTable[slot];
+    for (int slot = 0; slot <= s.set.maxPupilIndex; ++slot) {
+        const PupilEntry& pupil = s.set.pupilTable[slot];
         if (pupil.inUse != 0 && pupil.classIndex == classSlot) pupils.emplace_back(pupilLine(s, slot), slot);
     }
     std::stable_sort(pupils.begin(), pupils.end(),
@@ -48,14 +48,14 @@ std::vector<std::pair<std::string, int>> classPupils(AppState& s, int classSlot)
 }  // namespace
 
 std::string classLine(const AppState& s, int classSlot) {
-    return "Class " + signPadded(classSlot + 1) + ": " + s.classTable.at(classSlot).className.str();
+    return "Class " + signPadded(classSlot + 1) + ": " + s.set.classTable.at(classSlot).className.str();
 }
 
 std::string pupilLine(AppState& s, int pupilSlot) {
-    const PupilEntry& pupil = s.pupilTable.at(pupilSlot);
+    const PupilEntry& pupil = s.set.pupilTable.at(pupilSlot);
     s.listLine.clear();
     for (int position = 0; position < 4; ++position) {
-        const int field = s.headings.listOrder[position];
+        const int field = s.settings.headings.listOrder[position];
         if (field >= 0 && field <= 3) appendWord(s, listPiece(pupil, field));
     }
     // The slot number stands far right, beyond the chooser's width, so that
@@ -66,7 +66,7 @@ std::string pupilLine(AppState& s, int pupilSlot) {
 }
 
 std::string reportLine(const AppState& s, int pupilSlot, int report) {
-    return "Report: " + signPadded(report + 1) + ": " + dates(s.pupilTable.at(pupilSlot).reportDates.at(report));
+    return "Report: " + signPadded(report + 1) + ": " + dates(s.set.pupilTable.at(pupilSlot).reportDates.at(report));
 }
 
 int slotOfLine(const std::string& line) {
@@ -84,97 +84,97 @@ std::vector<int> pupilsOfClassInListOrder(AppState& s, int classSlot) {
 }
 
 void senclud(AppState& s, int hl) {
-    s.lists.classEntries.clear();
-    for (int c = 0; c <= s.maxClassIndex; ++c) s.lists.classEntries.push_back(classLine(s, c));
-    s.ui->classListChanged();
+    s.session.lists.classEntries.clear();
+    for (int c = 0; c <= s.set.maxClassIndex; ++c) s.session.lists.classEntries.push_back(classLine(s, c));
+    s.view->classListChanged();
     classChosen(s, hl);
 }
 
 void senpupud(AppState& s, int hl) {
-    s.lists.pupilEntries.clear();
-    for (auto& entry : classPupils(s, s.currentClass)) s.lists.pupilEntries.push_back(std::move(entry.first));
-    if (!s.lists.pupilEntries.empty()) {
+    s.session.lists.pupilEntries.clear();
+    for (auto& entry : classPupils(s, s.session.currentClass)) s.session.lists.pupilEntries.push_back(std::move(entry.first));
+    if (!s.session.lists.pupilEntries.empty()) {
         int line = hl == 0 ? 0 : combofind(s, hl - 1);
         if (line < 0) line = 0;  // the wanted pupil is not in this class
-        s.lists.pupilSelected = line;
+        s.session.lists.pupilSelected = line;
         newpup(s, line, true);
     } else {
-        s.lists.pupilSelected = -1;
-        if (s.previousPupil != -1) savepup(s, s.previousPupil, true);
-        s.currentPupil = -1;
-        s.previousPupil = -1;
+        s.session.lists.pupilSelected = -1;
+        if (s.session.previousPupil != -1) savepup(s, s.session.previousPupil, true);
+        s.session.currentPupil = -1;
+        s.session.previousPupil = -1;
     }
-    s.ui->pupilListChanged();
+    s.view->pupilListChanged();
     senrepud(s, 0);
 }
 
 void senrepud(AppState& s, int hl) {
-    s.lists.reportEntries.clear();
-    if (s.currentPupil == -1) {
-        s.lists.reportSelected = -1;
-        s.currentReport = -1;
-        s.ui->reportListChanged();
+    s.session.lists.reportEntries.clear();
+    if (s.session.currentPupil == -1) {
+        s.session.lists.reportSelected = -1;
+        s.session.currentReport = -1;
+        s.view->reportListChanged();
         newsub(s, true);
         return;
     }
-    for (int report = 0; report <= s.maxReportIndex; ++report)
-        s.lists.reportEntries.push_back(reportLine(s, s.currentPupil, report));
-    s.ui->reportListChanged();
+    for (int report = 0; report <= s.session.maxReportIndex; ++report)
+        s.session.lists.reportEntries.push_back(reportLine(s, s.session.currentPupil, report));
+    s.view->reportListChanged();
     reportChosen(s, hl);
 }
 
 int combofind(AppState& s, int slot) {
-    const auto& entries = s.lists.pupilEntries;
+    const auto& entries = s.session.lists.pupilEntries;
     for (std::size_t line = 0; line < entries.size(); ++line)
         if (slotOfLine(entries[line]) == slot) return static_cast<int>(line);
     return -1;
 }
 
 void classChosen(AppState& s, int index) {
-    if (index < 0 || index >= static_cast<int>(s.lists.classEntries.size())) throw std::out_of_range("class line");
-    s.lists.classSelected = index;
-    if (index == s.currentClass) return;
-    s.currentClass = index;
+    if (index < 0 || index >= static_cast<int>(s.session.lists.classEntries.size())) throw std::out_of_range("class line");
+    s.session.lists.classSelected = index;
+    if (index == s.session.currentClass) return;
+    s.session.currentClass = index;
     senpupud(s, 0);
 }
 
 void pupilChosen(AppState& s, int index) {
-    if (index < 0 || index >= static_cast<int>(s.lists.pupilEntries.size())) throw std::out_of_range("pupil line");
-    s.lists.pupilSelected = index;
-    if (slotOfLine(s.lists.pupilEntries[index]) == s.currentPupil) return;
+    if (index < 0 || index >= static_cast<int>(s.session.lists.pupilEntries.size())) throw std::out_of_range("pupil line");
+    s.session.lists.pupilSelected = index;
+    if (slotOfLine(s.session.lists.pupilEntries[index]) == s.session.currentPupil) return;
     newpup(s, index, true);
     senrepud(s, 0);
 }
 
 void reportChosen(AppState& s, int index) {
-    if (index < 0 || index > s.maxReportIndex) throw std::out_of_range("report line");
-    s.lists.reportSelected = index;
-    if (index == s.currentReport) return;
-    if (s.currentReport != -1) putrepscore(s);
-    s.currentReport = index;
+    if (index < 0 || index > s.session.maxReportIndex) throw std::out_of_range("report line");
+    s.session.lists.reportSelected = index;
+    if (index == s.session.currentReport) return;
+    if (s.session.currentReport != -1) putrepscore(s);
+    s.session.currentReport = index;
     getrepscore(s);
     newsub(s, false);
 }
 
 void subjectChosen(AppState& s, int subject) {
     if (subject < 0 || subject >= kSubjects) throw std::out_of_range("subject");
-    if (subject == s.currentSubject) return;
-    s.currentSubject = subject;
-    s.currentSection = 0;
-    s.currentItem = 0;
+    if (subject == s.session.currentSubject) return;
+    s.session.currentSubject = subject;
+    s.session.currentSection = 0;
+    s.session.currentItem = 0;
     newsub(s, false);
 }
 
 void newsub(AppState& s, bool empty) {
     // Without a pupil there are no choices to show.
-    s.ui->drawGrid(empty || s.currentPupil == -1);
+    s.view->drawGrid(empty || s.session.currentPupil == -1);
 }
 
-void subheads(AppState& s) { s.ui->headingsChanged(); }
+void subheads(AppState& s) { s.view->headingsChanged(); }
 
 void mainicons(AppState& s, bool puton) {
-    s.ui->showDataControls(puton);
-    if (!puton) s.ui->setPasteEnabled(false);
+    s.view->showDataControls(puton);
+    if (!puton) s.view->setPasteEnabled(false);
 }
 
 }  // namespace tallowby

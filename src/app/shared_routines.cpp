@@ -34,10 +34,11 @@ bool fileExistsOrQuit(AppState& s, const std::string& path, bool quitIfMissing) 
 
 void reportReadError(const AppState& s, const IoError& error) {
     std::string message = unexpectedError(error);
-    if (!s.readingFile.empty()) message += " while reading file: '" + s.readingFile + "'";
+    const std::string& path = error.path;
+    if (!path.empty()) message += " while reading file: '" + path + "'";
     // The two shared files are installed with the program; a damaged one can
     // only be mended by replacing it.
-    if (!s.readingFile.empty() && (s.readingFile == s.testNamesPath || s.readingFile == s.headingsPath)) {
+    if (!path.empty() && (path == s.files.testNamesPath() || path == s.files.headingsPath())) {
         message +=
             ". This file may be corrupt - please try replacing it with a backup copy, or one from the "
             "original disc, before attempting to reload Tallowby.";
@@ -45,9 +46,9 @@ void reportReadError(const AppState& s, const IoError& error) {
     throw FatalError(message);
 }
 
-void reportSaveError(const AppState& s, const IoError& error) {
+void reportSaveError(const AppState&, const IoError& error) {
     std::string message = unexpectedError(error);
-    if (!s.savingFile.empty()) message += " when trying to save file " + s.savingFile + ".";
+    if (!error.path.empty()) message += " when trying to save file " + error.path + ".";
     throw FatalError(message);
 }
 
@@ -62,12 +63,12 @@ void appendWord(AppState& s, const std::string& text) {
 
 std::vector<std::string> fillClassChoice(const AppState& s) {
     std::vector<std::string> lines;
-    for (int c = 0; c <= s.maxClassIndex; ++c) lines.push_back(classLine(s, c));
+    for (int c = 0; c <= s.set.maxClassIndex; ++c) lines.push_back(classLine(s, c));
     return lines;
 }
 
 std::string chooseSaveFile(AppState& s, const std::string& initialName) {
-    const std::string folder = initialName == "Report" ? s.programFolder + "/MailMerge" : std::string();
+    const std::string folder = initialName == "Report" ? s.files.outputFolder() : std::string();
     std::string chosen = s.ui->chooseSaveFile(initialName, folder);
     // A bare proposed name back means the dialog was closed without a choice.
     if (chosen == initialName) return {};

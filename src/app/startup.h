@@ -6,6 +6,7 @@
 namespace tallowby {
 
 void resetForStartUp(AppState& s, const std::string& programFolder);  // step 3 of start-up
+void startUp(AppState& s, UserDialogs& dialogs, ViewUpdates& view, const std::string& programFolder);
 void startUp(AppState& s, UiPort& ui, const std::string& programFolder);
 void restart(AppState& s, bool show);
 void shutDown(AppState& s);  // saves the current pupil; the caller ends the process

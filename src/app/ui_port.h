@@ -1,9 +1,12 @@
 #pragma once
-// Everything the core asks of the user interface. The GUI implements it with
-// Qt; tests use ScriptedUi (tests/support) which answers from a script; the
-// batch tool answers from its command line. All strings are Windows-1252 bytes.
+// The core's two interfaces to the user interface: UserDialogs for messages,
+// questions and file choices (Qt's in the window, a script in tests, the
+// command line in the batch tool), and ViewUpdates for the notifications that
+// make the window redraw. All strings are Windows-1252 bytes.
 #include <string>
 #include <vector>
+
+#include "app/app_state.h"
 
 namespace tallowby {
 
@@ -12,9 +15,10 @@ enum class MessageIcon { None, Error, Stop, Information };
 inline constexpr const char* kProgramTitle = "Tallowby";
 inline constexpr const char* kQuestionTitle = "Message from Tallowby";
 
-class UiPort {
+// Messages, questions and file choices: what the core asks of the user.
+class UserDialogs {
 public:
-    virtual ~UiPort() = default;
+    virtual ~UserDialogs() = default;
 
     // A message box with an OK button.
     virtual void showMessage(const std::string& text, const std::string& title, MessageIcon icon) = 0;
@@ -31,8 +35,14 @@ public:
     // Folder chooser (convform): "" when the user quits.
     virtual std::string chooseFolder(const std::string& caption, const std::string& confirmText,
                                      const std::string& frameText) = 0;
+};
 
-    // Main window hooks; the core has already updated AppState and MainLists.
+// "This changed, redraw": the core has already updated AppState and MainLists.
+// The main window implements these; elsewhere they do nothing.
+class ViewUpdates {
+public:
+    virtual ~ViewUpdates() = default;
+
     virtual void setBusy(bool /*busy*/) {}
     virtual void showDataControls(bool /*puton*/) {}  // mainicons
     virtual void setPasteEnabled(bool /*enabled*/) {}
@@ -43,6 +53,11 @@ public:
     virtual void drawGrid(bool /*empty*/) {}          // newsub
     virtual void showReportLines(const std::vector<std::string>& /*lines*/) {}  // senscreenrep
 };
+
+// Both parts in one object, for the batch tool and the tests' scripted double.
+class UiPort : public UserDialogs, public ViewUpdates {};
+
+inline void AppState::attach(UiPort& port) { attach(port, port); }
 
 // Answers every question with the safe choice and every dialog with cancel.
 class NullUi : public UiPort {

@@ -77,13 +77,11 @@ void writeOutput(AppState& s, const std::optional<std::string>& file, const std:
             throw FatalError("Unexpected error : 5 occurred: standard output could not be written");
         return;
     }
-    s.savingFile = *file;
     try {
         fileio::replaceFile(*file, std::span(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()));
     } catch (const IoError& error) {
         reportSaveError(s, error);
     }
-    s.savingFile.clear();
 }
 
 std::optional<std::vector<int>> chosenPupils(CliContext& ctx, const Options& options, const std::string& command) {
@@ -101,13 +99,13 @@ std::optional<std::vector<int>> chosenPupils(CliContext& ctx, const Options& opt
         return std::nullopt;
     }
     if (pupilSlot) {
-        if (*pupilSlot > s.maxPupilIndex || s.pupilTable[*pupilSlot].inUse == 0) {
+        if (*pupilSlot > s.set.maxPupilIndex || s.set.pupilTable[*pupilSlot].inUse == 0) {
             std::cerr << "tallowby-cli: there is no pupil in slot " << *pupilSlot << "\n";
             return std::nullopt;
         }
         return std::vector<int>{*pupilSlot};
     }
-    if (*classNumber > s.maxClassIndex + 1) {
+    if (*classNumber > s.set.maxClassIndex + 1) {
         std::cerr << "tallowby-cli: the set has no class " << *classNumber << "\n";
         return std::nullopt;
     }

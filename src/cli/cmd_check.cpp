@@ -3,11 +3,12 @@
 #include <functional>
 #include <iostream>
 
+#include "app/comment_bank_files.h"
 #include "app/fatal_error.h"
 #include "app/startup.h"
 #include "cli/cli_support.h"
 #include "comments/comment_files.h"
-#include "store/data_files.h"
+#include "app/data_files.h"
 #include "store/file_io.h"
 #include "store/records_codec.h"
 
@@ -56,15 +57,15 @@ public:
     void note(const std::string& text) { out_ += text + "\n"; }
 
     void pupilTable() {
-        const auto bytes = fileio::readAll(s_.pupilTablePath);
-        const int slots = s_.maxPupilIndex + 1;
+        const auto bytes = fileio::readAll(s_.set.pupilTablePath);
+        const int slots = s_.set.maxPupilIndex + 1;
         const int records = static_cast<int>(bytes.size() / kPupilRecordLength);
         if (records < slots) {
-            fault("The pupil table " + s_.pupilTablePath + " holds " + std::to_string(records) +
+            fault("The pupil table " + s_.set.pupilTablePath + " holds " + std::to_string(records) +
                   " records; the set has " + std::to_string(slots) + " pupil slots");
         }
         for (int slot = 0; slot < slots && slot < records; ++slot) {
-            s_.pupilTable[slot] =
+            s_.set.pupilTable[slot] =
                 decodePupil(std::span<const uint8_t, kPupilRecordLength>(bytes.data() + slot * kPupilRecordLength,
                                                                          kPupilRecordLength));
             const std::string problem = validatePupil(s_, slot);
@@ -73,9 +74,9 @@ public:
     }
 
     void reportStore() {
-        const auto bytes = fileio::readAll(s_.reportStorePath);
+        const auto bytes = fileio::readAll(s_.set.reportStorePath);
         PupilReports record;
-        for (int slot = 0; slot <= s_.maxPupilIndex; ++slot) {
+        for (int slot = 0; slot <= s_.set.maxPupilIndex; ++slot) {
             const std::size_t at = static_cast<std::size_t>(slot) * kReportRecordLength;
             if (at + kReportRecordLength > bytes.size()) break;  // the file check measured whole records
             std::copy_n(bytes.begin() + static_cast<long>(at), kReportRecordLength, record.bytes.begin());
@@ -109,9 +110,9 @@ int cmdCheck(CliContext& ctx, const std::vector<std::string>& args) {
     const bool setFound = check.attempt([&] {
         if (ctx.setFolder.empty()) return;
         const std::string folder = resolveSetFolder(ctx.setFolder);
-        s.reportStorePath = fileio::matchCase(folder, "SENCHILD");
-        s.pupilTablePath = fileio::matchCase(folder, "SENPNAME");
-        s.classTablePath = fileio::matchCase(folder, "SENTNAME");
+        s.set.reportStorePath = fileio::matchCase(folder, "SENCHILD");
+        s.set.pupilTablePath = fileio::matchCase(folder, "SENPNAME");
+        s.set.classTablePath = fileio::matchCase(folder, "SENTNAME");
     });
     if (setFound) {
         std::string message;

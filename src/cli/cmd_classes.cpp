@@ -23,8 +23,8 @@ int cmdClasses(CliContext& ctx, const std::vector<std::string>& args) {
         return kExitDataProblem;
     }
     std::string out;
-    for (int c = 0; c <= s.maxClassIndex; ++c)
-        out += std::to_string(c + 1) + "\t" + withoutTrailingSpaces(s.classTable[c].className.str()) + "\n";
+    for (int c = 0; c <= s.set.maxClassIndex; ++c)
+        out += std::to_string(c + 1) + "\t" + withoutTrailingSpaces(s.set.classTable[c].className.str()) + "\n";
     writeOutput(s, std::nullopt, out);
     return kExitOk;
 }

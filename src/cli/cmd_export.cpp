@@ -7,7 +7,7 @@
 #include "app/fatal_error.h"
 #include "app/main_lists.h"
 #include "cli/cli_support.h"
-#include "exchange/pupil_export.h"
+#include "app/pupil_export.h"
 
 namespace tallowby::cli {
 

@@ -7,8 +7,8 @@
 #include "app/app_state.h"
 #include "app/fatal_error.h"
 #include "cli/cli_support.h"
-#include "exchange/import_store.h"
-#include "exchange/import_table.h"
+#include "app/import_store.h"
+#include "app/import_table.h"
 #include "store/dates.h"
 #include "store/file_io.h"
 
@@ -27,7 +27,7 @@ int cmdImport(CliContext& ctx, const std::vector<std::string>& args) {
         std::cerr << setCheckMessage(ctx) << "\n";
         return kExitDataProblem;
     }
-    if (classNumber > s.maxClassIndex + 1) {
+    if (classNumber > s.set.maxClassIndex + 1) {
         std::cerr << "tallowby-cli: the set has no class " << classNumber << "\n";
         return kExitDataProblem;
     }
@@ -38,10 +38,10 @@ int cmdImport(CliContext& ctx, const std::vector<std::string>& args) {
         throw FatalError("Unexpected error :" + signPadded(error.code) + " occurred: " + error.description +
                          " while reading file: '" + file + "'");
     }
-    const ImportTable table = readImportFile(s.headings, bytes, s.importDelimiter);
+    const ImportTable table = readImportFile(s.settings.headings, bytes, s.importDelimiter);
     for (const std::string& summary : table.summaries) std::cout << summary << "\n";
 
-    s.currentClass = classNumber - 1;
+    s.session.currentClass = classNumber - 1;
     const ImportStoreResult result = storeImportTable(s, table);
     const std::string message = importStoredMessage(result);
     if (result.notStored > 0) {

@@ -15,10 +15,10 @@ int cmdPupils(CliContext& ctx, const std::vector<std::string>& args) {
         return kExitDataProblem;
     }
     int classSlot = -1;
-    if (auto n = options.value("--class")) classSlot = numberOption("--class", *n, 1, s.maxClassIndex + 1) - 1;
+    if (auto n = options.value("--class")) classSlot = numberOption("--class", *n, 1, s.set.maxClassIndex + 1) - 1;
     std::string out;
-    for (int slot = 0; slot <= s.maxPupilIndex; ++slot) {
-        const PupilEntry& p = s.pupilTable[slot];
+    for (int slot = 0; slot <= s.set.maxPupilIndex; ++slot) {
+        const PupilEntry& p = s.set.pupilTable[slot];
         if (p.inUse == 0 || (classSlot >= 0 && p.classIndex != classSlot)) continue;
         out += std::to_string(slot) + "\t" + std::to_string(p.classIndex + 1) + "\t" + p.christianName.trimmed() +
                "\t" + p.surname.trimmed() + "\t" + p.gender.trimmed() + "\t" + makedate(p.dateOfBirth) + "\t" +

@@ -3,7 +3,7 @@
 
 #include "app/startup.h"
 #include "cli/cli_support.h"
-#include "store/pupil_sets.h"
+#include "app/pupil_sets.h"
 
 namespace tallowby::cli {
 

@@ -2,18 +2,19 @@
 // the way start-up does, without a window.
 #include <memory>
 
+#include "app/comment_bank_files.h"
 #include "app/startup.h"
 #include "cli/cli_support.h"
 #include "comments/comment_files.h"
-#include "store/data_files.h"
+#include "app/data_files.h"
 #include "store/file_io.h"
-#include "store/pupil_sets.h"
+#include "app/pupil_sets.h"
 
 namespace tallowby::cli {
 
 CliUi& uiOf(CliContext& ctx) {
     if (!ctx.ui) ctx.ui = std::make_unique<CliUi>();
-    ctx.state->ui = ctx.ui.get();
+    ctx.state->attach(*ctx.ui);
     return static_cast<CliUi&>(*ctx.ui);
 }
 
@@ -34,9 +35,9 @@ void openProgram(CliContext& ctx) {
     loadallcom(s);
     if (!ctx.setFolder.empty()) {
         const std::string folder = resolveSetFolder(ctx.setFolder);
-        s.reportStorePath = fileio::matchCase(folder, "SENCHILD");
-        s.pupilTablePath = fileio::matchCase(folder, "SENPNAME");
-        s.classTablePath = fileio::matchCase(folder, "SENTNAME");
+        s.set.reportStorePath = fileio::matchCase(folder, "SENCHILD");
+        s.set.pupilTablePath = fileio::matchCase(folder, "SENPNAME");
+        s.set.classTablePath = fileio::matchCase(folder, "SENTNAME");
     }
     filecheck(s, "Main Data", false);
     s.dataLoaded = s.dataFilesValid;

@@ -2,7 +2,7 @@
 
 #include "cli/cli.h"
 #ifdef TALLOWBY_PDF
-#include "ui/print/pages/pdf_report.h"
+#include "pages/pdf_report.h"
 #endif
 
 namespace tallowby::cli {

@@ -5,17 +5,18 @@
 #include <string>
 #include <string_view>
 
-#include "app/app_state.h"
+#include "comments/comment_bank.h"
+#include "store/program_files.h"
 
 namespace tallowby {
 
-std::string comfname(const AppState& s, int item, int subject);
-// Writes the item's file from the bank (safely replaced) and marks the item present.
-// A failure ends the program through reportSaveError.
-void savecom(AppState& s, int item, int subject);
-// Reads the item's file, when there is one, into the bank and marks the item present.
-void loadcom(AppState& s, int item, int subject);
-void loadallcom(AppState& s);
+std::string commentFilePath(const ProgramFiles& files, int item, int subject);  // comfname
+// Writes the item's file from the bank (safely replaced) and marks the item
+// present; throws IoError naming the file.
+void saveCommentFile(const ProgramFiles& files, CommentBank& bank, int item, int subject);
+// Reads the item's file, when there is one, into the bank and marks the item
+// present; throws IoError naming the file.
+void loadCommentFile(const ProgramFiles& files, CommentBank& bank, int item, int subject);
 
 // A text as a dialog hands it over: line breaks (CR LF, CR or LF) become single
 // spaces, since the file format holds one text per line; then trimmed of spaces.

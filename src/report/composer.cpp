@@ -32,13 +32,13 @@ void headerItem(AppState& s, const std::string& label, const std::string& value)
 
 std::string className(const AppState& s, int classIndex) {
     if (classIndex < 0 || classIndex >= kClassSlots) return {};
-    return s.classTable[classIndex].className.trimmed();
+    return s.set.classTable[classIndex].className.trimmed();
 }
 
 }  // namespace
 
 int chosenAlternative(const AppState& s, int subject, int section, int item) {
-    const int v = s.selectionGrid[gridIndex(subject, section, item)];
+    const int v = s.session.selectionGrid[gridIndex(subject, section, item)];
     return (v >= 1 && v <= kAlternatives) ? v - 1 : -1;
 }
 
@@ -83,8 +83,8 @@ bool anysec(AppState& s, int r, int sec, int ssbj, int fsbj) {
 }
 
 void senheader(AppState& s, int p, int r) {
-    const HeadingsRecord& h = s.headings;
-    const PupilEntry& pupil = s.pupilTable[p];
+    const HeadingsRecord& h = s.settings.headings;
+    const PupilEntry& pupil = s.set.pupilTable[p];
     if (h.headerPrint[0]) hprint(s, h.reportTitle.str());
     const std::string values[6] = {
         makedate(pupil.reportDates[r]),
@@ -92,7 +92,7 @@ void senheader(AppState& s, int p, int r) {
         makedate(pupil.dateOfBirth),
         className(s, pupil.classIndex),
         std::to_string(pupil.senStage),
-        trimSpaces(s.reportBuffer.notes(r)),
+        trimSpaces(s.session.reportBuffer.notes(r)),
     };
     bool anyItem = false;
     for (int k = 1; k < 7; ++k) {
@@ -105,12 +105,12 @@ void senheader(AppState& s, int p, int r) {
 }
 
 void senreport(AppState& s, int p, int r, int ssec, int fsec, int ssbj, int fsbj, bool doscr) {
-    const HeadingsRecord& h = s.headings;
+    const HeadingsRecord& h = s.settings.headings;
     s.reportLines.clear();
     s.csvFieldCount = 0;
     s.commentsSinceName = 0;
     if (p < 0 || p >= kPupilSlots || r < 0 || r >= kReports) return;
-    const PupilEntry& pupil = s.pupilTable[p];
+    const PupilEntry& pupil = s.set.pupilTable[p];
     s.pupilName = pupil.christianName.trimmed();
     s.genderIndex = pupil.gender.trimmed() == "B" ? 0 : 1;
 
@@ -149,7 +149,7 @@ void senreport(AppState& s, int p, int r, int ssec, int fsec, int ssbj, int fsbj
         if (sectionHasContent && h.newParagraphPerSection) newpara(s);
     }
     if (h.testPosition == 6) specialtest(s, p, r, ssbj, fsbj);
-    if (doscr && s.ui) s.ui->showReportLines(s.reportLines);
+    if (doscr && s.view) s.view->showReportLines(s.reportLines);
 }
 
 }  // namespace tallowby

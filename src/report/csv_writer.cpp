@@ -56,7 +56,7 @@ void csv(AppState& s, const std::string& a) {
 }
 
 void csvspecialtest(AppState& s, int ss, int fs) {
-    if (!s.headings.testDisplay[1]) return;
+    if (!s.settings.headings.testDisplay[1]) return;
     csv(s, "testitle");
     for (int b = ss; b <= fs; ++b) csv(s, "testsub" + std::to_string(b + 1));
 }
@@ -66,7 +66,7 @@ void newrecord(AppState& s) {
 }
 
 void sencsvheads(AppState& s, int ssec, int fsec, int ssbj, int fsbj) {
-    const HeadingsRecord& h = s.headings;
+    const HeadingsRecord& h = s.settings.headings;
     s.csvFieldCount = 0;
     static const char* const kHeaderNames[7] = {"title", "date", "name", "birthdate", "class", "stage", "notes"};
     for (int k = 0; k < 7; ++k)

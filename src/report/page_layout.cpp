@@ -41,7 +41,7 @@ std::vector<Page> layoutReport(const std::vector<std::string>& lines, int width,
 
 void senascreport(AppState& s, std::string& out) {
     const auto pages =
-        layoutReport(s.reportLines, effectiveCharsPerLine(s.headings), effectiveLinesPerPage(s.headings));
+        layoutReport(s.reportLines, effectiveCharsPerLine(s.settings.headings), effectiveLinesPerPage(s.settings.headings));
     for (const Page& page : pages) {
         senpage(s);
         if (!out.empty()) out += "\f\r\n";

@@ -8,23 +8,23 @@
 #include "report/composer.h"
 #include "report/csv_writer.h"
 #include "report/page_layout.h"
-#include "store/report_store.h"
+#include "app/report_buffer.h"
 
 namespace tallowby {
 
 namespace {
 
 bool validEntry(const AppState& s, const PupilReportPair& e) {
-    return e.report >= 0 && e.report < kReports && e.pupil >= 0 && e.pupil <= s.maxPupilIndex &&
+    return e.report >= 0 && e.report < kReports && e.pupil >= 0 && e.pupil <= s.set.maxPupilIndex &&
            e.pupil < kPupilSlots;
 }
 
 // Brings pupil p's stored record and the choices of report r into the buffer.
 void loadStored(AppState& s, int p, int r) {
-    const int shown = s.currentReport;
-    s.currentReport = r;
+    const int shown = s.session.currentReport;
+    s.session.currentReport = r;
     loadpup(s, p);
-    s.currentReport = shown;
+    s.session.currentReport = shown;
 }
 
 // Clears the run's CSV state however the run ends.
@@ -43,7 +43,7 @@ struct CsvScope {
 bool keepGoing(const RunProgress& progress, int done, int total) { return !progress || progress(done, total); }
 
 std::vector<PupilReportPair> runEntries(const AppState& s, bool doall) {
-    if (!doall) return {{s.currentPupil, s.currentReport}};
+    if (!doall) return {{s.session.currentPupil, s.session.currentReport}};
     const int n = s.pupilReportCount;
     if (n < 0) return {};
     const int count = n + 1 < kPupilSlots ? n + 1 : kPupilSlots;
@@ -82,28 +82,24 @@ RunOutcome fileRun(AppState& s, const std::vector<PupilReportPair>& entries, boo
                    const PrintRunHooks& hooks) {
     s.outputFileName = chooseSaveFile(s, "Report");
     if (s.outputFileName.empty()) return RunOutcome::Cancelled;
-    if (s.ui) s.ui->setBusy(true);
+    if (s.view) s.view->setBusy(true);
     struct Idle {
         AppState& s;
-        ~Idle() { if (s.ui) s.ui->setBusy(false); }
+        ~Idle() { if (s.view) s.view->setBusy(false); }
     } idle{s};
     // The file is written while the reports are composed; until the run has
     // ended it is a temporary file, so a stopped or failed run leaves no trace.
-    s.savingFile = s.outputFileName;
     try {
         fileio::ReplacingWriter file(s.outputFileName);
         const auto write = [&](const std::string& piece) {
             file.append(std::span(reinterpret_cast<const uint8_t*>(piece.data()), piece.size()));
         };
-        if (!composeRunTo(s, entries, fromStore, formatOf(s.outputKind), hooks.progress, write)) {
-            s.savingFile.clear();
+        if (!composeRunTo(s, entries, fromStore, formatOf(s.outputKind), hooks.progress, write))
             return RunOutcome::Stopped;
-        }
         file.commit();
     } catch (const IoError& error) {
         reportSaveError(s, error);
     }
-    s.savingFile.clear();
     return RunOutcome::Written;
 }
 
@@ -111,7 +107,7 @@ RunOutcome fileRun(AppState& s, const std::vector<PupilReportPair>& entries, boo
 
 void senlpreport(AppState& s, PrinterPort& printer) {
     for (const Page& page :
-         layoutReport(s.reportLines, effectiveCharsPerLine(s.headings), effectiveLinesPerPage(s.headings))) {
+         layoutReport(s.reportLines, effectiveCharsPerLine(s.settings.headings), effectiveLinesPerPage(s.settings.headings))) {
         senpage(s);
         printer.printPage(page);
         s.pageLineCount = static_cast<int>(page.size());
@@ -158,12 +154,12 @@ std::optional<std::string> composeRun(AppState& s, std::span<const PupilReportPa
 }
 
 RunOutcome senpmagicall(AppState& s, bool doall, const PrintRunHooks& hooks) {
-    if (doall) savepup(s, s.currentPupil, true);
+    if (doall) savepup(s, s.session.currentPupil, true);
     const std::vector<PupilReportPair> entries = runEntries(s, doall);
     const RunOutcome outcome = s.outputKind == 3 ? printRun(s, entries, doall, hooks)
                                                  : fileRun(s, entries, doall, hooks);
     // Give the buffer back to the pupil on screen, with its report in the grid.
-    if (doall && s.currentPupil >= 0 && outcome != RunOutcome::Cancelled) loadpup(s, s.currentPupil);
+    if (doall && s.session.currentPupil >= 0 && outcome != RunOutcome::Cancelled) loadpup(s, s.session.currentPupil);
     return outcome;
 }
 

@@ -14,21 +14,21 @@ namespace {
 constexpr int kAgeYears = 4, kAgeMonths = 5, kRange = 6;
 
 int scoreByte(const AppState& s, int r, int X, int sbj, int kind) {
-    return s.reportBuffer.testScore(r, sbj, X, kind);
+    return s.session.reportBuffer.testScore(r, sbj, X, kind);
 }
 
-bool flagOn(const AppState& s, int place, int kind) { return s.headings.testScoreFlags[place][kind] != 0; }
+bool flagOn(const AppState& s, int place, int kind) { return s.settings.headings.testScoreFlags[place][kind] != 0; }
 
-std::string heading(const AppState& s, int k) { return s.headings.testHeadings[k].trimmed(); }
+std::string heading(const AppState& s, int k) { return s.settings.headings.testHeadings[k].trimmed(); }
 
 std::string number(int byte) { return std::to_string(byte - 1); }
 
-std::string testName(const AppState& s, int X, int sbj) { return s.testNames[sbj].testName[X].trimmed(); }
+std::string testName(const AppState& s, int X, int sbj) { return s.settings.testNames[sbj].testName[X].trimmed(); }
 
 // A range byte above 10 can only come from a damaged record: it names no text.
 std::string rangeText(const AppState& s, int byte) {
-    if (byte < 1 || byte > static_cast<int>(s.headings.testRanges.size())) return {};
-    return s.headings.testRanges[byte - 1].trimmed();
+    if (byte < 1 || byte > static_cast<int>(s.settings.headings.testRanges.size())) return {};
+    return s.settings.headings.testRanges[byte - 1].trimmed();
 }
 
 // "7y 3m ": each part present when its byte is set; always ends with a space.
@@ -54,7 +54,7 @@ void lineStyles(AppState& s, int r, int X, int sbj, int place) {
     if (ageShown(s, place, years, months)) addtest(d, heading(s, 4) + ": " + ageText(s, years, months));
     const int range = scoreByte(s, r, X, sbj, kRange);
     if (flagOn(s, place, kRange) && range != 0) addtest(d, heading(s, 7) + ": " + rangeText(s, range));
-    if (s.headings.testStyle[place] == 2) {
+    if (s.settings.headings.testStyle[place] == 2) {
         for (const std::string& item : d.items) senpstr(s, item);
     } else {
         senpstr(s, d.oneLine);
@@ -65,7 +65,7 @@ void lineStyles(AppState& s, int r, int X, int sbj, int place) {
 
 bool anytest(const AppState& s, int r, int X, int sbj) {
     const int place = s.testPlace;
-    if (!s.headings.testDisplay[place]) return false;
+    if (!s.settings.headings.testDisplay[place]) return false;
     for (int k = 0; k < 7; ++k)
         if (scoreByte(s, r, X, sbj, k) != 0 && flagOn(s, place, k)) return true;
     return false;
@@ -78,7 +78,7 @@ void addtest(TestDisplay& d, const std::string& a) {
 
 std::string testd(const AppState& s, TestDisplay& d, int X, const std::string& extra) {
     std::string h = heading(s, X);
-    if (s.headings.testLowerCase[s.testPlace]) h = lowerCase(h);
+    if (s.settings.headings.testLowerCase[s.testPlace]) h = lowerCase(h);
     const char first = h.empty() ? 'A' : upperCase(h.substr(0, 1))[0];
     std::string article = std::string_view("AEIOUY").find(first) != std::string_view::npos ? " an " : " a ";
     if (d.narrated > 0) article = (X == d.lastKind ? " and" : ",") + article;
@@ -104,7 +104,7 @@ void narrtest(AppState& s, int r, int X, int sbj) {
     if (flagOn(s, place, kRange) && range != 0) {
         if (d.narrated == 0) sentence += " a score";
         std::string tail = rangeText(s, range) + " " + heading(s, 7);
-        if (s.headings.testLowerCase[place]) tail = lowerCase(tail);
+        if (s.settings.headings.testLowerCase[place]) tail = lowerCase(tail);
         sentence += " which falls within the " + tail;
     }
     senpstr(s, sentence + ".");
@@ -112,8 +112,8 @@ void narrtest(AppState& s, int r, int X, int sbj) {
 
 void dotest(AppState& s, int r, int X, int sbj, int testsec) {
     s.testPlace = testsec;
-    if (!s.headings.testDisplay[testsec] || !anytest(s, r, X, sbj)) return;
-    if (s.headings.testStyle[testsec] == 0) {
+    if (!s.settings.headings.testDisplay[testsec] || !anytest(s, r, X, sbj)) return;
+    if (s.settings.headings.testStyle[testsec] == 0) {
         narrtest(s, r, X, sbj);
         return;
     }
@@ -121,19 +121,19 @@ void dotest(AppState& s, int r, int X, int sbj, int testsec) {
 }
 
 void specialtest(AppState& s, int /*p*/, int r, int ss, int fs) {
-    if (!s.headings.testDisplay[1]) return;
+    if (!s.settings.headings.testDisplay[1]) return;
     s.testPlace = 1;
     bool any = false;
     for (int b = ss; b <= fs && !any; ++b)
         for (int X = 0; X < kTests && !any; ++X) any = anytest(s, r, X, b);
     if (any) {
-        hprint(s, s.headings.testSectionHeading.str());
+        hprint(s, s.settings.headings.testSectionHeading.str());
         for (int b = ss; b <= fs; ++b) {
             csvbegin(s);
             for (int X = 0; X < kTests; ++X) dotest(s, r, X, b, 1);
             csvend(s);
         }
-        if (s.headings.newParagraphPerSection) newpara(s);
+        if (s.settings.headings.newParagraphPerSection) newpara(s);
     } else if (s.csvMode) {
         csvnowt(s);
         for (int b = ss; b <= fs; ++b) csvnowt(s);

@@ -18,19 +18,20 @@ namespace {
 int readFaultCountdown = 0;
 int writeFaultCountdown = 0;
 
-[[noreturn]] void throwErrno(int code) { throw IoError(code, std::strerror(code)); }
+[[noreturn]] void throwErrno(int code, const std::string& path) { throw IoError(code, std::strerror(code), path); }
 
-void checkReadFault() {
-    if (FaultInjection::shouldFailRead()) throwErrno(EIO);
+void checkReadFault(const std::string& path) {
+    if (FaultInjection::shouldFailRead()) throwErrno(EIO, path);
 }
-void checkWriteFault() {
-    if (FaultInjection::shouldFailWrite()) throwErrno(EIO);
+void checkWriteFault(const std::string& path) {
+    if (FaultInjection::shouldFailWrite()) throwErrno(EIO, path);
 }
 
 // Closes the descriptor when the operation ends, whatever way it ends.
 struct Fd {
     int fd;
-    explicit Fd(int f) : fd(f) {}
+    const std::string& path;
+    Fd(int f, const std::string& p) : fd(f), path(p) {}
     ~Fd() {
         if (fd >= 0) ::close(fd);
     }
@@ -40,7 +41,7 @@ struct Fd {
     void closeChecked() {
         const int f = fd;
         fd = -1;
-        if (::close(f) != 0) throwErrno(errno);
+        if (::close(f) != 0) throwErrno(errno, path);
     }
 };
 
@@ -49,17 +50,18 @@ Fd openOrThrow(const std::string& path, int flags, mode_t mode = 0644) {
     do {
         fd = ::open(path.c_str(), flags | O_CLOEXEC, mode);
     } while (fd < 0 && errno == EINTR);
-    if (fd < 0) throwErrno(errno);
-    return Fd(fd);
+    if (fd < 0) throwErrno(errno, path);
+    return Fd(fd, path);
 }
 
-void writeFully(int fd, const uint8_t* data, std::size_t size, uint64_t offset, bool positioned) {
+void writeFully(int fd, const std::string& path, const uint8_t* data, std::size_t size, uint64_t offset,
+                bool positioned) {
     while (size > 0) {
         const ssize_t n = positioned ? ::pwrite(fd, data, size, static_cast<off_t>(offset))
                                      : ::write(fd, data, size);
         if (n < 0) {
             if (errno == EINTR) continue;
-            throwErrno(errno);
+            throwErrno(errno, path);
         }
         data += n;
         size -= static_cast<std::size_t>(n);
@@ -93,7 +95,7 @@ std::optional<uint64_t> fileSize(const std::string& path) {
 }
 
 std::vector<uint8_t> readAll(const std::string& path) {
-    checkReadFault();
+    checkReadFault(path);
     Fd f = openOrThrow(path, O_RDONLY);
     std::vector<uint8_t> data;
     struct stat st;
@@ -103,7 +105,7 @@ std::vector<uint8_t> readAll(const std::string& path) {
         const ssize_t n = ::read(f.fd, chunk, sizeof chunk);
         if (n < 0) {
             if (errno == EINTR) continue;
-            throwErrno(errno);
+            throwErrno(errno, path);
         }
         if (n == 0) break;
         data.insert(data.end(), chunk, chunk + n);
@@ -112,31 +114,31 @@ std::vector<uint8_t> readAll(const std::string& path) {
 }
 
 void readAt(const std::string& path, uint64_t offset, std::span<uint8_t> out) {
-    checkReadFault();
+    checkReadFault(path);
     Fd f = openOrThrow(path, O_RDONLY);
     std::size_t done = 0;
     while (done < out.size()) {
         const ssize_t n = ::pread(f.fd, out.data() + done, out.size() - done, static_cast<off_t>(offset + done));
         if (n < 0) {
             if (errno == EINTR) continue;
-            throwErrno(errno);
+            throwErrno(errno, path);
         }
-        if (n == 0) throw IoError(kPastEndOfFile, "Input past end of file");
+        if (n == 0) throw IoError(kPastEndOfFile, "Input past end of file", path);
         done += static_cast<std::size_t>(n);
     }
 }
 
 void writeAt(const std::string& path, uint64_t offset, std::span<const uint8_t> data) {
-    checkWriteFault();
+    checkWriteFault(path);
     Fd f = openOrThrow(path, O_WRONLY | O_CREAT);
-    writeFully(f.fd, data.data(), data.size(), offset, true);
+    writeFully(f.fd, path, data.data(), data.size(), offset, true);
     f.closeChecked();
 }
 
 ReplacingWriter::ReplacingWriter(const std::string& path) : path_(path), temp_(path + ".XXXXXX") {
-    checkWriteFault();
+    checkWriteFault(path_);
     fd_ = ::mkstemp(temp_.data());
-    if (fd_ < 0) throwErrno(errno);
+    if (fd_ < 0) throwErrno(errno, path_);
     ::fchmod(fd_, 0644);
 }
 
@@ -147,15 +149,17 @@ ReplacingWriter::~ReplacingWriter() {
     }
 }
 
-void ReplacingWriter::append(std::span<const uint8_t> data) { writeFully(fd_, data.data(), data.size(), 0, false); }
+void ReplacingWriter::append(std::span<const uint8_t> data) {
+    writeFully(fd_, path_, data.data(), data.size(), 0, false);
+}
 
 void ReplacingWriter::commit() {
-    if (::fsync(fd_) != 0) throwErrno(errno);
-    Fd f(fd_);
+    if (::fsync(fd_) != 0) throwErrno(errno, path_);
+    Fd f(fd_, path_);
     fd_ = -1;
     try {
         f.closeChecked();
-        if (::rename(temp_.c_str(), path_.c_str()) != 0) throwErrno(errno);
+        if (::rename(temp_.c_str(), path_.c_str()) != 0) throwErrno(errno, path_);
     } catch (...) {
         ::unlink(temp_.c_str());
         throw;
@@ -169,13 +173,13 @@ void replaceFile(const std::string& path, std::span<const uint8_t> data) {
 }
 
 void makeDirectory(const std::string& path) {
-    checkWriteFault();
-    if (::mkdir(path.c_str(), 0755) != 0 && errno != EEXIST) throwErrno(errno);
+    checkWriteFault(path);
+    if (::mkdir(path.c_str(), 0755) != 0 && errno != EEXIST) throwErrno(errno, path);
 }
 
 void removeFile(const std::string& path) {
-    checkWriteFault();
-    if (::unlink(path.c_str()) != 0 && errno != ENOENT) throwErrno(errno);
+    checkWriteFault(path);
+    if (::unlink(path.c_str()) != 0 && errno != ENOENT) throwErrno(errno, path);
 }
 
 std::string matchCase(const std::string& folder, const std::string& name) {

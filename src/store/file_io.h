@@ -1,7 +1,7 @@
 #pragma once
 // The one place where data files are touched. Every failure is thrown as
-// IoError carrying the platform's error number and text, so the callers can
-// word the program's read and save messages. Tests can make the n-th read or
+// IoError carrying the platform's error number and text and the file it was
+// about, so the callers can word the program's read and save messages. Tests can make the n-th read or
 // write fail (see FaultInjection) to check that nothing is reported as saved.
 #include <cstdint>
 #include <optional>
@@ -13,10 +13,11 @@
 namespace tallowby {
 
 struct IoError : std::runtime_error {
-    IoError(int code, const std::string& description)
-        : std::runtime_error(description), code(code), description(description) {}
+    IoError(int code, const std::string& description, const std::string& path = {})
+        : std::runtime_error(description), code(code), description(description), path(path) {}
     int code;
     std::string description;
+    std::string path;  // the file being read or written; empty when none is named
 };
 
 // Error number used when a record lies beyond the end of a file.

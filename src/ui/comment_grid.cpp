@@ -70,7 +70,7 @@ void CommentGrid::draw(const AppState& s, bool empty) {
     const PictureStrips& strips = pictureStrips();
     for (int number = 0; number < kGridCells; ++number) {
         GridCell* c = cells_[static_cast<std::size_t>(number)];
-        c->setBordered(s.commentBank.itemPresent(s.currentSubject, number / kSections) == 1);
+        c->setBordered(s.commentBank.itemPresent(s.session.currentSubject, number / kSections) == 1);
         c->setPicture(&strips.cell(PictureStrips::Plain, gridPictureCell(s, number, empty)));
     }
 }

@@ -9,7 +9,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "comments/selection_dialog_logic.h"
+#include "app/selection_dialog_logic.h"
 #include "ui/grid_cell.h"
 #include "ui/picture_strips.h"
 #include "ui/text_codec.h"

@@ -6,7 +6,7 @@
 #include <array>
 
 #include "app/app_state.h"
-#include "comments/link_dialog_logic.h"
+#include "app/link_dialog_logic.h"
 #include "ui/fatal_guard.h"
 
 class QGroupBox;

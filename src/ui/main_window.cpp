@@ -1,5 +1,6 @@
 #include "ui/main_window.h"
 
+#include <QApplication>
 #include <QAction>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -69,8 +70,8 @@ QLabel* makeStatusLabel(QWidget* parent, int minimumWidth) {
 
 }  // namespace
 
-MainWindow::MainWindow(AppState& s, UiPort& dialogs, QWidget* parent)
-    : QMainWindow(parent), s_(s), dialogs_(dialogs), port_(dialogs, *this) {
+MainWindow::MainWindow(AppState& s, UserDialogs& dialogs, QWidget* parent)
+    : QMainWindow(parent), s_(s), dialogs_(dialogs) {
     setWindowTitle(QString::fromLatin1(kProgramTitle));
     fatal_ = [this](const std::string& message) {
         dialogs_.showMessage(message, kProgramTitle, MessageIcon::Error);
@@ -126,13 +127,13 @@ MainWindow::MainWindow(AppState& s, UiPort& dialogs, QWidget* parent)
     linkform_ = new LinkDialogView(s_, guard_, this);
     distext_ = new SelectionDialogView(s_, *linkform_, runner_, guard_, this);
     connect(linkform_, &LinkDialogView::gridCellChanged, this, [this](int section) {
-        const int cell = s_.currentItem * kSections + section;
+        const int cell = s_.session.currentItem * kSections + section;
         grid_->setCellPicture(cell, gridPictureCell(s_, cell, false));
     });
 }
 
 MainWindow::~MainWindow() {
-    if (s_.ui == &port_) s_.ui = nullptr;
+    if (s_.view == this) s_.view = nullptr;
 }
 
 QWidget* MainWindow::buildChoosers() {
@@ -191,7 +192,7 @@ bool MainWindow::startUp(const std::string& programFolder) {
         ended = true;
         shown(message);
     };
-    guarded([&] { tallowby::startUp(s_, port_, programFolder); });
+    guarded([&] { tallowby::startUp(s_, dialogs_, *this, programFolder); });
     fatal_ = shown;
     return !ended;
 }
@@ -225,40 +226,47 @@ void MainWindow::mainicons(bool puton) {
 
 void MainWindow::setPasteEnabled(bool enabled) { paste_->setEnabled(enabled); }
 
+void MainWindow::setBusy(bool busy) {
+    if (busy)
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    else
+        QApplication::restoreOverrideCursor();
+}
+
 void MainWindow::subheads() {
     for (int k = 0; k < kSubjects; ++k) {
-        const std::string heading = s_.headings.subjectHeadings[k].trimmed();
+        const std::string heading = s_.settings.headings.subjectHeadings[k].trimmed();
         subicon_[k]->setText(literalCaption(heading.substr(0, 3)));
         subicon_[k]->setToolTip(toQt(heading));
     }
     std::array<std::string, kSections> sections;
-    for (int sec = 0; sec < kSections; ++sec) sections[sec] = s_.headings.sectionHeadings[sec].trimmed();
+    for (int sec = 0; sec < kSections; ++sec) sections[sec] = s_.settings.headings.sectionHeadings[sec].trimmed();
     grid_->setSectionHeadings(sections);
 }
 
 void MainWindow::fillClassChooser() {
     const QSignalBlocker block(combo_[0]);
     combo_[0]->clear();
-    for (const std::string& entry : s_.lists.classEntries) combo_[0]->addItem(toQt(entry));
-    combo_[0]->setCurrentIndex(s_.lists.classSelected);
+    for (const std::string& entry : s_.session.lists.classEntries) combo_[0]->addItem(toQt(entry));
+    combo_[0]->setCurrentIndex(s_.session.lists.classSelected);
 }
 
 void MainWindow::fillPupilChooser() {
     const QSignalBlocker block(combo_[1]);
     combo_[1]->clear();
-    for (const std::string& entry : s_.lists.pupilEntries) combo_[1]->addItem(visiblePupilText(entry));
-    combo_[1]->setCurrentIndex(s_.lists.pupilSelected);
+    for (const std::string& entry : s_.session.lists.pupilEntries) combo_[1]->addItem(visiblePupilText(entry));
+    combo_[1]->setCurrentIndex(s_.session.lists.pupilSelected);
 }
 
 void MainWindow::fillReportChooser() {
     const QSignalBlocker block(combo_[2]);
     combo_[2]->clear();
-    for (const std::string& entry : s_.lists.reportEntries) combo_[2]->addItem(toQt(entry));
-    combo_[2]->setCurrentIndex(s_.lists.reportSelected);
+    for (const std::string& entry : s_.session.lists.reportEntries) combo_[2]->addItem(toQt(entry));
+    combo_[2]->setCurrentIndex(s_.session.lists.reportSelected);
 }
 
 void MainWindow::syncChooserSelections() {
-    const int selected[3] = {s_.lists.classSelected, s_.lists.pupilSelected, s_.lists.reportSelected};
+    const int selected[3] = {s_.session.lists.classSelected, s_.session.lists.pupilSelected, s_.session.lists.reportSelected};
     for (int index = 0; index < 3; ++index) {
         if (combo_[index]->currentIndex() == selected[index]) continue;
         const QSignalBlocker block(combo_[index]);
@@ -268,7 +276,7 @@ void MainWindow::syncChooserSelections() {
 
 void MainWindow::newsub(bool empty) {
     grid_->draw(s_, empty);
-    if (s_.currentSubject >= 0 && s_.currentSubject < kSubjects) subicon_[s_.currentSubject]->setChecked(true);
+    if (s_.session.currentSubject >= 0 && s_.session.currentSubject < kSubjects) subicon_[s_.session.currentSubject]->setChecked(true);
 }
 
 // ---- choosers, subjects and the grid ----
@@ -283,11 +291,11 @@ void MainWindow::comboClick(int index, int line) {
 
 void MainWindow::subiconClick(int subject) {
     guarded([&] {
-        if (subject == s_.currentSubject) return;
+        if (subject == s_.session.currentSubject) return;
         subjectChosen(s_, subject);
         showStatus(0);
     });
-    subicon_[s_.currentSubject]->setChecked(true);
+    subicon_[s_.session.currentSubject]->setChecked(true);
 }
 
 void MainWindow::showStatus(int cell) {

@@ -9,9 +9,9 @@
 #include <string>
 
 #include "app/app_state.h"
+#include "app/ui_port.h"
 #include "ui/fatal_guard.h"
 #include "ui/modal_runner.h"
-#include "ui/window_port.h"
 
 class QAction;
 class QActionGroup;
@@ -32,14 +32,15 @@ class CommentGrid;
 class LinkDialogView;
 class SelectionDialogView;
 
-class MainWindow : public QMainWindow {
+// The main window, and the core's ViewUpdates: the core tells it what changed.
+class MainWindow : public QMainWindow, public ViewUpdates {
     Q_OBJECT
 public:
     using FatalHandler = std::function<void(const std::string& message)>;
 
     // `dialogs` answers messages, questions and file choices: QtDialogs in the
     // program, a script in tests.
-    MainWindow(AppState& s, UiPort& dialogs, QWidget* parent = nullptr);
+    MainWindow(AppState& s, UserDialogs& dialogs, QWidget* parent = nullptr);
     ~MainWindow() override;
 
     // Start-up of the program in programFolder; false when it ended in a fatal error.
@@ -50,15 +51,23 @@ public:
     void setQuitHandler(std::function<void()> quit) { quit_ = std::move(quit); }
     void setEditingDialogs(EditingDialogs* dialogs) { editing_ = dialogs; }
 
-    // Hooks of the core (through WindowPort).
+    // What the core tells the window (ViewUpdates).
+    void setBusy(bool busy) override;
+    void showDataControls(bool puton) override { mainicons(puton); }
+    void setPasteEnabled(bool enabled) override;
+    void headingsChanged() override { subheads(); }
+    void classListChanged() override { fillClassChooser(); }
+    void pupilListChanged() override { fillPupilChooser(); }
+    void reportListChanged() override { fillReportChooser(); }
+    void drawGrid(bool empty) override { newsub(empty); }
+    void showReportLines(const std::vector<std::string>& lines) override;
+
     void mainicons(bool puton);
-    void setPasteEnabled(bool enabled);
     void subheads();
     void fillClassChooser();
     void fillPupilChooser();
     void fillReportChooser();
     void newsub(bool empty);
-    void showReportLines(const std::vector<std::string>& lines);
 
     // Parts, for tests and the screenshot.
     QComboBox* chooser(int index) const { return combo_[index]; }
@@ -105,8 +114,7 @@ private:
     void showStatus(int cell);
 
     AppState& s_;
-    UiPort& dialogs_;
-    WindowPort port_;
+    UserDialogs& dialogs_;
     FatalHandler fatal_;
     ModalRunner runner_ = execRunner();
     Guard guard_;

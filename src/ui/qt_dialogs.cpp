@@ -94,11 +94,4 @@ std::string QtDialogs::chooseFolder(const std::string& caption, const std::strin
     return folder.isEmpty() ? std::string() : pathFromQt(folder);
 }
 
-void QtDialogs::setBusy(bool busy) {
-    if (busy)
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-    else
-        QApplication::restoreOverrideCursor();
-}
-
 }  // namespace tallowby::ui

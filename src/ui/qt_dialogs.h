@@ -7,7 +7,7 @@
 
 namespace tallowby::ui {
 
-class QtDialogs : public UiPort {
+class QtDialogs : public UserDialogs {
 public:
     void setParent(QWidget* parent) { parent_ = parent; }
 
@@ -18,7 +18,6 @@ public:
     std::string choosePdfFile(const std::string& proposedName, const std::string& initialFolder) override;
     std::string chooseFolder(const std::string& caption, const std::string& confirmText,
                              const std::string& frameText) override;
-    void setBusy(bool busy) override;
 
 private:
     QPointer<QWidget> parent_;

@@ -117,7 +117,7 @@ void SelectionDialogView::fill() {
     const PictureStrips& strips = pictureStrips();
     for (int k = 0; k <= kAlternatives; ++k) {
         const auto strip = k == model_.chosen ? PictureStrips::Highlighted : PictureStrips::Plain;
-        brickim_[k]->setPicture(&strips.cell(strip, stripCell(k, s_.currentSection)));
+        brickim_[k]->setPicture(&strips.cell(strip, stripCell(k, s_.session.currentSection)));
     }
     for (int k = 0; k < kAlternatives; ++k) {
         const QSignalBlocker block(comtext_[k]);  // filling is never an alteration
@@ -159,9 +159,9 @@ void SelectionDialogView::mcomClick(int k) {
         }
         if (!model_.test.visible) return;
         testform_->nameBox()->setText(toQt(testNameForEditing(s_)));
-        s_.dialogResult = false;
+        testform_->setResult(QDialog::Rejected);
         runner_(*testform_);
-        if (!s_.dialogResult) return;
+        if (testform_->result() != QDialog::Accepted) return;
         renameTest(s_, model_, fromQt(testform_->nameBox()->text()));
         frame1_->setTitle(toQt(model_.test.caption));
     });

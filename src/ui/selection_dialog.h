@@ -6,7 +6,7 @@
 #include <array>
 
 #include "app/app_state.h"
-#include "comments/selection_dialog_logic.h"
+#include "app/selection_dialog_logic.h"
 #include "ui/fatal_guard.h"
 #include "ui/modal_runner.h"
 

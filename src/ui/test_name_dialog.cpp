@@ -24,7 +24,6 @@ TestNameDialog::TestNameDialog(AppState& s, QWidget* parent)
 }
 
 void TestNameDialog::comClick() {
-    s_.dialogResult = true;
     accept();
 }
 

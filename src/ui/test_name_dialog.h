@@ -1,5 +1,5 @@
 #pragma once
-// testform, "Test Name": one text box and "OK", which sets dialogResult.
+// testform, "Test Name": one text box and "OK", which accepts the dialog.
 #include <QDialog>
 
 #include "app/app_state.h"

@@ -58,11 +58,11 @@ protected:
         folder = std::filesystem::temp_directory_path() / ("tallowby-editing-" + std::to_string(rd()));
         SmallSet set;
         set.write(folder.string());
-        s.ui = &ui;
+        s.attach(ui);
         resetForStartUp(s, folder.string());
-        s.maxPupilIndex = SmallSet::kPupils - 1;
-        s.maxClassIndex = SmallSet::kClasses - 1;
-        s.headings = set.headings;
+        s.set.maxPupilIndex = SmallSet::kPupils - 1;
+        s.set.maxClassIndex = SmallSet::kClasses - 1;
+        s.settings.headings = set.headings;
         restart(s, true);
     }
     void TearDown() override {
@@ -74,22 +74,22 @@ protected:
 
     PupilEntry pupilOnDisk(int slot) {
         std::array<uint8_t, kPupilRecordLength> bytes{};
-        fileio::readAt(s.pupilTablePath, slot * kPupilRecordLength, bytes);
+        fileio::readAt(s.set.pupilTablePath, slot * kPupilRecordLength, bytes);
         return decodePupil(bytes);
     }
     PupilReports recordOnDisk(int slot) {
         PupilReports r;
-        fileio::readAt(s.reportStorePath, slot * kReportRecordLength, r.bytes);
+        fileio::readAt(s.set.reportStorePath, slot * kReportRecordLength, r.bytes);
         return r;
     }
     HeadingsRecord headingsOnDisk() {
         std::array<uint8_t, kHeadingsRecordLength> bytes{};
-        fileio::readAt(s.headingsPath, 0, bytes);
+        fileio::readAt(s.files.headingsPath(), 0, bytes);
         return decodeHeadings(bytes);
     }
     std::vector<uint8_t> fileBytes(const std::string& path) { return fileio::readAll(path); }
 
-    int selectedSlot() { return s.currentPupil; }
+    int selectedSlot() { return s.session.currentPupil; }
     // Selects the pupil of slot p in the pupil list, as a click on it does.
     void select(int slot) {
         const int line = combofind(s, slot);

@@ -5,7 +5,7 @@
 #include "app/editing_pupils.h"
 #include "app/fatal_error.h"
 #include "store/dates.h"
-#include "store/report_store.h"
+#include "app/report_buffer.h"
 #include "editing_fixture.h"
 
 namespace tallowby::test {
@@ -15,9 +15,9 @@ using EditingPupils = EditingFixture;
 
 TEST_F(EditingPupils, AddConfirmedWritesTheNewPupilAndAnEmptyRecordAtOnce) {
     ASSERT_EQ(selectedSlot(), 2);  // Cat Brown, first by surname
-    s.selectionGrid[gridIndex(3, 1, 4)] = 6;  // a choice not yet stored anywhere
+    s.session.selectionGrid[gridIndex(3, 1, 4)] = 6;  // a choice not yet stored anywhere
     // Slot 4, the first free one, still holds bytes of some earlier pupil.
-    fileio::writeAt(s.reportStorePath, 4 * kReportRecordLength, std::vector<uint8_t>(kReportRecordLength, 0x2A));
+    fileio::writeAt(s.set.reportStorePath, 4 * kReportRecordLength, std::vector<uint8_t>(kReportRecordLength, 0x2A));
 
     PupilForm seen;
     dialogs.onPupil = [&](PupilForm& f) {
@@ -45,29 +45,29 @@ TEST_F(EditingPupils, AddConfirmedWritesTheNewPupilAndAnEmptyRecordAtOnce) {
     ASSERT_EQ(previous.selectionCount(0), 1);
     EXPECT_EQ(previous.selSubjectChoice(0, 0), 3 * 16 + 6);
 
-    EXPECT_EQ(s.currentClass, 2);
-    EXPECT_EQ(s.currentPupil, 4);
-    EXPECT_EQ(s.lists.pupilEntries.size(), 1u);
-    EXPECT_EQ(s.currentReport, 0);
+    EXPECT_EQ(s.session.currentClass, 2);
+    EXPECT_EQ(s.session.currentPupil, 4);
+    EXPECT_EQ(s.session.lists.pupilEntries.size(), 1u);
+    EXPECT_EQ(s.session.currentReport, 0);
 }
 
 TEST_F(EditingPupils, AddCancelledAddsNobodyAndWritesNothing) {
-    const auto pupilsBefore = fileBytes(s.pupilTablePath);
-    const auto recordsBefore = fileBytes(s.reportStorePath);
-    const auto listBefore = s.lists.pupilEntries;
+    const auto pupilsBefore = fileBytes(s.set.pupilTablePath);
+    const auto recordsBefore = fileBytes(s.set.reportStorePath);
+    const auto listBefore = s.session.lists.pupilEntries;
 
     chcomClick(s, dialogs, kAddPupilButton);  // no handler: Cancel
 
     EXPECT_EQ(dialogs.shown, 1);
-    EXPECT_EQ(s.pupilTable[4].inUse, 0);
-    EXPECT_EQ(fileBytes(s.pupilTablePath), pupilsBefore);
-    EXPECT_EQ(fileBytes(s.reportStorePath), recordsBefore);
+    EXPECT_EQ(s.set.pupilTable[4].inUse, 0);
+    EXPECT_EQ(fileBytes(s.set.pupilTablePath), pupilsBefore);
+    EXPECT_EQ(fileBytes(s.set.reportStorePath), recordsBefore);
     senpupud(s, 0);
-    EXPECT_EQ(s.lists.pupilEntries, listBefore);
+    EXPECT_EQ(s.session.lists.pupilEntries, listBefore);
 }
 
 TEST_F(EditingPupils, AddWithEverySlotInUseSaysSoAndChangesNothing) {
-    for (int p = 4; p < kPupils; ++p) s.pupilTable[p].inUse = -1;
+    for (int p = 4; p < kPupils; ++p) s.set.pupilTable[p].inUse = -1;
     chcomClick(s, dialogs, kAddPupilButton);
 
     EXPECT_EQ(dialogs.shown, 0);
@@ -96,7 +96,7 @@ TEST_F(EditingPupils, StoringTheBoxesFollowsTheirRules) {
         {"1", "1", "30", "-1", dateValue(1930, 1, 1), 4},
     };
     for (const Case& c : cases) {
-        PupilEntry& pupil = s.pupilTable[0];
+        PupilEntry& pupil = s.set.pupilTable[0];
         pupil.dateOfBirth = kept;
         pupil.senStage = 4;
         PupilForm form = pupilFormFrom(s, 0, false);
@@ -116,15 +116,15 @@ TEST_F(EditingPupils, NamesAreTrimmedAndCutToTheirWidths) {
     form.surname = "  Smith  ";
     form.gender = "";
     storePupilForm(s, 0, form);
-    EXPECT_EQ(s.pupilTable[0].christianName.str(), "Maximiliana-Jose");
-    EXPECT_EQ(s.pupilTable[0].surname.trimmed(), "Smith");
-    EXPECT_EQ(s.pupilTable[0].gender.str(), " ");
+    EXPECT_EQ(s.set.pupilTable[0].christianName.str(), "Maximiliana-Jose");
+    EXPECT_EQ(s.set.pupilTable[0].surname.trimmed(), "Smith");
+    EXPECT_EQ(s.set.pupilTable[0].gender.str(), " ");
     EXPECT_EQ(pupilFormFrom(s, 0, false).christianName, "Maximiliana-Jose");
 }
 
 TEST_F(EditingPupils, TheFormShowsStoredValuesAndNoDateAsEmptyBoxes) {
-    s.pupilTable[1].dateOfBirth = dateValue(2007, 11, 17);
-    s.pupilTable[1].senStage = 2;
+    s.set.pupilTable[1].dateOfBirth = dateValue(2007, 11, 17);
+    s.set.pupilTable[1].senStage = 2;
     const PupilForm bob = pupilFormFrom(s, 1, false);
     EXPECT_EQ(bob.christianName, "Bob");
     EXPECT_EQ(bob.day + "/" + bob.month + "/" + bob.year, "17/11/07");
@@ -144,33 +144,33 @@ TEST_F(EditingPupils, AlteredToAnotherClassIsShownThereAtOnce) {
     chcomClick(s, dialogs, kAlterPupilButton);
 
     EXPECT_EQ(pupilOnDisk(1).classIndex, 3);
-    EXPECT_EQ(s.currentClass, 3);
-    EXPECT_EQ(s.lists.classSelected, 3);
-    EXPECT_EQ(s.currentPupil, 1);
-    ASSERT_EQ(s.lists.pupilEntries.size(), 1u);
-    EXPECT_EQ(slotOfLine(s.lists.pupilEntries[0]), 1);
+    EXPECT_EQ(s.session.currentClass, 3);
+    EXPECT_EQ(s.session.lists.classSelected, 3);
+    EXPECT_EQ(s.session.currentPupil, 1);
+    ASSERT_EQ(s.session.lists.pupilEntries.size(), 1u);
+    EXPECT_EQ(slotOfLine(s.session.lists.pupilEntries[0]), 1);
 }
 
 TEST_F(EditingPupils, AlterCancelledChangesNothing) {
-    const auto before = fileBytes(s.pupilTablePath);
+    const auto before = fileBytes(s.set.pupilTablePath);
     dialogs.onPupil = [](PupilForm& f) {
         f.surname = "Changed";
         return false;
     };
     chcomClick(s, dialogs, kAlterPupilButton);
-    EXPECT_EQ(s.pupilTable[2].surname.trimmed(), "Brown");
-    EXPECT_EQ(fileBytes(s.pupilTablePath), before);
+    EXPECT_EQ(s.set.pupilTable[2].surname.trimmed(), "Brown");
+    EXPECT_EQ(fileBytes(s.set.pupilTablePath), before);
 }
 
 TEST_F(EditingPupils, DeleteAsksAndOnlyYesDeletes) {
-    s.pupilTable[2].reportDates[1] = dateValue(2000, 3, 5);
+    s.set.pupilTable[2].reportDates[1] = dateValue(2000, 3, 5);
     ui.answers = {false};
     chcomClick(s, dialogs, kDeletePupilButton);
     EXPECT_EQ(ui.questions.back(), "Are you sure you want to delete this pupil's name and data?");
     EXPECT_EQ(pupilOnDisk(2).inUse, -1);
 
     // Unsaved choices of the pupil go with it.
-    s.selectionGrid[gridIndex(0, 0, 0)] = 1;
+    s.session.selectionGrid[gridIndex(0, 0, 0)] = 1;
     ui.answers = {true};
     chcomClick(s, dialogs, kDeletePupilButton);
 
@@ -180,19 +180,19 @@ TEST_F(EditingPupils, DeleteAsksAndOnlyYesDeletes) {
     EXPECT_EQ(gone.dateOfBirth, kNoDate);
     EXPECT_EQ(gone.reportDates[1], 0.0);
     EXPECT_EQ(recordOnDisk(2).bytes, clearedRecord().bytes);
-    EXPECT_EQ(s.lists.pupilEntries.size(), 2u);
-    EXPECT_EQ(s.currentPupil, 1);  // Jones is now first
+    EXPECT_EQ(s.session.lists.pupilEntries.size(), 2u);
+    EXPECT_EQ(s.session.currentPupil, 1);  // Jones is now first
 }
 
 TEST_F(EditingPupils, DeletingTheOnlyPupilLeavesTheClassEmpty) {
     classChosen(s, 1);
-    ASSERT_EQ(s.currentPupil, 3);
+    ASSERT_EQ(s.session.currentPupil, 3);
     ui.answers = {true};
     chcomClick(s, dialogs, kDeletePupilButton);
-    EXPECT_TRUE(s.lists.pupilEntries.empty());
-    EXPECT_EQ(s.currentPupil, -1);
-    EXPECT_EQ(s.currentReport, -1);
-    EXPECT_TRUE(s.lists.reportEntries.empty());
+    EXPECT_TRUE(s.session.lists.pupilEntries.empty());
+    EXPECT_EQ(s.session.currentPupil, -1);
+    EXPECT_EQ(s.session.currentReport, -1);
+    EXPECT_TRUE(s.session.lists.reportEntries.empty());
 }
 
 TEST_F(EditingPupils, AFailedWriteIsReportedNamingThePupilTable) {
@@ -203,7 +203,7 @@ TEST_F(EditingPupils, AFailedWriteIsReportedNamingThePupilTable) {
         FAIL() << "a failed write went unreported";
     } catch (const FatalError& e) {
         const std::string message = e.what();
-        EXPECT_NE(message.find("when trying to save file " + s.pupilTablePath + "."), std::string::npos) << message;
+        EXPECT_NE(message.find("when trying to save file " + s.set.pupilTablePath + "."), std::string::npos) << message;
     }
 }
 

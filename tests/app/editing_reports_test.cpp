@@ -7,7 +7,7 @@
 #include "app/editing_reports.h"
 #include "app/editing_view.h"
 #include "store/dates.h"
-#include "store/report_store.h"
+#include "app/report_buffer.h"
 #include "editing_fixture.h"
 
 namespace tallowby::test {
@@ -19,16 +19,16 @@ protected:
     // choice and one test value; report 1 has its own date and stage.
     void SetUp() override {
         EditingFixture::SetUp();
-        PupilEntry& cat = s.pupilTable[2];
+        PupilEntry& cat = s.set.pupilTable[2];
         cat.reportDates[0] = dateValue(1999, 9, 1);
         cat.reportStages[0] = 1;
         cat.reportDates[1] = dateValue(2000, 3, 5);
         cat.reportStages[1] = 4;
-        s.reportBuffer.setNotes(1, "Second report notes");
-        s.reportBuffer.setSelection(1, 0, 5 * 16 + 2, 7 * 8 + 3);
-        s.reportBuffer.setSelectionCount(1, 1);
-        s.reportBuffer.setTestScore(1, 4, 2, 0, 99);
-        s.selectionGrid[gridIndex(0, 0, 0)] = 1;  // report 1's own choice on screen
+        s.session.reportBuffer.setNotes(1, "Second report notes");
+        s.session.reportBuffer.setSelection(1, 0, 5 * 16 + 2, 7 * 8 + 3);
+        s.session.reportBuffer.setSelectionCount(1, 1);
+        s.session.reportBuffer.setTestScore(1, 4, 2, 0, 99);
+        s.session.selectionGrid[gridIndex(0, 0, 0)] = 1;  // report 1's own choice on screen
     }
 };
 
@@ -47,7 +47,7 @@ TEST_F(EditingReports, DetailsShowTheReportAndItsTransferButtons) {
 }
 
 TEST_F(EditingReports, DetailsConfirmedWriteDateAndStageAtOnceAndKeepNotesInTheBuffer) {
-    const auto recordsBefore = fileBytes(s.reportStorePath);
+    const auto recordsBefore = fileBytes(s.set.reportStorePath);
     dialogs.onReport = [](ReportForm& f, const auto&) {
         f.day = "7";
         f.month = "12";
@@ -60,9 +60,9 @@ TEST_F(EditingReports, DetailsConfirmedWriteDateAndStageAtOnceAndKeepNotesInTheB
 
     EXPECT_EQ(pupilOnDisk(2).reportDates[0], dateValue(2003, 12, 7));
     EXPECT_EQ(pupilOnDisk(2).reportStages[0], 2);
-    EXPECT_EQ(s.reportBuffer.notes(0), ("Settled well.\r\n" + std::string(300, 'x')).substr(0, 298));
-    EXPECT_EQ(s.lists.reportEntries[0], "Report:  1:  7/ 12/ 2003");
-    EXPECT_EQ(fileBytes(s.reportStorePath), recordsBefore);  // notes go when the pupil is left
+    EXPECT_EQ(s.session.reportBuffer.notes(0), ("Settled well.\r\n" + std::string(300, 'x')).substr(0, 298));
+    EXPECT_EQ(s.session.lists.reportEntries[0], "Report:  1:  7/ 12/ 2003");
+    EXPECT_EQ(fileBytes(s.set.reportStorePath), recordsBefore);  // notes go when the pupil is left
 }
 
 TEST_F(EditingReports, EmptyOrInvalidBoxesKeepTheStoredDate) {
@@ -89,17 +89,17 @@ TEST_F(EditingReports, TransferThenCancelKeepsTheCopyButNotTheOtherDetails) {
     chcomClick(s, dialogs, kReportDetailsButton);
 
     EXPECT_EQ(shownNotes, "Second report notes" + std::string(279, ' '));
-    EXPECT_EQ(s.reportBuffer.notes(0), shownNotes);
-    EXPECT_EQ(s.reportBuffer.selectionCount(0), 1);
-    EXPECT_EQ(s.reportBuffer.testScore(0, 4, 2, 0), 99);
+    EXPECT_EQ(s.session.reportBuffer.notes(0), shownNotes);
+    EXPECT_EQ(s.session.reportBuffer.selectionCount(0), 1);
+    EXPECT_EQ(s.session.reportBuffer.testScore(0, 4, 2, 0), 99);
     // The grid now shows report 2's choice in place of report 1's own one.
-    EXPECT_EQ(s.selectionGrid[gridIndex(5, 3, 7)], 2);
-    EXPECT_EQ(s.selectionGrid[gridIndex(0, 0, 0)], 0);
-    EXPECT_EQ(s.pupilTable[2].reportDates[0], dateValue(1999, 9, 1));
-    EXPECT_EQ(s.pupilTable[2].reportStages[0], 1);
+    EXPECT_EQ(s.session.selectionGrid[gridIndex(5, 3, 7)], 2);
+    EXPECT_EQ(s.session.selectionGrid[gridIndex(0, 0, 0)], 0);
+    EXPECT_EQ(s.set.pupilTable[2].reportDates[0], dateValue(1999, 9, 1));
+    EXPECT_EQ(s.set.pupilTable[2].reportStages[0], 1);
     // The source is untouched.
-    EXPECT_EQ(s.reportBuffer.notes(1), shownNotes);
-    EXPECT_EQ(s.reportBuffer.selectionCount(1), 1);
+    EXPECT_EQ(s.session.reportBuffer.notes(1), shownNotes);
+    EXPECT_EQ(s.session.reportBuffer.selectionCount(1), 1);
 }
 
 TEST_F(EditingReports, DeleteReportAsksThenClearsItEverywhere) {
@@ -107,18 +107,18 @@ TEST_F(EditingReports, DeleteReportAsksThenClearsItEverywhere) {
     ui.answers = {false};
     chcomClick(s, dialogs, kDeleteReportButton);
     EXPECT_EQ(ui.questions.back(), "Are you sure you want to delete the data in this report?");
-    EXPECT_EQ(s.pupilTable[2].reportDates[1], dateValue(2000, 3, 5));
+    EXPECT_EQ(s.set.pupilTable[2].reportDates[1], dateValue(2000, 3, 5));
 
     ui.answers = {true};
     chcomClick(s, dialogs, kDeleteReportButton);
-    EXPECT_EQ(s.lists.reportEntries[1], "Report:  2: ");
+    EXPECT_EQ(s.session.lists.reportEntries[1], "Report:  2: ");
     EXPECT_EQ(pupilOnDisk(2).reportDates[1], 0.0);
     EXPECT_EQ(pupilOnDisk(2).reportStages[1], 0);
-    EXPECT_EQ(s.reportBuffer.selectionCount(1), 0);
-    EXPECT_EQ(s.reportBuffer.testScore(1, 4, 2, 0), 0);
-    EXPECT_EQ(s.reportBuffer.notes(1), std::string(298, ' '));
-    EXPECT_EQ(s.selectionGrid[gridIndex(5, 3, 7)], 0);
-    EXPECT_EQ(s.pupilTable[2].reportDates[0], dateValue(1999, 9, 1));  // other reports stay
+    EXPECT_EQ(s.session.reportBuffer.selectionCount(1), 0);
+    EXPECT_EQ(s.session.reportBuffer.testScore(1, 4, 2, 0), 0);
+    EXPECT_EQ(s.session.reportBuffer.notes(1), std::string(298, ' '));
+    EXPECT_EQ(s.session.selectionGrid[gridIndex(5, 3, 7)], 0);
+    EXPECT_EQ(s.set.pupilTable[2].reportDates[0], dateValue(1999, 9, 1));  // other reports stay
 }
 
 TEST_F(EditingReports, ClassNameIsStoredTrimmedAndWrittenOnlyOnOk) {
@@ -133,24 +133,24 @@ TEST_F(EditingReports, ClassNameIsStoredTrimmedAndWrittenOnlyOnOk) {
     EXPECT_EQ(seen.caption, "Name for class:  3");
     EXPECT_EQ(seen.name, "Form 3");
     std::array<uint8_t, kClassRecordLength> bytes{};
-    fileio::readAt(s.classTablePath, 2 * kClassRecordLength, bytes);
+    fileio::readAt(s.set.classTablePath, 2 * kClassRecordLength, bytes);
     EXPECT_EQ(std::string(bytes.begin(), bytes.begin() + 24), "Year 3" + std::string(18, ' '));
-    EXPECT_EQ(s.lists.classEntries[2], "Class  3: Year 3" + std::string(18, ' '));
-    EXPECT_EQ(s.lists.classSelected, 2);
+    EXPECT_EQ(s.session.lists.classEntries[2], "Class  3: Year 3" + std::string(18, ' '));
+    EXPECT_EQ(s.session.lists.classSelected, 2);
 
-    const auto before = fileBytes(s.classTablePath);
+    const auto before = fileBytes(s.set.classTablePath);
     dialogs.onClass = [](ClassForm& f) {
         f.name = "Ignored";
         return false;
     };
     chcomClick(s, dialogs, kClassDetailsButton);
-    EXPECT_EQ(fileBytes(s.classTablePath), before);
+    EXPECT_EQ(fileBytes(s.set.classTablePath), before);
 }
 
 TEST_F(EditingReports, ViewsComposeTheGridAsItStands) {
     s.commentBank.setText(0, 0, 0, 0, "X reads well");
     s.commentBank.setText(3, 0, 1, 0, "X counts to ten");
-    s.selectionGrid[gridIndex(3, 0, 1)] = 1;  // not yet folded into the report
+    s.session.selectionGrid[gridIndex(3, 0, 1)] = 1;  // not yet folded into the report
     subjectChosen(s, 3);
 
     chcomClick(s, dialogs, kViewAllButton);
@@ -162,7 +162,7 @@ TEST_F(EditingReports, ViewsComposeTheGridAsItStands) {
 
 TEST_F(EditingReports, ButtonsThatNeedAPupilDoNothingWithoutOne) {
     classChosen(s, 5);  // a class with no pupils
-    ASSERT_EQ(s.currentPupil, -1);
+    ASSERT_EQ(s.session.currentPupil, -1);
     ui.answers = {true, true};
     for (int button : {kViewAllButton, kViewPartButton, kAlterPupilButton, kReportDetailsButton,
                        kDeleteReportButton, kDeletePupilButton}) {

@@ -3,10 +3,11 @@
 
 #include <filesystem>
 
+#include "app/comment_bank_files.h"
 #include "app/grid_status.h"
 #include "comments/comment_files.h"
 #include "comments/dialog_fixture.h"
-#include "comments/selection_dialog_logic.h"
+#include "app/selection_dialog_logic.h"
 
 namespace tallowby::test {
 namespace {
@@ -18,15 +19,15 @@ protected:
 };
 
 TEST_F(GridStatusTest, DescribesTheCellPointedAt) {
-    s.headings.subjectHeadings[2].set("Mathematics and Numeracy");
+    s.settings.headings.subjectHeadings[2].set("Mathematics and Numeracy");
     s.commentBank.setText(2, 1, 25, 0, "first");
     s.commentBank.setText(2, 1, 25, 2, std::string(100, 'c'));
 
     GridStatus status = pointAtCell(s, cellNumber(1, 25));
-    EXPECT_EQ(s.currentSection, 1);
-    EXPECT_EQ(s.currentItem, 25);
+    EXPECT_EQ(s.session.currentSection, 1);
+    EXPECT_EQ(s.session.currentItem, 25);
     EXPECT_EQ(status.subject, "Mathematics ");
-    EXPECT_EQ(status.section, s.headings.sectionHeadings[1].str());
+    EXPECT_EQ(status.section, s.settings.headings.sectionHeadings[1].str());
     EXPECT_EQ(status.comment, "26: first");  // no choice previews the first alternative
     EXPECT_EQ(status.pictureCell, 1);
 
@@ -40,10 +41,10 @@ TEST_F(GridStatusTest, DescribesTheCellPointedAt) {
 
 TEST_F(GridStatusTest, WithoutAPupilEveryCellShowsNoChoice) {
     cell(4, 3) = 7;
-    s.currentPupil = -1;
+    s.session.currentPupil = -1;
     EXPECT_EQ(pointAtCell(s, cellNumber(4, 3)).pictureCell, 4);
     EXPECT_EQ(gridPictureCell(s, cellNumber(4, 3), false), 4);
-    s.currentPupil = 0;
+    s.session.currentPupil = 0;
     EXPECT_EQ(gridPictureCell(s, cellNumber(4, 3), false), 7 * 6 + 4);
     EXPECT_EQ(gridPictureCell(s, cellNumber(4, 3), true), 4);
     cell(4, 3) = 13;  // only a damaged record holds this
@@ -51,7 +52,7 @@ TEST_F(GridStatusTest, WithoutAPupilEveryCellShowsNoChoice) {
 }
 
 TEST_F(GridStatusTest, ClickWithoutAPupilOpensNothing) {
-    s.currentPupil = -1;
+    s.session.currentPupil = -1;
     bool shown = false;
     EXPECT_FALSE(clickCell(s, 7, d, [&] { shown = true; }));
     EXPECT_FALSE(shown);

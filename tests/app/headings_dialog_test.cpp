@@ -11,11 +11,11 @@ namespace {
 using HeadingsDialog = EditingFixture;
 
 TEST_F(HeadingsDialog, FillsEveryBoxTrimmedFromItsField) {
-    s.headings.reportTitle.set("  Annual review");
-    s.headings.headerLabels[4].set("Stage:");
-    s.headings.testHeadings[7].set("Range");
-    s.headings.testRanges[7].set("Above average");
-    const HeadingsForm form = headingsFormFrom(s.headings);
+    s.settings.headings.reportTitle.set("  Annual review");
+    s.settings.headings.headerLabels[4].set("Stage:");
+    s.settings.headings.testHeadings[7].set("Range");
+    s.settings.headings.testRanges[7].set("Above average");
+    const HeadingsForm form = headingsFormFrom(s.settings.headings);
     EXPECT_EQ(form.reportText[0], "Annual review");
     EXPECT_EQ(form.reportText[5], "Stage:");
     EXPECT_EQ(form.headingText[kSubjectBoxes + 14], "Subject 15");
@@ -25,19 +25,19 @@ TEST_F(HeadingsDialog, FillsEveryBoxTrimmedFromItsField) {
 }
 
 TEST_F(HeadingsDialog, QuitLeavesHeadingsAndFileUnchanged) {
-    const auto before = fileBytes(s.headingsPath);
-    const HeadingsRecord inMemory = s.headings;
+    const auto before = fileBytes(s.files.headingsPath());
+    const HeadingsRecord inMemory = s.settings.headings;
     dialogs.onHeadings = [](HeadingsForm& f) {
         f.headingText[0] = "Changed";
         return false;
     };
     headingsClick(s, dialogs);
-    EXPECT_EQ(fileBytes(s.headingsPath), before);
-    EXPECT_EQ(s.headings.subjectHeadings[0], inMemory.subjectHeadings[0]);
+    EXPECT_EQ(fileBytes(s.files.headingsPath()), before);
+    EXPECT_EQ(s.settings.headings.subjectHeadings[0], inMemory.subjectHeadings[0]);
 }
 
 TEST_F(HeadingsDialog, OkStoresTrimmedCutTextsAndWritesTheFile) {
-    s.headings.testRanges[9].set("Tenth range");
+    s.settings.headings.testRanges[9].set("Tenth range");
     dialogs.onHeadings = [](HeadingsForm& f) {
         f.headingText[kSubjectBoxes + 0] = "  Mathematics  ";
         f.reportText[0] = std::string(70, 'T');

@@ -79,7 +79,7 @@ TEST_F(ListOrder, OkWithNothingChosenSaysSoAndStaysOpen) {
 }
 
 TEST_F(ListOrder, ConfirmedOrderIsSavedAndReordersThePupilList) {
-    s.pupilTable[0].gender.set("B");  // Ann Smith: B; Bob Jones: B; Cat Brown: G
+    s.set.pupilTable[0].gender.set("B");  // Ann Smith: B; Bob Jones: B; Cat Brown: G
     dialogs.onListOrder = [&](ListOrderDialog& d) {
         alterClicked(d);
         boxClicked(d, boxIndex(0, 3));  // gender
@@ -89,23 +89,23 @@ TEST_F(ListOrder, ConfirmedOrderIsSavedAndReordersThePupilList) {
     disorder(s, dialogs);
 
     EXPECT_EQ(headingsOnDisk().listOrder, (std::array<int16_t, 4>{3, 1, -1, -1}));
-    ASSERT_EQ(s.lists.pupilEntries.size(), 3u);
-    EXPECT_EQ(s.lists.pupilEntries[0].substr(0, 5), "B Ann");
-    EXPECT_EQ(s.lists.pupilEntries[1].substr(0, 5), "B Bob");
-    EXPECT_EQ(s.lists.pupilEntries[2].substr(0, 5), "G Cat");
-    EXPECT_EQ(s.currentPupil, 0);
+    ASSERT_EQ(s.session.lists.pupilEntries.size(), 3u);
+    EXPECT_EQ(s.session.lists.pupilEntries[0].substr(0, 5), "B Ann");
+    EXPECT_EQ(s.session.lists.pupilEntries[1].substr(0, 5), "B Bob");
+    EXPECT_EQ(s.session.lists.pupilEntries[2].substr(0, 5), "G Cat");
+    EXPECT_EQ(s.session.currentPupil, 0);
 }
 
 TEST_F(ListOrder, QuitOrCloseLeavesTheOrder) {
-    const auto before = fileBytes(s.headingsPath);
+    const auto before = fileBytes(s.files.headingsPath());
     dialogs.onListOrder = [](ListOrderDialog& d) {
         alterClicked(d);
         boxClicked(d, boxIndex(0, 0));
         return false;
     };
     disorder(s, dialogs);
-    EXPECT_EQ(fileBytes(s.headingsPath), before);
-    EXPECT_EQ(s.headings.listOrder, (std::array<int16_t, 4>{2, 1, -1, -1}));
+    EXPECT_EQ(fileBytes(s.files.headingsPath()), before);
+    EXPECT_EQ(s.settings.headings.listOrder, (std::array<int16_t, 4>{2, 1, -1, -1}));
 }
 
 }  // namespace

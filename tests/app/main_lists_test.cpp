@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "store/program_folder.h"
-#include "store/report_store.h"
+#include "app/report_buffer.h"
 
 namespace tallowby {
 namespace {
@@ -12,19 +12,19 @@ using test::ProgramFolder;
 
 TEST(MainListLines, ClassAndReportLines) {
     auto s = std::make_unique<AppState>();
-    s->classTable[2].className.set("4B");
+    s->set.classTable[2].className.set("4B");
     EXPECT_EQ(classLine(*s, 2), "Class  3: 4B" + std::string(22, ' '));
-    s->pupilTable[0].reportDates[3] = 0.0;
-    s->pupilTable[0].reportDates[1] = 36590.0;  // 5 March 2000
+    s->set.pupilTable[0].reportDates[3] = 0.0;
+    s->set.pupilTable[0].reportDates[1] = 36590.0;  // 5 March 2000
     EXPECT_EQ(reportLine(*s, 0, 3), "Report:  4: ");
     EXPECT_EQ(reportLine(*s, 0, 1), "Report:  2:  5/ 3/ 2000");
 }
 
 TEST(MainListLines, PupilLinesFollowTheDisplayOrderAndEndInTheSlot) {
     auto s = std::make_unique<AppState>();
-    s->pupilTable[7] = ProgramFolder::pupil(" Ann ", "Lee", 0);
-    s->pupilTable[7].senStage = 3;
-    s->pupilTable[12] = ProgramFolder::pupil("", "", 0);
+    s->set.pupilTable[7] = ProgramFolder::pupil(" Ann ", "Lee", 0);
+    s->set.pupilTable[7].senStage = 3;
+    s->set.pupilTable[12] = ProgramFolder::pupil("", "", 0);
     struct Case { std::array<int16_t, 4> order; int slot; std::string visible; };
     const Case cases[] = {
         {{2, 1, -1, -1}, 7, "Lee Ann"},
@@ -34,7 +34,7 @@ TEST(MainListLines, PupilLinesFollowTheDisplayOrderAndEndInTheSlot) {
         {{-1, -1, -1, -1}, 7, ""},
     };
     for (const auto& c : cases) {
-        s->headings.listOrder = c.order;
+        s->settings.headings.listOrder = c.order;
         const std::string number = std::to_string(c.slot);
         const std::string expected = c.visible.empty() ? number : c.visible + std::string(66, ' ') + number;
         EXPECT_EQ(pupilLine(*s, c.slot), expected);
@@ -67,7 +67,7 @@ struct MainLists : ::testing::Test {
     }
     std::vector<int> listedSlots() {
         std::vector<int> slots;
-        for (const auto& line : s.lists.pupilEntries) slots.push_back(slotOfLine(line));
+        for (const auto& line : s.session.lists.pupilEntries) slots.push_back(slotOfLine(line));
         return slots;
     }
     std::vector<uint8_t> store() { return ProgramFolder::read(program.folder.path("senchild")); }
@@ -77,14 +77,14 @@ TEST_F(MainLists, PupilListSortsWholeTextsWithoutRegardToCase) {
     // "Smith Ann ...12" before "Smith Ann ...5"; "smith Cy" between; "Smithson" last.
     EXPECT_EQ(listedSlots(), (std::vector<int>{12, 5, 9, 3}));
     EXPECT_EQ(pupilsOfClassInListOrder(s, 0), (std::vector<int>{12, 5, 9, 3}));
-    EXPECT_EQ(s.currentPupil, 12);
-    EXPECT_EQ(s.lists.pupilSelected, 0);
-    EXPECT_EQ(s.lists.reportEntries.size(), 8u);
-    EXPECT_EQ(s.currentReport, 0);
+    EXPECT_EQ(s.session.currentPupil, 12);
+    EXPECT_EQ(s.session.lists.pupilSelected, 0);
+    EXPECT_EQ(s.session.lists.reportEntries.size(), 8u);
+    EXPECT_EQ(s.session.currentReport, 0);
 }
 
 TEST_F(MainLists, ChoosingWhatIsAlreadyCurrentChangesAndSavesNothing) {
-    s.selectionGrid[gridIndex(0, 0, 0)] = 5;
+    s.session.selectionGrid[gridIndex(0, 0, 0)] = 5;
     const auto before = store();
     const int draws = program.ui.gridDraws;
     classChosen(s, 0);
@@ -93,51 +93,51 @@ TEST_F(MainLists, ChoosingWhatIsAlreadyCurrentChangesAndSavesNothing) {
     subjectChosen(s, 0);
     EXPECT_EQ(store(), before);
     EXPECT_EQ(program.ui.gridDraws, draws);
-    EXPECT_EQ(s.selectionGrid[gridIndex(0, 0, 0)], 5);
+    EXPECT_EQ(s.session.selectionGrid[gridIndex(0, 0, 0)], 5);
 }
 
 TEST_F(MainLists, ChangingReportFoldsTheOldOneAndUnfoldsTheNew) {
-    s.selectionGrid[gridIndex(1, 2, 3)] = 4;
+    s.session.selectionGrid[gridIndex(1, 2, 3)] = 4;
     reportChosen(s, 6);
-    EXPECT_EQ(s.currentReport, 6);
-    EXPECT_EQ(chosenCellCount(s.selectionGrid), 0);
-    EXPECT_EQ(s.reportBuffer.selectionCount(0), 1);
+    EXPECT_EQ(s.session.currentReport, 6);
+    EXPECT_EQ(chosenCellCount(s.session.selectionGrid), 0);
+    EXPECT_EQ(s.session.reportBuffer.selectionCount(0), 1);
     reportChosen(s, 0);
-    EXPECT_EQ(s.selectionGrid[gridIndex(1, 2, 3)], 4);
+    EXPECT_EQ(s.session.selectionGrid[gridIndex(1, 2, 3)], 4);
 }
 
 TEST_F(MainLists, ChangingPupilSavesTheOneLeft) {
-    s.selectionGrid[gridIndex(1, 2, 3)] = 4;
+    s.session.selectionGrid[gridIndex(1, 2, 3)] = 4;
     pupilChosen(s, 3);  // slot 3
-    EXPECT_EQ(s.currentPupil, 3);
-    EXPECT_EQ(s.previousPupil, 3);
+    EXPECT_EQ(s.session.currentPupil, 3);
+    EXPECT_EQ(s.session.previousPupil, 3);
     EXPECT_EQ(store()[12 * 12200], 1);  // slot 12, report 0: one selection
     pupilChosen(s, 0);
-    EXPECT_EQ(s.selectionGrid[gridIndex(1, 2, 3)], 4);
+    EXPECT_EQ(s.session.selectionGrid[gridIndex(1, 2, 3)], 4);
 }
 
 TEST_F(MainLists, EmptyClassLeavesNoPupilAndSavesTheOneLeft) {
-    s.selectionGrid[gridIndex(0, 0, 0)] = 1;
+    s.session.selectionGrid[gridIndex(0, 0, 0)] = 1;
     classChosen(s, 2);
-    EXPECT_TRUE(s.lists.pupilEntries.empty());
-    EXPECT_TRUE(s.lists.reportEntries.empty());
-    EXPECT_EQ(s.currentPupil, -1);
-    EXPECT_EQ(s.previousPupil, -1);
-    EXPECT_EQ(s.currentReport, -1);
+    EXPECT_TRUE(s.session.lists.pupilEntries.empty());
+    EXPECT_TRUE(s.session.lists.reportEntries.empty());
+    EXPECT_EQ(s.session.currentPupil, -1);
+    EXPECT_EQ(s.session.previousPupil, -1);
+    EXPECT_EQ(s.session.currentReport, -1);
     EXPECT_EQ(store()[12 * 12200], 1);
     subjectChosen(s, 4);
-    EXPECT_EQ(s.currentSubject, 4);
+    EXPECT_EQ(s.session.currentSubject, 4);
 
     classChosen(s, 1);
     EXPECT_EQ(listedSlots(), (std::vector<int>{4}));
-    EXPECT_EQ(s.currentPupil, 4);
-    EXPECT_EQ(s.currentReport, 0);
+    EXPECT_EQ(s.session.currentPupil, 4);
+    EXPECT_EQ(s.session.currentReport, 0);
 }
 
 TEST_F(MainLists, RefillingSelectsTheAskedSlot) {
     senpupud(s, 9 + 1);
-    EXPECT_EQ(s.currentPupil, 9);
-    EXPECT_EQ(s.lists.pupilSelected, 2);
+    EXPECT_EQ(s.session.currentPupil, 9);
+    EXPECT_EQ(s.session.lists.pupilSelected, 2);
     EXPECT_EQ(combofind(s, 3), 3);
     EXPECT_EQ(combofind(s, 4), -1);
 }

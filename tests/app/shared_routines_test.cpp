@@ -21,10 +21,8 @@ struct SharedRoutines : ::testing::Test {
     test::ScriptedUi ui;
     AppState s;
     SharedRoutines() {
-        s.ui = &ui;
-        s.programFolder = "/x";
-        s.testNamesPath = "/x/SENDATA/testname";
-        s.headingsPath = "/x/SENDATA/headname";
+        s.attach(ui);
+        s.files.folder = "/x";
     }
 };
 
@@ -35,12 +33,11 @@ TEST_F(SharedRoutines, MissingFileEndsTheProgramOnlyWhenAsked) {
 }
 
 TEST_F(SharedRoutines, ReadErrorNamesTheFileAndAsksToReplaceSharedFiles) {
-    const IoError error(2, "No such file or directory");
     const std::string start = "Unexpected error : 2 occurred: No such file or directory";
     const std::string replace =
         ". This file may be corrupt - please try replacing it with a backup copy, or one from the original "
         "disc, before attempting to reload Tallowby.";
-    struct Case { std::string readingFile, expected; };
+    struct Case { std::string path, expected; };
     const Case cases[] = {
         {"", start},
         {"/x/SENDATA/senpname", start + " while reading file: '/x/SENDATA/senpname'"},
@@ -48,16 +45,15 @@ TEST_F(SharedRoutines, ReadErrorNamesTheFileAndAsksToReplaceSharedFiles) {
         {"/x/SENDATA/headname", start + " while reading file: '/x/SENDATA/headname'" + replace},
     };
     for (const auto& c : cases) {
-        s.readingFile = c.readingFile;
-        EXPECT_EQ(fatalMessage([&] { reportReadError(s, error); }), c.expected) << c.readingFile;
+        const IoError error(2, "No such file or directory", c.path);
+        EXPECT_EQ(fatalMessage([&] { reportReadError(s, error); }), c.expected) << c.path;
     }
 }
 
 TEST_F(SharedRoutines, SaveErrorNamesTheFileWhenThereIsOne) {
-    const IoError error(-28, "No space left on device");
-    EXPECT_EQ(fatalMessage([&] { reportSaveError(s, error); }),
+    EXPECT_EQ(fatalMessage([&] { reportSaveError(s, IoError(-28, "No space left on device")); }),
               "Unexpected error :-28 occurred: No space left on device");
-    s.savingFile = "/x/SENDATA/sentname";
+    const IoError error(-28, "No space left on device", "/x/SENDATA/sentname");
     EXPECT_EQ(fatalMessage([&] { reportSaveError(s, error); }),
               "Unexpected error :-28 occurred: No space left on device when trying to save file /x/SENDATA/sentname.");
 }
@@ -92,8 +88,8 @@ TEST_F(SharedRoutines, SaveChoiceOfReportStartsInMailMergeAndTreatsTheBareNameAs
 }
 
 TEST_F(SharedRoutines, ClassChoiceHasOneLinePerClassWithTheWholeName) {
-    s.maxClassIndex = 9;
-    s.classTable[0].className.set("Year 3");
+    s.set.maxClassIndex = 9;
+    s.set.classTable[0].className.set("Year 3");
     const auto lines = fillClassChoice(s);
     ASSERT_EQ(lines.size(), 10u);
     EXPECT_EQ(lines[0], "Class  1: Year 3" + std::string(18, ' '));

@@ -44,9 +44,9 @@ TEST_F(StartUp, WithoutPupilFilesTheProgramShowsNoData) {
     EXPECT_FALSE(s.dataLoaded);
     EXPECT_FALSE(s.dataFilesValid);
     EXPECT_EQ(s.copyCount, -1);
-    EXPECT_EQ(s.testNamesPath, program.folder.path("testname"));
-    EXPECT_EQ(s.clipboardPupilPath, program.folder.path("tempname"));
-    EXPECT_EQ(s.maxPupilIndex, 99);
+    EXPECT_EQ(s.files.testNamesPath(), program.folder.path("testname"));
+    EXPECT_EQ(s.files.clipboardPupilPath(), program.folder.path("tempname"));
+    EXPECT_EQ(s.set.maxPupilIndex, 99);
     EXPECT_TRUE(program.ui.messages.empty());
 }
 
@@ -56,12 +56,12 @@ TEST_F(StartUp, AValidSetIsShownWithItsFirstPupilLoaded) {
     EXPECT_EQ(startMessage(), "(started)");
     EXPECT_TRUE(program.ui.dataShown);
     EXPECT_TRUE(s.dataLoaded);
-    EXPECT_EQ(s.maxPupilIndex, 39);
-    EXPECT_EQ(s.maxClassIndex, 19);
-    EXPECT_EQ(s.lists.classEntries.size(), 20u);
-    EXPECT_EQ(s.currentPupil, 30);
-    EXPECT_EQ(s.previousPupil, 30);
-    EXPECT_EQ(s.testNames[0].testName[0].trimmed(), "Reading test 1");
+    EXPECT_EQ(s.set.maxPupilIndex, 39);
+    EXPECT_EQ(s.set.maxClassIndex, 19);
+    EXPECT_EQ(s.session.lists.classEntries.size(), 20u);
+    EXPECT_EQ(s.session.currentPupil, 30);
+    EXPECT_EQ(s.session.previousPupil, 30);
+    EXPECT_EQ(s.settings.testNames[0].testName[0].trimmed(), "Reading test 1");
 }
 
 TEST_F(StartUp, ExitSavesTheCurrentPupilOnlyWhenThereIsOne) {
@@ -69,16 +69,16 @@ TEST_F(StartUp, ExitSavesTheCurrentPupilOnlyWhenThereIsOne) {
     program.folder.writeSet(20, 10, {{2, ProgramFolder::pupil("Ann", "Lee", 1)}});
     program.start();
     const auto before = ProgramFolder::read(program.folder.path("senchild"));
-    s.selectionGrid[0] = 1;
+    s.session.selectionGrid[0] = 1;
     shutDown(s);  // class 1 is on screen: no pupil
     EXPECT_EQ(ProgramFolder::read(program.folder.path("senchild")), before);
 
-    s.currentClass = 1;
-    s.lists.pupilEntries = {"Lee Ann" + std::string(66, ' ') + "2"};
-    s.currentPupil = 2;
-    s.previousPupil = 2;
-    s.reportBufferSaved = false;
-    s.currentReport = 0;
+    s.session.currentClass = 1;
+    s.session.lists.pupilEntries = {"Lee Ann" + std::string(66, ' ') + "2"};
+    s.session.currentPupil = 2;
+    s.session.previousPupil = 2;
+    s.session.reportBufferSaved = false;
+    s.session.currentReport = 0;
     shutDown(s);
     EXPECT_EQ(ProgramFolder::read(program.folder.path("senchild"))[2 * 12200], 1);
 }

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "app/comment_bank_files.h"
 #include "app/app_state.h"
 #include "comments/comment_files.h"
 
@@ -21,7 +22,7 @@ inline std::string fileBytes(const std::string& path) {
 // A state holding the installed comment bank, read by the program's own reader.
 inline std::unique_ptr<AppState> stateWithInstalledBank() {
     auto s = std::make_unique<AppState>();
-    s->programFolder = kAppDir;
+    s->files.folder = kAppDir;
     loadallcom(*s);
     return s;
 }

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "app/comment_bank_files.h"
 #include "app/fatal_error.h"
 #include "comments/comment_files.h"
 #include "store/file_io.h"
@@ -23,7 +24,7 @@ struct CommentFiles : ::testing::Test {
         std::string pattern = (fs::temp_directory_path() / "tallowby-comments-XXXXXX").string();
         root = mkdtemp(pattern.data());
         fs::create_directory(root + "/SENTEXT");
-        s.programFolder = root;
+        s.files.folder = root;
     }
     void TearDown() override {
         FaultInjection::reset();
@@ -66,7 +67,7 @@ TEST_F(CommentFiles, SaveAndLoadRoundTripLeavingOtherItemsAlone) {
     savecom(s, 3, 7);
     EXPECT_EQ(read(comfname(s, 4, 7)), "untouched");
     AppState loaded;
-    loaded.programFolder = root;
+    loaded.files.folder = root;
     loadcom(loaded, 3, 7);
     EXPECT_EQ(loaded.commentBank.text(7, 5, 3, 9), "X writes   neatly ");
     EXPECT_EQ(loaded.commentBank.text(7, 0, 3, 0), "\xe9l\xe8ve");
@@ -81,7 +82,7 @@ TEST_F(CommentFiles, TextsFromDialogsNeverHoldALineBreak) {
     s.commentBank.setText(0, 0, 0, 0, "two\r\nlines");
     savecom(s, 0, 0);
     AppState loaded;
-    loaded.programFolder = root;
+    loaded.files.folder = root;
     loadcom(loaded, 0, 0);
     EXPECT_EQ(loaded.commentBank.text(0, 0, 0, 0), "two lines");
     EXPECT_EQ(loaded.commentBank.text(0, 1, 0, 0), "");

@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "comments/dialog_fixture.h"
-#include "comments/link_dialog_logic.h"
-#include "comments/selection_dialog_logic.h"
-#include "store/report_store.h"
+#include "app/link_dialog_logic.h"
+#include "app/selection_dialog_logic.h"
+#include "app/report_buffer.h"
 
 namespace tallowby::test {
 namespace {
@@ -13,7 +13,7 @@ namespace {
 class LinkDialogTest : public DialogFixture {
 protected:
     void open(int alternative, std::array<uint8_t, kSections> links = {}) {
-        s.headings.linkFlags = links;
+        s.settings.headings.linkFlags = links;
         setupLinkDialog(s, d, alternative);
     }
     std::array<uint8_t, kSections> column() {
@@ -121,9 +121,9 @@ TEST_F(LinkDialogTest, AlteredTextIsStoredForTheAlternativeShownWhenTyped) {
 TEST_F(LinkDialogTest, HandSetsTheLinkFlag) {
     open(0);
     handClick(s, d, 3, true);
-    EXPECT_EQ(s.headings.linkFlags[3], 1);
+    EXPECT_EQ(s.settings.headings.linkFlags[3], 1);
     handClick(s, d, 3, false);
-    EXPECT_EQ(s.headings.linkFlags[3], 0);
+    EXPECT_EQ(s.settings.headings.linkFlags[3], 0);
 }
 
 TEST_F(LinkDialogTest, ChoiceThatWouldOverfillTheReportIsRefused) {
@@ -135,7 +135,7 @@ TEST_F(LinkDialogTest, ChoiceThatWouldOverfillTheReportIsRefused) {
     EXPECT_EQ(ui.messages[0].text, kReportFullMessage);
 
     EXPECT_EQ(chooseWithLinks(s, d, 4).size(), 1u);  // adds one: allowed
-    EXPECT_EQ(chosenCellCount(s.selectionGrid), kMaxSelections - 1);
+    EXPECT_EQ(chosenCellCount(s.session.selectionGrid), kMaxSelections - 1);
 }
 
 }  // namespace

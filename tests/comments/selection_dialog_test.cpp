@@ -6,10 +6,10 @@
 #include <iterator>
 
 #include "comments/dialog_fixture.h"
-#include "comments/link_dialog_logic.h"
-#include "comments/selection_dialog_logic.h"
+#include "app/link_dialog_logic.h"
+#include "app/selection_dialog_logic.h"
 #include "store/records_codec.h"
-#include "store/report_store.h"
+#include "app/report_buffer.h"
 
 namespace tallowby::test {
 namespace {
@@ -34,7 +34,7 @@ TEST_F(SelectionDialogTest, OpensWithTextsChoiceAndCaptionOfTheCell) {
 }
 
 TEST_F(SelectionDialogTest, OpensNothingWithoutAPupil) {
-    s.currentPupil = -1;
+    s.session.currentPupil = -1;
     EXPECT_FALSE(openSelectionDialog(s, d));
     EXPECT_FALSE(s.trackBankEdits);
 }
@@ -53,27 +53,27 @@ TEST_F(SelectionDialogTest, TestPanelOnlyForItems25To29OfTheFirstSection) {
 
 TEST_F(SelectionDialogTest, TestPanelShowsStoredScoresLabelsAndRange) {
     atCell(0, 26);  // test 2
-    s.testNames[2].testName[1].set("Reading Age");
+    s.settings.testNames[2].testName[1].set("Reading Age");
     const char* heads[8] = {"Raw score", "Standard", "Stand2", "Percentile", "Age", "years", "months", "Range"};
-    for (int k = 0; k < 8; ++k) s.headings.testHeadings[k].set(heads[k]);
-    for (int r = 0; r < 8; ++r) s.headings.testRanges[r].set("range " + std::to_string(r));
-    s.reportBuffer.setTestScore(0, 2, 1, 0, 1);    // score 0
-    s.reportBuffer.setTestScore(0, 2, 1, 1, 101);  // score 100
-    s.reportBuffer.setTestScore(0, 2, 1, 6, 3);
+    for (int k = 0; k < 8; ++k) s.settings.headings.testHeadings[k].set(heads[k]);
+    for (int r = 0; r < 8; ++r) s.settings.headings.testRanges[r].set("range " + std::to_string(r));
+    s.session.reportBuffer.setTestScore(0, 2, 1, 0, 1);    // score 0
+    s.session.reportBuffer.setTestScore(0, 2, 1, 1, 101);  // score 100
+    s.session.reportBuffer.setTestScore(0, 2, 1, 6, 3);
 
     openSelectionDialog(s, d);
     EXPECT_EQ(d.test.caption, "Please enter scores/details for Subject3 Test  2: Reading Age");
     EXPECT_EQ(d.test.scores, (std::array<std::string, 6>{"0", "100", "", "", "", ""}));
     EXPECT_EQ(d.test.labels, (std::array<std::string, 7>{"Raw", "Stan", "Stan", "Perc", "Age", "y", "m"}));
     ASSERT_EQ(d.test.ranges.size(), 9u);
-    EXPECT_EQ(d.test.ranges[0], s.headings.testHeadings[7].str() + ":");
-    EXPECT_EQ(d.test.ranges[8], s.headings.testRanges[7].str());
+    EXPECT_EQ(d.test.ranges[0], s.settings.headings.testHeadings[7].str() + ":");
+    EXPECT_EQ(d.test.ranges[8], s.settings.headings.testRanges[7].str());
     EXPECT_EQ(d.test.rangeIndex, 3);
 }
 
 TEST_F(SelectionDialogTest, TestCaptionIsCutToEightyCharacters) {
     atCell(0, 25);
-    s.testNames[2].testName[0].set(std::string(80, 'N'));
+    s.settings.testNames[2].testName[0].set(std::string(80, 'N'));
     const std::string caption = testcaption(s);
     EXPECT_EQ(caption.size(), 80u);
     EXPECT_EQ(caption.substr(0, 52), "Please enter scores/details for Subject3 Test  1: NN");
@@ -137,7 +137,7 @@ TEST_F(SelectionDialogTest, FinishingStoresTheTestScoresAndRange) {
     d.test.rangeIndex = 5;
     confirmSelection(s, d);
     const uint8_t expected[7] = {13, 0, 1, 0, 8, 1, 5};
-    for (int v = 0; v < 7; ++v) EXPECT_EQ(s.reportBuffer.testScore(0, 2, 2, v), expected[v]) << "value " << v;
+    for (int v = 0; v < 7; ++v) EXPECT_EQ(s.session.reportBuffer.testScore(0, 2, 2, v), expected[v]) << "value " << v;
 }
 
 TEST_F(SelectionDialogTest, ChoosingInAFullReportIsRefusedWithAMessage) {
@@ -164,9 +164,9 @@ TEST_F(SelectionDialogTest, RenamingTheTestWritesTheTestNamesFile) {
     openSelectionDialog(s, d);
     renameTest(s, d, "  " + std::string(90, 'Q') + "  ");
 
-    EXPECT_EQ(s.testNames[2].testName[0].str(), std::string(80, 'Q'));
+    EXPECT_EQ(s.settings.testNames[2].testName[0].str(), std::string(80, 'Q'));
     EXPECT_EQ(d.test.caption, testcaption(s));
-    std::ifstream in(s.testNamesPath, std::ios::binary);
+    std::ifstream in(s.files.testNamesPath(), std::ios::binary);
     const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
     ASSERT_GE(bytes.size(), 3 * kTestRecordLength);
     const TestNames stored = decodeTestNames(std::span<const uint8_t, kTestRecordLength>(bytes.data() + 2 * kTestRecordLength, kTestRecordLength));
@@ -183,7 +183,7 @@ TEST_F(SelectionDialogTest, OpeningTheLinkingDialogStoresTextsAndTestValuesAndHi
     openLinking(s, d, 6, link);
 
     EXPECT_EQ(s.commentBank.text(2, 0, 25, 6), "new text");
-    EXPECT_EQ(s.reportBuffer.testScore(0, 2, 0, 0), 6);
+    EXPECT_EQ(s.session.reportBuffer.testScore(0, 2, 0, 0), 6);
     EXPECT_FALSE(d.shown);
     EXPECT_TRUE(s.trackBankEdits);
     EXPECT_EQ(link.shownAlt[3], 6);

@@ -10,11 +10,11 @@ namespace {
 struct CliExchange : test::ExchangeProgram {
     CliExchange() {
         openSet();
-        s.headings.exportFields = {1, 1, 1, 1};
-        s.headings.exportTests[5] = 1;
-        s.headings.exportScoreKinds = {1, 0, 0, 0, 1, 1};
-        s.headings.exportHeader = 1;
-        folder.writeHeadings(s.headings);
+        s.settings.headings.exportFields = {1, 1, 1, 1};
+        s.settings.headings.exportTests[5] = 1;
+        s.settings.headings.exportScoreKinds = {1, 0, 0, 0, 1, 1};
+        s.settings.headings.exportHeader = 1;
+        folder.writeHeadings(s.settings.headings);
     }
     int run(const std::string& args) {
         const std::string command = std::string("'") + TALLOWBY_APP_DIR + "/tallowby-cli' --program-dir '" +
@@ -41,10 +41,10 @@ TEST_F(CliExchange, ExportsAClassInListOrderAndImportsItIntoAnother) {
               "Ann Smith G dob:5/3/92 Stage:2 Scores: 10 7 3 Average\n"
               "Pupils stored: 2.\n");
     loadpn(s);
-    EXPECT_EQ(s.pupilTable[1].surname.trimmed(), "Brown");
-    EXPECT_EQ(s.pupilTable[4].surname.trimmed(), "Smith");
-    EXPECT_EQ(s.pupilTable[4].classIndex, 5);
-    EXPECT_EQ(readRecord(s.reportStorePath, 4).testScore(0, 1, 0, 6), 2);
+    EXPECT_EQ(s.set.pupilTable[1].surname.trimmed(), "Brown");
+    EXPECT_EQ(s.set.pupilTable[4].surname.trimmed(), "Smith");
+    EXPECT_EQ(s.set.pupilTable[4].classIndex, 5);
+    EXPECT_EQ(readRecord(s.set.reportStorePath, 4).testScore(0, 1, 0, 6), 2);
 }
 
 TEST_F(CliExchange, ExitCodes) {

@@ -1,10 +1,10 @@
-#include "store/clipboard.h"
+#include "app/clipboard.h"
 
 #include <filesystem>
 
 #include "app/fatal_error.h"
 #include "exchange/exchange_fixture.h"
-#include "store/report_store.h"
+#include "app/report_buffer.h"
 
 namespace tallowby {
 namespace {
@@ -14,8 +14,7 @@ struct Clipboard : test::ExchangeProgram {
     void take(std::vector<int> slots, int index) {
         for (std::size_t k = 0; k < slots.size(); ++k) s.copyList[k] = slots[k];
         s.copyCount = static_cast<int>(slots.size()) - 1;
-        s.dialogResult = true;
-        copyChosenPupils(s, index);
+        copyChosenPupils(s, index, true);
     }
     int paste() {
         ui.answers.push_back(true);
@@ -36,24 +35,24 @@ struct Clipboard : test::ExchangeProgram {
         }
         test::ProgramFolder::write(other + "/senpname", table);
         test::ProgramFolder::write(other + "/sentname", std::vector<uint8_t>(10 * kClassRecordLength, ' '));
-        s.reportStorePath = other + "/senchild";
-        s.pupilTablePath = other + "/senpname";
-        s.classTablePath = other + "/sentname";
-        s.maxPupilIndex = slots - 1;
+        s.set.reportStorePath = other + "/senchild";
+        s.set.pupilTablePath = other + "/senpname";
+        s.set.classTablePath = other + "/sentname";
+        s.set.maxPupilIndex = slots - 1;
         loadpn(s);
-        s.currentClass = 2;
-        s.previousPupil = -1;
+        s.session.currentClass = 2;
+        s.session.previousPupil = -1;
         senpupud(s, 0);
     }
 };
 
 TEST_F(Clipboard, CopyToAnotherSetKeepsEveryReport) {
-    const auto setBefore = test::ProgramFolder::read(s.pupilTablePath);
-    const auto storeBefore = test::ProgramFolder::read(s.reportStorePath);
-    const std::string mainStore = s.reportStorePath;
+    const auto setBefore = test::ProgramFolder::read(s.set.pupilTablePath);
+    const auto storeBefore = test::ProgramFolder::read(s.set.reportStorePath);
+    const std::string mainStore = s.set.reportStorePath;
     take({0, 3}, 0);
     EXPECT_TRUE(ui.pasteEnabled);
-    EXPECT_EQ(test::ProgramFolder::read(s.pupilTablePath), setBefore);  // a copy changes nothing
+    EXPECT_EQ(test::ProgramFolder::read(s.set.pupilTablePath), setBefore);  // a copy changes nothing
     EXPECT_EQ(test::ProgramFolder::read(mainStore), storeBefore);
 
     openOtherSet(20, {{0, test::ProgramFolder::pupil("Dan", "Ray", 2)}});
@@ -62,36 +61,36 @@ TEST_F(Clipboard, CopyToAnotherSetKeepsEveryReport) {
     loadpn(s);
     PupilEntry expected = ann();
     expected.classIndex = 2;
-    EXPECT_EQ(s.pupilTable[1].christianName, expected.christianName);
-    EXPECT_EQ(s.pupilTable[1].classIndex, 2);
-    EXPECT_EQ(s.pupilTable[1].dateOfBirth, expected.dateOfBirth);
-    EXPECT_EQ(s.pupilTable[1].reportDates, expected.reportDates);
-    EXPECT_EQ(s.pupilTable[1].reportStages, expected.reportStages);
-    EXPECT_EQ(s.pupilTable[2].surname.trimmed(), "Brown");
-    EXPECT_EQ(readRecord(s.reportStorePath, 1).bytes, annRecord().bytes);
-    EXPECT_EQ(readRecord(s.reportStorePath, 2).bytes, readRecord(mainStore, 3).bytes);
+    EXPECT_EQ(s.set.pupilTable[1].christianName, expected.christianName);
+    EXPECT_EQ(s.set.pupilTable[1].classIndex, 2);
+    EXPECT_EQ(s.set.pupilTable[1].dateOfBirth, expected.dateOfBirth);
+    EXPECT_EQ(s.set.pupilTable[1].reportDates, expected.reportDates);
+    EXPECT_EQ(s.set.pupilTable[1].reportStages, expected.reportStages);
+    EXPECT_EQ(s.set.pupilTable[2].surname.trimmed(), "Brown");
+    EXPECT_EQ(readRecord(s.set.reportStorePath, 1).bytes, annRecord().bytes);
+    EXPECT_EQ(readRecord(s.set.reportStorePath, 2).bytes, readRecord(mainStore, 3).bytes);
     EXPECT_EQ(s.copyList[0], 1);
-    EXPECT_EQ(s.lists.pupilEntries.size(), 3u);
+    EXPECT_EQ(s.session.lists.pupilEntries.size(), 3u);
     EXPECT_EQ(test::ProgramFolder::read(mainStore), storeBefore);
 }
 
 TEST_F(Clipboard, CutFreesTheSlotsAndPasteBringsThePupilsBack) {
     take({0, 3}, 1);
     loadpn(s);
-    EXPECT_EQ(s.pupilTable[0].inUse, 0);
-    EXPECT_EQ(s.pupilTable[3].inUse, 0);
-    EXPECT_EQ(s.pupilTable[0].reportDates[1], 0.0);
-    EXPECT_EQ(readRecord(s.reportStorePath, 0).selectionCount(1), 0);
-    EXPECT_EQ(readRecord(s.reportStorePath, 0).testScore(1, 1, 0, 0), 0);
-    EXPECT_EQ(s.currentPupil, -1);  // the class is empty now
-    EXPECT_TRUE(s.lists.pupilEntries.empty());
+    EXPECT_EQ(s.set.pupilTable[0].inUse, 0);
+    EXPECT_EQ(s.set.pupilTable[3].inUse, 0);
+    EXPECT_EQ(s.set.pupilTable[0].reportDates[1], 0.0);
+    EXPECT_EQ(readRecord(s.set.reportStorePath, 0).selectionCount(1), 0);
+    EXPECT_EQ(readRecord(s.set.reportStorePath, 0).testScore(1, 1, 0, 0), 0);
+    EXPECT_EQ(s.session.currentPupil, -1);  // the class is empty now
+    EXPECT_TRUE(s.session.lists.pupilEntries.empty());
 
-    s.currentClass = 4;
+    s.session.currentClass = 4;
     EXPECT_EQ(paste(), 2);
     loadpn(s);
-    EXPECT_EQ(s.pupilTable[0].surname.trimmed(), "Smith");
-    EXPECT_EQ(s.pupilTable[0].classIndex, 4);
-    EXPECT_EQ(readRecord(s.reportStorePath, 0).bytes, annRecord().bytes);
+    EXPECT_EQ(s.set.pupilTable[0].surname.trimmed(), "Smith");
+    EXPECT_EQ(s.set.pupilTable[0].classIndex, 4);
+    EXPECT_EQ(readRecord(s.set.reportStorePath, 0).bytes, annRecord().bytes);
 }
 
 TEST_F(Clipboard, PasteWithTooFewFreeSlotsPastesWhatFitsAndShortensTheClipboard) {
@@ -107,45 +106,44 @@ TEST_F(Clipboard, PasteWithTooFewFreeSlotsPastesWhatFitsAndShortensTheClipboard)
               "before trying again.");
     EXPECT_EQ(s.copyCount, 1);
     loadpn(s);
-    EXPECT_EQ(s.pupilTable[18].surname.trimmed(), "Smith");
-    EXPECT_EQ(s.pupilTable[19].surname.trimmed(), "Jones");
+    EXPECT_EQ(s.set.pupilTable[18].surname.trimmed(), "Smith");
+    EXPECT_EQ(s.set.pupilTable[19].surname.trimmed(), "Jones");
 
-    const auto before = test::ProgramFolder::read(s.pupilTablePath);
+    const auto before = test::ProgramFolder::read(s.set.pupilTablePath);
     EXPECT_EQ(paste(), 0);  // no free slot at all
     EXPECT_EQ(ui.messages.size(), 2u);
-    EXPECT_EQ(test::ProgramFolder::read(s.pupilTablePath), before);
+    EXPECT_EQ(test::ProgramFolder::read(s.set.pupilTablePath), before);
 }
 
 TEST_F(Clipboard, NoPasteWithoutYesOrWithAnEmptyClipboard) {
     EXPECT_EQ(paste(), 0);  // nothing copied yet
     take({0}, 0);
     EXPECT_EQ(pastepup(s), 0);  // No
-    s.dialogResult = false;  // a Select Pupils dialog closed without OK
     s.copyCount = 0;
-    copyChosenPupils(s, 1);
+    copyChosenPupils(s, 1, false);  // a Select Pupils dialog closed without OK
     loadpn(s);
-    EXPECT_EQ(s.pupilTable[0].inUse, -1);
+    EXPECT_EQ(s.set.pupilTable[0].inUse, -1);
 }
 
 TEST_F(Clipboard, CopySavesThePupilOnScreenAndKeepsItsEditsSaveable) {
-    s.selectionGrid[gridIndex(1, 1, 1)] = 2;
+    s.session.selectionGrid[gridIndex(1, 1, 1)] = 2;
     take({3}, 0);
-    EXPECT_EQ(readRecord(s.clipboardReportPath, 0).selectionCount(0), 1);
-    EXPECT_EQ(s.selectionGrid[gridIndex(1, 1, 1)], 2);
-    s.selectionGrid[gridIndex(1, 1, 2)] = 5;
-    savepup(s, s.currentPupil, true);
-    EXPECT_EQ(readRecord(s.reportStorePath, 3).selectionCount(0), 2);
+    EXPECT_EQ(readRecord(s.files.clipboardReportPath(), 0).selectionCount(0), 1);
+    EXPECT_EQ(s.session.selectionGrid[gridIndex(1, 1, 1)], 2);
+    s.session.selectionGrid[gridIndex(1, 1, 2)] = 5;
+    savepup(s, s.session.currentPupil, true);
+    EXPECT_EQ(readRecord(s.set.reportStorePath, 3).selectionCount(0), 2);
 }
 
 TEST_F(Clipboard, FailedClipboardWriteLeavesTheCutPupilsInTheSet) {
-    const auto before = test::ProgramFolder::read(s.pupilTablePath);
+    const auto before = test::ProgramFolder::read(s.set.pupilTablePath);
     FaultInjection::failNthWrite(3);  // the current pupil's save, tempname, then temchild
     s.copyList[0] = 0;
     s.copyCount = 0;
     EXPECT_THROW(savecopy(s, true), FatalError);
     FaultInjection::reset();
-    EXPECT_EQ(test::ProgramFolder::read(s.pupilTablePath), before);
-    EXPECT_EQ(readRecord(s.reportStorePath, 0).bytes, annRecord().bytes);
+    EXPECT_EQ(test::ProgramFolder::read(s.set.pupilTablePath), before);
+    EXPECT_EQ(readRecord(s.set.reportStorePath, 0).bytes, annRecord().bytes);
 }
 
 TEST_F(Clipboard, DamagedClipboardEntryIsRefusedBeforeTheSetIsWritten) {
@@ -153,11 +151,11 @@ TEST_F(Clipboard, DamagedClipboardEntryIsRefusedBeforeTheSetIsWritten) {
     PupilEntry damaged = ann();
     damaged.senStage = 9;
     const auto bytes = encodePupil(damaged);
-    fileio::writeAt(s.clipboardPupilPath, 0, bytes);
-    const auto before = test::ProgramFolder::read(s.pupilTablePath);
+    fileio::writeAt(s.files.clipboardPupilPath(), 0, bytes);
+    const auto before = test::ProgramFolder::read(s.set.pupilTablePath);
     ui.answers.push_back(true);
     EXPECT_THROW(pastepup(s), FatalError);
-    EXPECT_EQ(test::ProgramFolder::read(s.pupilTablePath), before);
+    EXPECT_EQ(test::ProgramFolder::read(s.set.pupilTablePath), before);
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "exchange/exchange_dialogs.h"
+#include "app/exchange_dialogs.h"
 
 #include "exchange/exchange_fixture.h"
 #include "store/records_codec.h"
@@ -9,15 +9,15 @@ namespace {
 struct ExchangeDialogs : test::ExchangeProgram {
     ExchangeDialogs() {
         openSet();
-        s.headings.exportFields = {1, 0, 0, 1};
-        s.headings.exportHeader = 1;
-        s.headings.testHeadings[0].set("  Raw score long");
-        s.headings.testHeadings[7].set("Range");
-        s.headings.subjectHeadings[1].set(" Maths ");
-        s.testNames[1].testName[0].set(" Number skills");
+        s.settings.headings.exportFields = {1, 0, 0, 1};
+        s.settings.headings.exportHeader = 1;
+        s.settings.headings.testHeadings[0].set("  Raw score long");
+        s.settings.headings.testHeadings[7].set("Range");
+        s.settings.headings.subjectHeadings[1].set(" Maths ");
+        s.settings.testNames[1].testName[0].set(" Number skills");
     }
     HeadingsRecord storedHeadings() {
-        const auto bytes = test::ProgramFolder::read(s.headingsPath);
+        const auto bytes = test::ProgramFolder::read(s.files.headingsPath());
         return decodeHeadings(std::span<const uint8_t, kHeadingsRecordLength>(bytes.data(), kHeadingsRecordLength));
     }
 };
@@ -54,10 +54,9 @@ TEST_F(ExchangeDialogs, StartKeepsTicksInMemoryAndQuitWritesThem) {
     tests.testTicks[74] = true;
     tests.scoreKindTicks[5] = true;
     tests.confirm(s);
-    EXPECT_TRUE(s.dialogResult);
     dialog.start();  // cancelled file choice
-    EXPECT_EQ(s.headings.exportFields, (std::array<uint8_t, 4>{0, 1, 1, 0}));
-    EXPECT_EQ(s.headings.exportHeader, 0);
+    EXPECT_EQ(s.settings.headings.exportFields, (std::array<uint8_t, 4>{0, 1, 1, 0}));
+    EXPECT_EQ(s.settings.headings.exportHeader, 0);
     EXPECT_EQ(storedHeadings().exportFields, (std::array<uint8_t, 4>{0, 0, 0, 0}));  // not yet written
 
     dialog.quit();
@@ -81,7 +80,7 @@ TEST_F(ExchangeDialogs, ImportReadsThenSavesAndLeavesTheHeaderChoice) {
     EXPECT_EQ(dialog.summaryLines(), std::vector<std::string>{"A B G"});
     EXPECT_EQ(dialog.saveImported().stored, 1);
     dialog.quit();
-    EXPECT_EQ(s.headings.exportHeader, 1);
+    EXPECT_EQ(s.settings.headings.exportHeader, 1);
 }
 
 }  // namespace

@@ -8,7 +8,7 @@
 
 #include "app/main_lists.h"
 #include "app/startup.h"
-#include "store/data_files.h"
+#include "app/data_files.h"
 #include "store/dates.h"
 #include "store/file_io.h"
 #include "store/program_folder.h"
@@ -23,12 +23,12 @@ struct ExchangeProgram : ::testing::Test {
     AppState& s = *state;
 
     ExchangeProgram() {
-        s.ui = &ui;
+        s.attach(ui);
         resetForStartUp(s, folder.root);
         folder.writeSharedFiles();
-        s.headings = ProgramFolder::defaultHeadings();
+        s.settings.headings = ProgramFolder::defaultHeadings();
         const char* ranges[] = {"Below average", "Average", "Above average"};
-        for (int d = 0; d < 3; ++d) s.headings.testRanges[d].set(ranges[d]);
+        for (int d = 0; d < 3; ++d) s.settings.headings.testRanges[d].set(ranges[d]);
     }
     ~ExchangeProgram() override { FaultInjection::reset(); }
 
@@ -66,16 +66,16 @@ struct ExchangeProgram : ::testing::Test {
     void openSet(int slots = 20) {
         folder.writeSet(slots, 10, {{0, ann()}, {2, ProgramFolder::pupil("Cy", "Jones", 1)}, {3, zoe()}});
         writeRecord(0, annRecord());
-        s.maxPupilIndex = slots - 1;
-        s.maxClassIndex = 9;
+        s.set.maxPupilIndex = slots - 1;
+        s.set.maxClassIndex = 9;
         loadpn(s);
         loadtn(s);
-        s.currentClass = 0;
+        s.session.currentClass = 0;
         senpupud(s, 0);
     }
 
     void writeRecord(int slot, const PupilReports& r) {
-        fileio::writeAt(s.reportStorePath, static_cast<uint64_t>(slot) * kReportRecordLength, r.bytes);
+        fileio::writeAt(s.set.reportStorePath, static_cast<uint64_t>(slot) * kReportRecordLength, r.bytes);
     }
     PupilReports readRecord(const std::string& store, int slot) {
         PupilReports r;

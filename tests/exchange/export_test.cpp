@@ -1,8 +1,8 @@
-#include "exchange/pupil_export.h"
+#include "app/pupil_export.h"
 
 #include "app/fatal_error.h"
 #include "exchange/exchange_fixture.h"
-#include "store/report_store.h"
+#include "app/report_buffer.h"
 
 namespace tallowby {
 namespace {
@@ -15,9 +15,9 @@ struct Export : test::ExchangeProgram {
         s.pupilReportCount = 1;
     }
     void chooseTestOfSubject2(std::array<uint8_t, 6> kinds) {
-        s.headings.exportFields[3] = 1;
-        s.headings.exportTests[5] = 1;
-        s.headings.exportScoreKinds = kinds;
+        s.settings.headings.exportFields[3] = 1;
+        s.settings.headings.exportTests[5] = 1;
+        s.settings.headings.exportScoreKinds = kinds;
     }
     std::string exportTo(ExportScope scope) {
         const std::string path = folder.root + "/out.csv";
@@ -28,15 +28,15 @@ struct Export : test::ExchangeProgram {
 };
 
 TEST_F(Export, NamesOnlyWithHeader) {
-    s.headings.exportHeader = 1;
+    s.settings.headings.exportHeader = 1;
     chooseAnnAndZoe(0);
     EXPECT_EQ(exportTo(ExportScope::Selection), "\"cname\",\"sname\"\r\n\"Ann\",\"Smith\"\r\n\"Zo\xEB\",\"Brown\"\r\n");
     EXPECT_EQ(ui.proposedNames.back(), "SENexport");
 }
 
 TEST_F(Export, EveryPupilFieldAndATestWithAgeAndRange) {
-    s.headings.exportHeader = 1;
-    s.headings.exportFields = {1, 1, 1, 0};
+    s.settings.headings.exportHeader = 1;
+    s.settings.headings.exportFields = {1, 1, 1, 0};
     chooseTestOfSubject2({1, 0, 0, 0, 1, 1});
     chooseAnnAndZoe(1);
     EXPECT_EQ(exportTo(ExportScope::Selection),
@@ -46,7 +46,7 @@ TEST_F(Export, EveryPupilFieldAndATestWithAgeAndRange) {
 }
 
 TEST_F(Export, OneEntryEndsWithoutLineEnd) {
-    s.headings.exportFields = {1, 1, 0, 0};
+    s.settings.headings.exportFields = {1, 1, 0, 0};
     // "One" exports the pupil on screen (the first of the list: Brown, Zoë).
     EXPECT_EQ(exportTo(ExportScope::One), "\"Zo\xEB\",\"Brown\",\"\",\"\"");
     s.pupilReportList[0] = {0, 1};
@@ -55,40 +55,40 @@ TEST_F(Export, OneEntryEndsWithoutLineEnd) {
 }
 
 TEST_F(Export, EntriesThatNameNoReportOrPupilWriteNoLine) {
-    s.headings.exportHeader = 1;
+    s.settings.headings.exportHeader = 1;
     s.pupilReportList[0] = {0, 8};
     s.pupilReportList[1] = {3, -1};
     s.pupilReportList[2] = {700, 0};
     s.pupilReportList[3] = {3, 0};
     s.pupilReportCount = 3;
     EXPECT_EQ(exportTo(ExportScope::Selection), "\"cname\",\"sname\"\r\n\"Zo\xEB\",\"Brown\"\r\n");
-    s.currentPupil = -1;
-    s.currentReport = -1;
+    s.session.currentPupil = -1;
+    s.session.currentReport = -1;
     EXPECT_EQ(exportTo(ExportScope::One), "\"cname\",\"sname\"\r\n");
 }
 
 TEST_F(Export, QuoteInsideANameIsDoubled) {
-    s.pupilTable[3].surname.set("O\"Brien");
+    s.set.pupilTable[3].surname.set("O\"Brien");
     EXPECT_EQ(exportTo(ExportScope::One), "\"Zo\xEB\",\"O\"\"Brien\"");
 }
 
 TEST_F(Export, RangeIndexWithoutRangeTextIsWrittenAsItsNumber) {
     chooseTestOfSubject2({0, 0, 0, 0, 0, 1});
-    s.reportBuffer.setTestScore(0, 1, 0, 6, 40);  // only from a damaged or foreign file
+    s.session.reportBuffer.setTestScore(0, 1, 0, 6, 40);  // only from a damaged or foreign file
     EXPECT_EQ(exportTo(ExportScope::One), "\"Zo\xEB\",\"Brown\",\"39\"");
 }
 
 TEST_F(Export, SelectionSavesThePupilOnScreenFirstAndGivesTheBufferBack) {
-    s.selectionGrid[gridIndex(4, 2, 9)] = 3;  // an unsaved choice for Zoë
-    const SelectionGrid before = s.selectionGrid;
+    s.session.selectionGrid[gridIndex(4, 2, 9)] = 3;  // an unsaved choice for Zoë
+    const SelectionGrid before = s.session.selectionGrid;
     chooseAnnAndZoe(1);
     exportTo(ExportScope::Selection);
-    EXPECT_EQ(s.currentPupil, 3);
-    EXPECT_EQ(s.previousPupil, 3);
-    EXPECT_EQ(s.currentReport, 0);
-    EXPECT_EQ(s.selectionGrid, before);
-    EXPECT_FALSE(s.reportBufferSaved);  // later edits are still saved
-    EXPECT_EQ(readRecord(s.reportStorePath, 3).selectionCount(0), 1);
+    EXPECT_EQ(s.session.currentPupil, 3);
+    EXPECT_EQ(s.session.previousPupil, 3);
+    EXPECT_EQ(s.session.currentReport, 0);
+    EXPECT_EQ(s.session.selectionGrid, before);
+    EXPECT_FALSE(s.session.reportBufferSaved);  // later edits are still saved
+    EXPECT_EQ(readRecord(s.set.reportStorePath, 3).selectionCount(0), 1);
 }
 
 TEST_F(Export, FailedWriteIsReportedAndTheOldFileKept) {

@@ -1,9 +1,9 @@
-#include "exchange/import_store.h"
-#include "exchange/import_table.h"
+#include "app/import_store.h"
+#include "app/import_table.h"
 
 #include "exchange/exchange_fixture.h"
-#include "exchange/pupil_export.h"
-#include "store/report_store.h"
+#include "app/pupil_export.h"
+#include "app/report_buffer.h"
 
 namespace tallowby {
 namespace {
@@ -15,34 +15,34 @@ ImportTable readText(const HeadingsRecord& h, const std::string& text) {
 struct Import : test::ExchangeProgram {
     Import() { openSet(); }
     void allFieldsAndOneTest(std::array<uint8_t, 6> kinds) {
-        s.headings.exportFields = {1, 1, 1, 1};
-        s.headings.exportTests[5] = 1;  // test 1 of subject 2
-        s.headings.exportScoreKinds = kinds;
+        s.settings.headings.exportFields = {1, 1, 1, 1};
+        s.settings.headings.exportTests[5] = 1;  // test 1 of subject 2
+        s.settings.headings.exportScoreKinds = kinds;
     }
 };
 
 TEST_F(Import, ExportedClassComesBackWithEveryValue) {
-    s.headings.exportHeader = 1;
+    s.settings.headings.exportHeader = 1;
     allFieldsAndOneTest({1, 1, 1, 1, 1, 1});
     s.pupilReportList[0] = {0, 1};
     s.pupilReportList[1] = {3, 1};
     s.pupilReportCount = 1;
     const std::string exported = exportBytes(s, ExportScope::Selection);
 
-    const ImportTable table = readText(s.headings, exported);
+    const ImportTable table = readText(s.settings.headings, exported);
     EXPECT_TRUE(table.headerSkipped);
     ASSERT_EQ(table.importLast(), 1);
     EXPECT_EQ(table.summaries[0], "Ann Smith G dob:5/3/92 Stage:2 Scores: 10 ! ! ! 7 3 Average");
     EXPECT_EQ(table.summaries[1], "Zo\xEB Brown  dob: Stage:0 Scores: ! ! ! ! ! ! !");
 
-    s.currentClass = 5;  // an empty class
+    s.session.currentClass = 5;  // an empty class
     const ImportStoreResult result = storeImportTable(s, table);
     EXPECT_EQ(result.stored, 2);
     EXPECT_EQ(result.notStored, 0);
     // The lowest free slots are 1 and 4; Ann's values reach report 1 of slot 1.
     loadpn(s);
-    const PupilEntry& a = s.pupilTable[1];
-    const PupilEntry& z = s.pupilTable[4];
+    const PupilEntry& a = s.set.pupilTable[1];
+    const PupilEntry& z = s.set.pupilTable[4];
     EXPECT_EQ(a.inUse, -1);
     EXPECT_EQ(a.classIndex, 5);
     EXPECT_EQ(a.christianName.trimmed() + " " + a.surname.trimmed(), "Ann Smith");
@@ -52,14 +52,14 @@ TEST_F(Import, ExportedClassComesBackWithEveryValue) {
     EXPECT_EQ(z.christianName.trimmed(), "Zo\xEB");
     EXPECT_EQ(z.gender.str(), " ");
     EXPECT_EQ(z.dateOfBirth, kNoDate);
-    const PupilReports stored = readRecord(s.reportStorePath, 1);
+    const PupilReports stored = readRecord(s.set.reportStorePath, 1);
     for (int v = 0; v < kTestValues; ++v) {
         EXPECT_EQ(stored.testScore(0, 1, 0, v), annRecord().testScore(1, 1, 0, v)) << "value " << v;
     }
     EXPECT_EQ(stored.selectionCount(0), 0);
     // The class now lists the two pupils, the first of them loaded.
-    EXPECT_EQ(s.lists.pupilEntries.size(), 2u);
-    EXPECT_EQ(s.currentPupil, 4);
+    EXPECT_EQ(s.session.lists.pupilEntries.size(), 2u);
+    EXPECT_EQ(s.session.currentPupil, 4);
 }
 
 TEST_F(Import, SummariesMarkWhatCouldNotBeRead) {
@@ -70,7 +70,7 @@ TEST_F(Import, SummariesMarkWhatCouldNotBeRead) {
         "Dee,Oh,G,,1,-3,\r"
         "\"Evangeline-Rosalind\",\"Fox\",\"Girl\"\r\n"
         "\r\n";
-    const ImportTable table = readText(s.headings, file);
+    const ImportTable table = readText(s.settings.headings, file);
     ASSERT_EQ(table.importLast(), 4);
     EXPECT_EQ(table.summaries[0], "Bo Li  dob:5/3/92 Stage:3 Scores: 12 Above average");
     EXPECT_EQ(table.summaries[1], "Cy Ng B dob:! Stage:! Scores: 254 7");
@@ -90,7 +90,7 @@ TEST_F(Import, SummariesMarkWhatCouldNotBeRead) {
 
 TEST_F(Import, Utf8FileGivesWindows1252NamesAndMarksUnknownCharacters) {
     const std::string file = "\xEF\xBB\xBF\"Zo\xC3\xAB\",\"M\xC3\xBCller\"\r\n\"\xC5\x81ukasz\",\"Nowak\"\r\n";
-    const ImportTable table = readText(s.headings, file);
+    const ImportTable table = readText(s.settings.headings, file);
     ASSERT_EQ(table.importLast(), 1);
     EXPECT_EQ(table.records[0].surname.trimmed(), "M\xFCller");
     EXPECT_EQ(table.summaries[0], "Zo\xEB M\xFCller");
@@ -100,7 +100,7 @@ TEST_F(Import, Utf8FileGivesWindows1252NamesAndMarksUnknownCharacters) {
 TEST_F(Import, LinesBeyondTheTableAreCountedNotDropped) {
     std::string file;
     for (int i = 0; i < kImportTableSize + 4; ++i) file += "\"P" + std::to_string(i) + "\",\"X\"\r\n";
-    const ImportTable table = readText(s.headings, file);
+    const ImportTable table = readText(s.settings.headings, file);
     EXPECT_EQ(table.importLast(), kImportTableSize - 1);
     EXPECT_EQ(table.linesNotRead, 4);
     EXPECT_EQ(table.summaries.back(), linesNotReadNote(4));
@@ -109,13 +109,13 @@ TEST_F(Import, LinesBeyondTheTableAreCountedNotDropped) {
 TEST_F(Import, TooFewFreeSlotsStoresWhatFitsAndSaysHowMany) {
     // Fill all but two of the 20 slots with pupils of class 3.
     for (int p = 0; p < 18; ++p) {
-        if (s.pupilTable[p].inUse == 0) {
-            s.pupilTable[p] = test::ProgramFolder::pupil("Kept", std::to_string(p), 2);
+        if (s.set.pupilTable[p].inUse == 0) {
+            s.set.pupilTable[p] = test::ProgramFolder::pupil("Kept", std::to_string(p), 2);
             savepn(s, p);
         }
     }
-    const auto before = test::ProgramFolder::read(s.pupilTablePath);
-    ImportTable table = readText(s.headings, "A,One\r\nB,Two\r\nC,Three\r\nD,Four\r\n");
+    const auto before = test::ProgramFolder::read(s.set.pupilTablePath);
+    ImportTable table = readText(s.settings.headings, "A,One\r\nB,Two\r\nC,Three\r\nD,Four\r\n");
     ui.messages.clear();
     const ImportStoreResult result = impallchild(s, table);
     EXPECT_EQ(result.stored, 2);
@@ -123,9 +123,9 @@ TEST_F(Import, TooFewFreeSlotsStoresWhatFitsAndSaysHowMany) {
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_EQ(ui.messages[0].text.rfind("Pupils stored: 2. Lines not stored: 2,", 0), 0u) << ui.messages[0].text;
     loadpn(s);
-    EXPECT_EQ(s.pupilTable[18].surname.trimmed(), "One");
-    EXPECT_EQ(s.pupilTable[19].surname.trimmed(), "Two");
-    const auto after = test::ProgramFolder::read(s.pupilTablePath);
+    EXPECT_EQ(s.set.pupilTable[18].surname.trimmed(), "One");
+    EXPECT_EQ(s.set.pupilTable[19].surname.trimmed(), "Two");
+    const auto after = test::ProgramFolder::read(s.set.pupilTablePath);
     EXPECT_TRUE(std::equal(before.begin(), before.begin() + 18 * kPupilRecordLength, after.begin()));
 }
 
@@ -136,7 +136,7 @@ TEST_F(Import, NothingReadStoresNothing) {
 }
 
 TEST_F(Import, UnreadableFileIsReportedAndTheTableKept) {
-    ImportTable table = readText(s.headings, "A,One\r\n");
+    ImportTable table = readText(s.settings.headings, "A,One\r\n");
     ui.fileNames.push_back(folder.root + "/no such file.csv");
     EXPECT_FALSE(importcsv(s, table));
     EXPECT_EQ(table.importLast(), 0);

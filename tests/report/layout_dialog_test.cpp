@@ -5,7 +5,7 @@
 #include "app/editing_view.h"
 #include "app/headings_dialog_logic.h"
 #include "app/editing_fixture.h"
-#include "report/layout_dialog_logic.h"
+#include "app/layout_dialog_logic.h"
 
 namespace tallowby::test {
 namespace {
@@ -13,10 +13,10 @@ namespace {
 using LayoutDialog = EditingFixture;
 
 TEST_F(LayoutDialog, FillsBoxesNumbersAndSectionCaptions) {
-    s.headings.sectionHeadings[0].set("Weaknesses and difficulties");
-    s.headings.printSectionHeading[4] = 1;
-    s.headings.nameAtSubjectStart = 1;
-    const LayoutForm form = layoutFormFrom(s.headings);
+    s.settings.headings.sectionHeadings[0].set("Weaknesses and difficulties");
+    s.settings.headings.printSectionHeading[4] = 1;
+    s.settings.headings.nameAtSubjectStart = 1;
+    const LayoutForm form = layoutFormFrom(s.settings.headings);
     EXPECT_EQ(form.sectionCaptions[0], "Print Section 1: Weaknesses and");
     EXPECT_EQ(form.sectionCaptions[5], "Print Section 6: Section 6");
     EXPECT_TRUE(form.values.printSectionHeading[4]);
@@ -35,8 +35,8 @@ TEST_F(LayoutDialog, OkKeepsNumbersOutOfRangeAndSavesTheRest) {
         {"160", "20", 160, 20}, {" 99 ", "75x", 99, 75}, {"x75", "", 70, 60},
     };
     for (const Case& c : cases) {
-        s.headings.charsPerLine = 70;
-        s.headings.linesPerPage = 60;
+        s.settings.headings.charsPerLine = 70;
+        s.settings.headings.linesPerPage = 60;
         dialogs.onLayout = [&](LayoutForm& f, const auto&) {
             f.values.charsPerLine = c.chars;
             f.values.linesPerPage = c.lines;
@@ -52,7 +52,7 @@ TEST_F(LayoutDialog, OkKeepsNumbersOutOfRangeAndSavesTheRest) {
 }
 
 TEST_F(LayoutDialog, ClosedLayoutKeepsWhatTheTestDialogConfirmed) {
-    const auto originalStyle = s.headings.testStyle;
+    const auto originalStyle = s.settings.headings.testStyle;
     dialogs.onTestDisplay = [](TestDisplayForm& f) {
         f.values.position = 6;
         f.values.places[1].display = true;
@@ -78,11 +78,11 @@ TEST_F(LayoutDialog, ClosedLayoutKeepsWhatTheTestDialogConfirmed) {
 }
 
 TEST_F(LayoutDialog, TestDisplayShowsLabelsAndCaptionsFromTheHeadings) {
-    s.headings.testHeadings[0].set("  Raw score");
-    s.headings.testHeadings[7].set("Range");
-    s.headings.sectionHeadings[0].set("  Strengths");
-    s.headings.testPosition = 3;
-    const TestDisplayForm form = testDisplayFormFrom(s.headings);
+    s.settings.headings.testHeadings[0].set("  Raw score");
+    s.settings.headings.testHeadings[7].set("Range");
+    s.settings.headings.sectionHeadings[0].set("  Strengths");
+    s.settings.headings.testPosition = 3;
+    const TestDisplayForm form = testDisplayFormFrom(s.settings.headings);
     EXPECT_EQ(form.positionLabels[0], "1:Strengths");
     EXPECT_EQ(form.valueCaptions[0], "Raw s");
     EXPECT_EQ(form.valueToolTips[0], "Raw score");
@@ -92,7 +92,7 @@ TEST_F(LayoutDialog, TestDisplayShowsLabelsAndCaptionsFromTheHeadings) {
 
 TEST_F(LayoutDialog, TheNextReportFollowsTheSavedHeadingsAndLayout) {
     s.commentBank.setText(0, 0, 0, 0, "X reads well");
-    s.selectionGrid[gridIndex(0, 0, 0)] = 1;
+    s.session.selectionGrid[gridIndex(0, 0, 0)] = 1;
     dialogs.onHeadings = [](HeadingsForm& f) {
         f.reportText[0] = "Annual review";
         f.reportText[2] = "Name:";

@@ -37,8 +37,8 @@ TEST(Wrap, NoLimitOnThePieces) {
 
 TEST(PageLayout, TextFileWrapsAndPages) {
     AppState s;
-    s.headings.charsPerLine = 20;
-    s.headings.linesPerPage = 20;
+    s.settings.headings.charsPerLine = 20;
+    s.settings.headings.linesPerPage = 20;
     s.reportLines = {"aaaa bbbb cccc dddd eeee", ""};
     for (int i = 0; i < 19; ++i) s.reportLines.push_back("line " + std::to_string(i));
     std::string out;

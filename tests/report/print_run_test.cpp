@@ -7,7 +7,7 @@
 #include "cli/set_fixture.h"
 #include "report/print_run.h"
 #include "store/file_io.h"
-#include "store/report_store.h"
+#include "app/report_buffer.h"
 #include "support/scripted_ui.h"
 
 namespace tallowby {
@@ -32,8 +32,8 @@ struct PrintRun : ::testing::Test {
 };
 
 TEST_F(PrintRun, SelectionComposesStoredReportsAndGivesTheBufferBack) {
-    ASSERT_EQ(s.currentPupil, 1);
-    s.selectionGrid[gridIndex(9, 5, 29)] = 4;  // unsaved choice on screen, report 0
+    ASSERT_EQ(s.session.currentPupil, 1);
+    s.session.selectionGrid[gridIndex(9, 5, 29)] = 4;  // unsaved choice on screen, report 0
     s.outputKind = 1;
     select({{3, 1}, {1, 1}});
     ui.fileNames.push_back(out);
@@ -48,13 +48,13 @@ TEST_F(PrintRun, SelectionComposesStoredReportsAndGivesTheBufferBack) {
     EXPECT_FALSE(s.csvMode);
     EXPECT_EQ(s.csvOut, nullptr);
     // The choice on screen was saved first and is back in the grid.
-    EXPECT_EQ(s.currentReport, 0);
-    EXPECT_EQ(s.selectionGrid[gridIndex(9, 5, 29)], 4);
+    EXPECT_EQ(s.session.currentReport, 0);
+    EXPECT_EQ(s.session.selectionGrid[gridIndex(9, 5, 29)], 4);
 }
 
 TEST_F(PrintRun, OneWithHeaderRowUsesTheGridOnScreen) {
     s.outputKind = 2;
-    s.selectionGrid[gridIndex(0, 0, 0)] = 3;
+    s.session.selectionGrid[gridIndex(0, 0, 0)] = 3;
     ui.fileNames.push_back(out);
     senpmagicall(s, false);
     const std::string csv = test::SetFixture::readFile(out);
@@ -86,7 +86,7 @@ TEST_F(PrintRun, StoppingOrFailingLeavesTheOldFileWhole) {
     EXPECT_EQ(senpmagicall(s, true, hooks), RunOutcome::Stopped);
     EXPECT_EQ(seen, (std::vector<int>{0, 1}));
     EXPECT_EQ(test::SetFixture::readFile(out), "old report");
-    EXPECT_EQ(s.previousPupil, 1);
+    EXPECT_EQ(s.session.previousPupil, 1);
 
     ui.fileNames.push_back(out);
     FaultInjection::failNthWrite(1);
@@ -104,8 +104,8 @@ TEST_F(PrintRun, TextFileAndEmptyClass) {
     for (size_t at = 0, end; (end = text.find("\r\n", at)) != std::string::npos; at = end + 2)
         EXPECT_LE(end - at, 40u);
     // "One" without a pupil still makes the chosen file, empty.
-    s.currentPupil = -1;
-    s.currentReport = -1;
+    s.session.currentPupil = -1;
+    s.session.currentReport = -1;
     ui.fileNames.push_back(out);
     senpmagicall(s, false);
     EXPECT_EQ(test::SetFixture::readFile(out), "");

@@ -107,7 +107,7 @@ TEST_P(SentenceTest, Reads) {
     f.showScores(0, {0, 1, 2, 3, 4, 5, 6});
     f.h.testLowerCase[0] = c.lowerCase;
     f.h.testHeadings[0].set(c.firstHeading);
-    f.s.testNames[0].testName[0].set(c.name);
+    f.s.settings.testNames[0].testName[0].set(c.name);
     for (auto [kind, value] : c.scores) f.score(0, 0, kind, value);
     EXPECT_EQ(f.compose(), Lines{c.expected});
 }

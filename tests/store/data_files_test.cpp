@@ -1,4 +1,4 @@
-#include "store/data_files.h"
+#include "app/data_files.h"
 
 #include <gtest/gtest.h>
 
@@ -20,7 +20,7 @@ struct DataFiles : ::testing::Test {
     AppState& s = *state;
 
     DataFiles() {
-        s.ui = &ui;
+        s.attach(ui);
         resetForStartUp(s, folder.root);
         folder.writeSharedFiles();
     }
@@ -38,11 +38,11 @@ struct DataFiles : ::testing::Test {
 
 TEST_F(DataFiles, SaversWriteOneRecordInPlace) {
     folder.writeSet(600, 60);
-    s.maxClassIndex = 59;
-    s.maxPupilIndex = 599;
-    s.classTable[59].className.set("Year 3");
+    s.set.maxClassIndex = 59;
+    s.set.maxPupilIndex = 599;
+    s.set.classTable[59].className.set("Year 3");
     savetn(s, 59);
-    s.pupilTable[599] = ProgramFolder::pupil("Christabel Anne Marie", "Smith", 59);
+    s.set.pupilTable[599] = ProgramFolder::pupil("Christabel Anne Marie", "Smith", 59);
     savepn(s, 599);
 
     const auto classBytes = ProgramFolder::read(folder.path("sentname"));
@@ -53,31 +53,30 @@ TEST_F(DataFiles, SaversWriteOneRecordInPlace) {
     EXPECT_EQ(classBytes[1559], 0);
     EXPECT_EQ(ProgramFolder::read(folder.path("senpname")).size(), 600u * 119);
 
-    s.classTable = {};
-    s.pupilTable = {};
+    s.set.classTable = {};
+    s.set.pupilTable = {};
     loadtn(s);
     loadpn(s);
-    EXPECT_EQ(s.classTable[59].className.trimmed(), "Year 3");
-    EXPECT_EQ(s.classTable[58].className.trimmed(), "Class name 59");
-    EXPECT_EQ(s.pupilTable[599].christianName.str(), "Christabel Anne ");
-    EXPECT_EQ(s.pupilTable[599].classIndex, 59);
-    EXPECT_TRUE(s.readingFile.empty());
+    EXPECT_EQ(s.set.classTable[59].className.trimmed(), "Year 3");
+    EXPECT_EQ(s.set.classTable[58].className.trimmed(), "Class name 59");
+    EXPECT_EQ(s.set.pupilTable[599].christianName.str(), "Christabel Anne ");
+    EXPECT_EQ(s.set.pupilTable[599].classIndex, 59);
 }
 
 TEST_F(DataFiles, SharedFilesRoundTrip) {
     loadtestn(s);
     loadheadn(s);
-    EXPECT_EQ(s.testNames[14].testName[0].trimmed(), "Reading test 15");
-    s.testNames[3].testName[4].set("Spelling age");
-    s.headings.charsPerLine = 77;
+    EXPECT_EQ(s.settings.testNames[14].testName[0].trimmed(), "Reading test 15");
+    s.settings.testNames[3].testName[4].set("Spelling age");
+    s.settings.headings.charsPerLine = 77;
     savetestn(s, 3);
     saveheadn(s);
-    s.testNames = {};
-    s.headings = {};
+    s.settings.testNames = {};
+    s.settings.headings = {};
     loadtestn(s);
     loadheadn(s);
-    EXPECT_EQ(s.testNames[3].testName[4].trimmed(), "Spelling age");
-    EXPECT_EQ(s.headings.charsPerLine, 77);
+    EXPECT_EQ(s.settings.testNames[3].testName[4].trimmed(), "Spelling age");
+    EXPECT_EQ(s.settings.headings.charsPerLine, 77);
     EXPECT_EQ(ProgramFolder::read(folder.path("headname")).size(), 2016u);
 }
 
@@ -139,8 +138,8 @@ TEST_F(DataFiles, DamagedFilesGiveAClearReadError) {
     for (const auto& c : cases) {
         folder.writeSharedFiles();
         c.damage(folder);
-        s.maxPupilIndex = 19;
-        s.maxClassIndex = 9;
+        s.set.maxPupilIndex = 19;
+        s.set.maxClassIndex = 9;
         const std::string message = fatal(c.load);
         EXPECT_NE(message.find(c.expected), std::string::npos) << c.what << ": " << message;
         EXPECT_NE(message.find("while reading file: '" + folder.path(c.file) + "'"), std::string::npos) << c.what;
@@ -160,12 +159,12 @@ TEST_F(DataFiles, FailedWriteIsReportedWithTheFileName) {
 }
 
 TEST_F(DataFiles, ValidatePupilIgnoresFreeSlots) {
-    s.maxClassIndex = 9;
-    s.pupilTable[4].classIndex = 200;  // free slot: its bytes are never used
+    s.set.maxClassIndex = 9;
+    s.set.pupilTable[4].classIndex = 200;  // free slot: its bytes are never used
     EXPECT_EQ(validatePupil(s, 4), "");
-    s.pupilTable[4].inUse = -1;
+    s.set.pupilTable[4].inUse = -1;
     EXPECT_NE(validatePupil(s, 4), "");
-    s.pupilTable[4].classIndex = 9;
+    s.set.pupilTable[4].classIndex = 9;
     EXPECT_EQ(validatePupil(s, 4), "");
 }
 

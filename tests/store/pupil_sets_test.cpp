@@ -1,4 +1,4 @@
-#include "store/pupil_sets.h"
+#include "app/pupil_sets.h"
 
 #include <gtest/gtest.h>
 
@@ -40,13 +40,13 @@ TEST_F(PupilSets, FileCheckAcceptsOnlyWholeSetsOfTheAllowedSizes) {
     for (const auto& c : cases) {
         writeSized(folder.path("senchild"), c.reportBytes);
         writeSized(folder.path("sentname"), c.classBytes);
-        s.ui = &program.ui;
+        s.attach(program.ui);
         resetForStartUp(s, folder.root);
         filecheck(s, "Main data", true);
         EXPECT_EQ(s.dataFilesValid, c.valid) << c.message;
         EXPECT_EQ(lastMessage(), c.message);
         if (!c.valid) {
-            EXPECT_EQ(s.maxPupilIndex, 99);
+            EXPECT_EQ(s.set.maxPupilIndex, 99);
         }
     }
 }
@@ -54,7 +54,7 @@ TEST_F(PupilSets, FileCheckAcceptsOnlyWholeSetsOfTheAllowedSizes) {
 TEST_F(PupilSets, AMissingFileCountsAsAnEmptySet) {
     writeSized(folder.path("senchild"), 20 * 12200);
     writeSized(folder.path("sentname"), 10 * 26);
-    s.ui = &program.ui;
+    s.attach(program.ui);
     resetForStartUp(s, folder.root);
     filecheck(s, "Main data", true);
     EXPECT_EQ(lastMessage(), "Incorrect data - Pupils: 0 Classes: 0");
@@ -84,9 +84,9 @@ TEST_F(PupilSets, DefaultSetupWritesClearedFilesOfTheRightSizes) {
 
     EXPECT_TRUE(program.ui.dataShown);
     EXPECT_TRUE(s.dataLoaded);
-    EXPECT_EQ(s.maxPupilIndex, 119);
-    EXPECT_EQ(s.maxClassIndex, 59);
-    EXPECT_EQ(s.currentPupil, -1);
+    EXPECT_EQ(s.set.maxPupilIndex, 119);
+    EXPECT_EQ(s.set.maxClassIndex, 59);
+    EXPECT_EQ(s.session.currentPupil, -1);
     EXPECT_TRUE(program.ui.questions.empty());
 }
 
@@ -100,12 +100,12 @@ TEST_F(PupilSets, SetupOverAnExistingSetAsksFirstAndKeepsItOnNo) {
               "Tallowby will overwrite the following files which are already on your drive: "
               "\nsenchild\nsenpname\nsentname\n are you SURE you want to carry on with the setup?");
     EXPECT_EQ(ProgramFolder::read(folder.path("senpname")), before);
-    EXPECT_EQ(s.currentPupil, 0);
+    EXPECT_EQ(s.session.currentPupil, 0);
 
     program.ui.answers = {true};
     dosetup(s, false, 0, 1);
     EXPECT_EQ(ProgramFolder::read(folder.path("senchild")).size(), 40u * 12200);
-    EXPECT_EQ(s.currentPupil, -1);
+    EXPECT_EQ(s.session.currentPupil, -1);
 }
 
 TEST_F(PupilSets, AnAdditionalSetMadeBySetupIsFoundAgainByLoad) {
@@ -118,15 +118,15 @@ TEST_F(PupilSets, AnAdditionalSetMadeBySetupIsFoundAgainByLoad) {
     dosetup(s, true, 0, 0);
     EXPECT_TRUE(std::filesystem::is_directory(elsewhere + "/SENData"));
     EXPECT_EQ(std::filesystem::file_size(elsewhere + "/SENData/senchild"), 20u * 12200);
-    EXPECT_EQ(s.reportStorePath, folder.path("senchild"));  // the main set stays open
-    EXPECT_EQ(s.currentPupil, 0);
+    EXPECT_EQ(s.set.reportStorePath, folder.path("senchild"));  // the main set stays open
+    EXPECT_EQ(s.session.currentPupil, 0);
 
     program.ui.folders = {elsewhere + "/SENData"};
     loadAdditionalSet(s);
     EXPECT_EQ(lastMessage(), "Data file correctly loaded. It contains 20 pupils and  10 classes.");
-    EXPECT_EQ(s.reportStorePath, elsewhere + "/SENData/senchild");
+    EXPECT_EQ(s.set.reportStorePath, elsewhere + "/SENData/senchild");
     EXPECT_TRUE(program.ui.dataShown);
-    EXPECT_EQ(s.currentPupil, -1);
+    EXPECT_EQ(s.session.currentPupil, -1);
 
     // A second setup in the same place finds the folder and files in their own case.
     program.ui.folders = {elsewhere};
@@ -148,16 +148,16 @@ TEST_F(PupilSets, LoadAcceptsOnlyAFolderNamedSendataInAnyCase) {
     program.ui.folders = {folder.root + "/SENDATA2", "", other};
     loadAdditionalSet(s);
     EXPECT_EQ(lastMessage(), "Sorry this does not appear to be an Tallowby data folder.");
-    EXPECT_EQ(s.reportStorePath, folder.path("senchild"));
+    EXPECT_EQ(s.set.reportStorePath, folder.path("senchild"));
     loadAdditionalSet(s);  // the chooser was quit
     EXPECT_EQ(program.ui.messages.size(), 1u);
     loadAdditionalSet(s);
-    EXPECT_EQ(s.maxPupilIndex, 39);
-    EXPECT_EQ(s.pupilTablePath, other + "/SenPName");
+    EXPECT_EQ(s.set.maxPupilIndex, 39);
+    EXPECT_EQ(s.set.pupilTablePath, other + "/SenPName");
 
     loadMainSet(s);
     EXPECT_EQ(lastMessage(), "Main data file correctly loaded. It contains 20 pupils and  10 classes.");
-    EXPECT_EQ(s.maxPupilIndex, 19);
+    EXPECT_EQ(s.set.maxPupilIndex, 19);
 }
 
 TEST_F(PupilSets, ARejectedSetLeavesNoDataAndWritesNothing) {
@@ -168,7 +168,7 @@ TEST_F(PupilSets, ARejectedSetLeavesNoDataAndWritesNothing) {
     writeSized(bad + "/senchild", 72 * 12200);
     writeSized(bad + "/senpname", 0);
     writeSized(bad + "/sentname", 10 * 26);
-    s.selectionGrid[0] = 2;
+    s.session.selectionGrid[0] = 2;
     program.ui.folders = {bad};
     loadAdditionalSet(s);
     EXPECT_EQ(lastMessage(), "Incorrect data - Pupils: 72 Classes: 10");

@@ -137,7 +137,7 @@ private slots:
         QVERIFY(e.h.fatalMessages.empty());
         QVERIFY(cliPupils(folder->path()).contains("3\t1\tEve\tClark\tG\t29/2/04\t3\n"));
         QCOMPARE(entries(e.w().chooser(1)), (QStringList{"Adams Amy", "Brown Tom", "Clark Eve"}));
-        QCOMPARE(e.s().currentPupil, 3);
+        QCOMPARE(e.s().session.currentPupil, 3);
     }
 
     void alterToAnotherClassMovesThePupilThere() {
@@ -163,12 +163,12 @@ private slots:
         e.w().chcomClick(kDeletePupilButton);
         QVERIFY(!cliPupils(folder->path()).contains("Amy"));
         QCOMPARE(entries(e.w().chooser(1)), QStringList{"Brown Tom"});
-        QCOMPARE(e.s().currentPupil, 0);
+        QCOMPARE(e.s().session.currentPupil, 0);
     }
 
     void reportDetailsTransferThenCancel() {
         EditingWindow e(folder->path());
-        PupilReports& buffer = e.s().reportBuffer;
+        PupilReports& buffer = e.s().session.reportBuffer;
         buffer.setNotes(1, "Copied notes");
         buffer.setSelection(1, 0, 0 * 16 + 4, 0 * 8 + 0);  // subject 1, section 1, item 1: alternative 4
         buffer.setSelectionCount(1, 1);
@@ -184,8 +184,8 @@ private slots:
         });
         e.w().chcomClick(kReportDetailsButton);
         QCOMPARE(buffer.notes(0), "Copied notes" + std::string(286, ' '));
-        QCOMPARE(e.s().selectionGrid[gridIndex(0, 0, 0)], 4);
-        QCOMPARE(e.s().pupilTable[1].reportStages[0], 0);
+        QCOMPARE(e.s().session.selectionGrid[gridIndex(0, 0, 0)], 4);
+        QCOMPARE(e.s().set.pupilTable[1].reportStages[0], 0);
     }
 
     void headingsQuitThenOk() {
@@ -287,7 +287,7 @@ private slots:
 
     void viewAllShowsTheGridAsItStandsWithItsWordCount() {
         EditingWindow e(folder->path());
-        e.s().selectionGrid[gridIndex(0, 0, 0)] = 2;  // chosen, not yet stored
+        e.s().session.selectionGrid[gridIndex(0, 0, 0)] = 2;  // chosen, not yet stored
         QString shown, count;
         bool readOnly = false;
         e.h.then<ReportOutputWindow>([&](ReportOutputWindow& d) {

@@ -12,11 +12,12 @@
 #include <QTest>
 #include <QToolButton>
 
+#include "app/comment_bank_files.h"
 #include "app/shared_routines.h"
 #include "comments/comment_files.h"
 #include "program_folder.h"
 #include "store/file_io.h"
-#include "store/report_store.h"
+#include "app/report_buffer.h"
 #include "ui/comment_grid.h"
 #include "ui/grid_cell.h"
 #include "ui/link_dialog.h"
@@ -86,7 +87,7 @@ private slots:
         QCOMPARE(w.chooser(0)->itemText(0), QStringLiteral("Class  1: Oak") + QString(21, ' '));
         QCOMPARE(w.chooser(0)->currentIndex(), 0);
         QCOMPARE(entries(w.chooser(1)), (QStringList{"Adams Amy", "Brown Tom"}));
-        QCOMPARE(h.state->currentPupil, 1);
+        QCOMPARE(h.state->session.currentPupil, 1);
         QCOMPARE(w.chooser(2)->count(), 8);
         QCOMPARE(w.chooser(2)->itemText(3), QStringLiteral("Report:  4: "));
         QVERIFY(w.grid()->isVisibleTo(&w));
@@ -109,20 +110,20 @@ private slots:
         ui::MainWindow& w = *h.window;
         w.comboClick(0, 1);
         QCOMPARE(entries(w.chooser(1)), QStringList{"Young Zoe"});
-        QCOMPARE(h.state->currentPupil, 2);
+        QCOMPARE(h.state->session.currentPupil, 2);
         w.comboClick(0, 2);  // a class without pupils
         QCOMPARE(w.chooser(1)->count(), 0);
         QCOMPARE(w.chooser(2)->count(), 0);
-        QCOMPARE(h.state->currentReport, -1);
+        QCOMPARE(h.state->session.currentReport, -1);
         w.senimgClick(cellNumber(1, 1));
         QCOMPARE(h.dialogsShown, 0);
 
         w.comboClick(0, 0);
         w.comboClick(1, 1);
-        QCOMPARE(h.state->currentPupil, 0);
+        QCOMPARE(h.state->session.currentPupil, 0);
         QCOMPARE(w.chooser(1)->currentIndex(), 1);
         w.comboClick(2, 5);
-        QCOMPARE(h.state->currentReport, 5);
+        QCOMPARE(h.state->session.currentReport, 5);
         QCOMPARE(w.chooser(2)->currentIndex(), 5);
         QVERIFY(h.fatalMessages.empty());
     }
@@ -167,7 +168,7 @@ private slots:
         QCOMPARE(w.statusLabel(1)->text(), QStringLiteral("Test Results"));
 
         w.subiconClick(3);
-        QCOMPARE(h.state->currentSubject, 3);
+        QCOMPARE(h.state->session.currentSubject, 3);
         QVERIFY(w.subjectButton(3)->isChecked());
         QCOMPARE(w.statusLabel(0)->text().trimmed(), QStringLiteral("Spelling"));
         QCOMPARE(w.statusLabel(2)->text(), QStringLiteral("1: "));
@@ -199,7 +200,7 @@ private slots:
             QVERIFY(h.fatalMessages.empty());
         }
         WindowHarness again(folder->path());
-        QCOMPARE(again.state->currentPupil, 1);
+        QCOMPARE(again.state->session.currentPupil, 1);
         QCOMPARE(shownStripCell(*again.window, cell), 3 * 6 + 1);
         again.window->senexitClick();
         QCOMPARE(again.quits, 1);
@@ -252,11 +253,11 @@ private slots:
         });
         h.window->senimgClick(cellNumber(0, 26));
         QVERIFY(h.fatalMessages.empty());
-        QCOMPARE(h.state->reportBuffer.testScore(0, 0, 1, 0), 98);
-        QCOMPARE(h.state->reportBuffer.testScore(0, 0, 1, 6), 4);
+        QCOMPARE(h.state->session.reportBuffer.testScore(0, 0, 1, 0), 98);
+        QCOMPARE(h.state->session.reportBuffer.testScore(0, 0, 1, 6), 4);
 
         WindowHarness again(folder->path());  // the name was written at once
-        QCOMPARE(QString::fromStdString(again.state->testNames[0].testName[1].trimmed()),
+        QCOMPARE(QString::fromStdString(again.state->settings.testNames[0].testName[1].trimmed()),
                  QStringLiteral("Salford Reading"));
     }
 
@@ -282,12 +283,12 @@ private slots:
         QCOMPARE(shownStripCell(w, cellNumber(1, 3)), 7 * 6 + 1);
         QCOMPARE(shownStripCell(w, cellNumber(4, 3)), 7 * 6 + 4);
         QCOMPARE(shownStripCell(w, cellNumber(2, 3)), 2);
-        QCOMPARE(h.state->headings.linkFlags[4], 1);
+        QCOMPARE(h.state->settings.headings.linkFlags[4], 1);
     }
 
     void fullReportRefusesAnotherChoice() {
         WindowHarness h(folder->path());
-        for (int n = 0; n < kMaxSelections; ++n) h.state->selectionGrid[180 + n] = 1;  // subjects 1 and 2
+        for (int n = 0; n < kMaxSelections; ++n) h.state->session.selectionGrid[180 + n] = 1;  // subjects 1 and 2
         h.then<SelectionDialogView>([&h](SelectionDialogView& d) {
             d.brickimClick(2);
             QVERIFY(!d.isHidden() || h.script.messages.size() == 1);

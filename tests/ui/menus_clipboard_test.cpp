@@ -4,7 +4,7 @@
 
 #include "menus_fixture.h"
 #include "printing_suite.h"
-#include "store/clipboard.h"
+#include "app/clipboard.h"
 
 using namespace tallowby;
 using namespace tallowby::test;
@@ -13,7 +13,7 @@ namespace {
 
 std::vector<std::string> pupilsOfClass(AppState& s, int classSlot) {
     std::vector<std::string> names;
-    for (int slot : pupilsOfClassInListOrder(s, classSlot)) names.push_back(s.pupilTable[slot].surname.trimmed());
+    for (int slot : pupilsOfClassInListOrder(s, classSlot)) names.push_back(s.set.pupilTable[slot].surname.trimmed());
     return names;
 }
 
@@ -53,7 +53,7 @@ void MenusClipboardTest::cutClearsThePupilsOfTheClass() {
     w.pickPupils({{"Adams Amy"}});
     w.trigger("copypup1");
     QCOMPARE(pupilsOfClass(w.s(), 0), (std::vector<std::string>{"Brown", "Cole"}));
-    QCOMPARE(w.s().currentPupil, 0);  // the first remaining pupil
+    QCOMPARE(w.s().session.currentPupil, 0);  // the first remaining pupil
     QVERIFY(w.h->window->action(QStringLiteral("pastepup"))->isEnabled());
 }
 
@@ -77,10 +77,10 @@ void MenusClipboardTest::selectPupilsInCopyModeHasNoReportList() {
 void MenusClipboardTest::pasteIntoAFullSetWarns() {
     MenuWindow w;
     AppState& s = w.s();
-    for (int slot = 4; slot <= s.maxPupilIndex; ++slot) {  // fill every free slot but one
+    for (int slot = 4; slot <= s.set.maxPupilIndex; ++slot) {  // fill every free slot but one
         if (slot == 19) continue;
-        s.pupilTable[slot].inUse = -1;
-        s.pupilTable[slot].classIndex = 2;
+        s.set.pupilTable[slot].inUse = -1;
+        s.set.pupilTable[slot].classIndex = 2;
         savepn(s, slot);
     }
     w.pickPupils({{"Adams Amy"}, {"Brown Tom"}});
@@ -89,7 +89,7 @@ void MenusClipboardTest::pasteIntoAFullSetWarns() {
     w.trigger("pastepup");
     QCOMPARE(w.script().messages.back().text, fullWarningText("paste all these pupil details"));
     QCOMPARE(s.copyCount, 0);  // the clipboard is shortened to what fitted
-    QCOMPARE(s.pupilTable[19].inUse, int16_t(-1));
+    QCOMPARE(s.set.pupilTable[19].inUse, int16_t(-1));
 }
 
 static const bool registered = registerPrintingSuite<MenusClipboardTest>();

@@ -6,7 +6,7 @@
 
 #include "menus_fixture.h"
 #include "printing_suite.h"
-#include "store/data_files.h"
+#include "app/data_files.h"
 #include "ui/dialogs/export_options_dialog.h"
 #include "ui/dialogs/setup_dialog.h"
 
@@ -27,25 +27,25 @@ void MenusEndToEndTest::newSetToAdditionalSet() {
     // A new main set with the default sizes.
     w.h->then<ui::SetupDialog>([](ui::SetupDialog& d) { d.button(0)->click(); });
     w.trigger("sup0");
-    QCOMPARE(s.maxPupilIndex, 119);
+    QCOMPARE(s.set.maxPupilIndex, 119);
     QVERIFY(w.h->window->banner()->isHidden());
 
     // Three pupils in class 1, each with a comment chosen in subject 1.
-    s.classTable[0].className.set("Oak");
+    s.set.classTable[0].className.set("Oak");
     savetn(s, 0);
     const char* names[3][2] = {{"Ann", "Ames"}, {"Ben", "Bell"}, {"Cat", "Cox"}};
     for (int slot = 0; slot < 3; ++slot) {
-        s.pupilTable[slot].inUse = -1;
-        s.pupilTable[slot].christianName.set(names[slot][0]);
-        s.pupilTable[slot].surname.set(names[slot][1]);
-        s.pupilTable[slot].gender.set(slot == 1 ? "B" : "G");
+        s.set.pupilTable[slot].inUse = -1;
+        s.set.pupilTable[slot].christianName.set(names[slot][0]);
+        s.set.pupilTable[slot].surname.set(names[slot][1]);
+        s.set.pupilTable[slot].gender.set(slot == 1 ? "B" : "G");
         savepn(s, slot);
     }
     for (int a = 0; a < kAlternatives; ++a) s.commentBank.setText(0, 0, 0, a, "X reads book " + std::to_string(a + 1));
     senpupud(s, 0);
     for (int line = 0; line < 3; ++line) {
         w.h->window->comboClick(1, line);  // leaving a pupil stores its choices
-        s.selectionGrid[gridIndex(0, 0, 0)] = static_cast<uint8_t>(line + 1);
+        s.session.selectionGrid[gridIndex(0, 0, 0)] = static_cast<uint8_t>(line + 1);
     }
     w.h->window->comboClick(1, 0);
 
@@ -98,11 +98,11 @@ void MenusEndToEndTest::newSetToAdditionalSet() {
     w.trigger("copypup0");
     w.script().folders.push_back(stick + "/SENData");
     w.trigger("loadpf1");
-    QCOMPARE(s.maxPupilIndex, 19);
+    QCOMPARE(s.set.maxPupilIndex, 19);
     w.script().answers.push_back(true);
     w.trigger("pastepup");
     std::vector<std::string> pasted;
-    for (int slot : pupilsOfClassInListOrder(s, 0)) pasted.push_back(s.pupilTable[slot].surname.trimmed());
+    for (int slot : pupilsOfClassInListOrder(s, 0)) pasted.push_back(s.set.pupilTable[slot].surname.trimmed());
     QCOMPARE(pasted, (std::vector<std::string>{"Bell", "Cox"}));
 
     // Pasted with their reports: Cat's stored choice came along.

@@ -39,7 +39,7 @@ void MenusExchangeTest::exportDialogShowsItsOptions() {
         QCOMPARE(d.button(3)->text(), QStringLiteral("Click here to select Test data to Export"));
     });
     w.trigger("expup0");
-    QCOMPARE(w.s().headings.exportFields[3], uint8_t(0));  // the close box stores nothing
+    QCOMPARE(w.s().settings.headings.exportFields[3], uint8_t(0));  // the close box stores nothing
 }
 
 void MenusExchangeTest::exportSelectionThenImportIntoAnotherClass() {
@@ -56,7 +56,7 @@ void MenusExchangeTest::exportSelectionThenImportIntoAnotherClass() {
     w.trigger("expup1");
     QCOMPARE(readFile(exported), std::string("\"Tom\",\"Brown\",\"B\"\r\n\"Amy\",\"Adams\",\"G\"\r\n"));
     QCOMPARE(w.script().proposedNames.back(), std::string("SENexport"));
-    QCOMPARE(w.s().headings.exportFields[0], uint8_t(1));
+    QCOMPARE(w.s().settings.headings.exportFields[0], uint8_t(1));
 
     w.h->window->comboClick(0, 1);  // class Ash
     QStringList summary;
@@ -75,14 +75,14 @@ void MenusExchangeTest::exportSelectionThenImportIntoAnotherClass() {
     w.trigger("impmenu");
     QCOMPARE(summary, (QStringList{QStringLiteral("Tom Brown B"), QStringLiteral("Amy Adams G")}));
     std::vector<std::string> ash;
-    for (int slot : pupilsOfClassInListOrder(w.s(), 1)) ash.push_back(w.s().pupilTable[slot].surname.trimmed());
+    for (int slot : pupilsOfClassInListOrder(w.s(), 1)) ash.push_back(w.s().set.pupilTable[slot].surname.trimmed());
     QCOMPARE(ash, (std::vector<std::string>{"Adams", "Brown", "Young"}));
     QVERIFY(w.h->fatalMessages.empty());
 }
 
 void MenusExchangeTest::testDataDialogKeepsTicksOnlyOnOk() {
     MenuWindow w;
-    w.s().headings.exportFields[3] = 1;
+    w.s().settings.headings.exportFields[3] = 1;
     w.h->then<ui::ExportOptionsDialog>([&](ui::ExportOptionsDialog& d) {
         w.h->then<ui::TestDataQtDialog>([](ui::TestDataQtDialog& t) {
             QCOMPARE(t.windowTitle(), QStringLiteral("Test data to Import"));
@@ -102,9 +102,9 @@ void MenusExchangeTest::testDataDialogKeepsTicksOnlyOnOk() {
         d.button(3)->click();
     });
     w.trigger("impmenu");
-    QCOMPARE(w.s().headings.exportTests[5], uint8_t(1));
-    QCOMPARE(w.s().headings.exportTests[6], uint8_t(0));
-    QCOMPARE(w.s().headings.exportScoreKinds[4], uint8_t(1));
+    QCOMPARE(w.s().settings.headings.exportTests[5], uint8_t(1));
+    QCOMPARE(w.s().settings.headings.exportTests[6], uint8_t(0));
+    QCOMPARE(w.s().settings.headings.exportScoreKinds[4], uint8_t(1));
 }
 
 static const bool registered = registerPrintingSuite<MenusExchangeTest>();

@@ -12,8 +12,8 @@
 
 #include "app/main_lists.h"
 #include "program_folder.h"
-#include "report/select_pupils.h"
-#include "store/data_files.h"
+#include "app/select_pupils.h"
+#include "app/data_files.h"
 #include "ui/dialogs/select_pupils_dialog.h"
 #include "window_harness.h"
 
@@ -49,13 +49,13 @@ public:
         h = std::make_unique<WindowHarness>(folder.path());
         if (withSet) {
             AppState& st = s();
-            st.pupilTable[3].inUse = -1;
-            st.pupilTable[3].christianName.set("Cal");
-            st.pupilTable[3].surname.set("Cole");
+            st.set.pupilTable[3].inUse = -1;
+            st.set.pupilTable[3].christianName.set("Cal");
+            st.set.pupilTable[3].surname.set("Cole");
             savepn(st, 3);
             senpupud(st, 0);
-            st.headings.headerPrint[2] = 1;  // each report starts with "Name:..."
-            st.headings.headerLabels[1].set("Name:");
+            st.settings.headings.headerPrint[2] = 1;  // each report starts with "Name:..."
+            st.settings.headings.headerLabels[1].set("Name:");
         }
     }
 

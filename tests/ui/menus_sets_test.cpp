@@ -73,8 +73,8 @@ void MenusSetsTest::setupOfTheMainSetAsksBeforeOverwriting() {
     QCOMPARE(sizeOf(w.file("SENDATA/senchild")), qint64(1464000));
     QCOMPARE(sizeOf(w.file("SENDATA/senpname")), qint64(14280));
     QCOMPARE(sizeOf(w.file("SENDATA/sentname")), qint64(1560));
-    QCOMPARE(w.s().maxPupilIndex, 119);
-    QCOMPARE(w.s().currentPupil, -1);  // the new set is empty
+    QCOMPARE(w.s().set.maxPupilIndex, 119);
+    QCOMPARE(w.s().session.currentPupil, -1);  // the new set is empty
     QVERIFY(w.h->fatalMessages.empty());
 }
 
@@ -86,20 +86,20 @@ void MenusSetsTest::additionalSetIsMadeElsewhereAndLoaded() {
     w.script().folders.push_back(elsewhere);
     w.trigger("sup1");
     QCOMPARE(sizeOf(elsewhere + "/SENData/senchild"), qint64(40 * 12200));
-    QCOMPARE(w.s().maxPupilIndex, 19);  // the main set is still shown
-    QCOMPARE(w.s().currentPupil, 1);
+    QCOMPARE(w.s().set.maxPupilIndex, 19);  // the main set is still shown
+    QCOMPARE(w.s().session.currentPupil, 1);
 
     w.script().folders.push_back(elsewhere + "/SENData");
     w.trigger("loadpf1");
     QCOMPARE(w.script().messages.back().text,
              std::string("Data file correctly loaded. It contains 40 pupils and  10 classes."));
-    QCOMPARE(w.s().maxPupilIndex, 39);
-    QCOMPARE(w.s().currentPupil, -1);
+    QCOMPARE(w.s().set.maxPupilIndex, 39);
+    QCOMPARE(w.s().session.currentPupil, -1);
 
     w.trigger("loadpf0");
     QCOMPARE(w.script().messages.back().text,
              std::string("Main data file correctly loaded. It contains 20 pupils and  10 classes."));
-    QCOMPARE(w.s().currentPupil, 1);
+    QCOMPARE(w.s().session.currentPupil, 1);
 }
 
 void MenusSetsTest::loadRefusesAFolderNotNamedSendata() {
@@ -107,7 +107,7 @@ void MenusSetsTest::loadRefusesAFolderNotNamedSendata() {
     w.script().folders.push_back(w.file("SENDATA2"));
     w.trigger("loadpf1");
     QCOMPARE(w.script().messages.back().text, std::string("Sorry this does not appear to be an Tallowby data folder."));
-    QCOMPARE(w.s().currentPupil, 1);  // the main set stays open
+    QCOMPARE(w.s().session.currentPupil, 1);  // the main set stays open
 }
 
 static const bool registered = registerPrintingSuite<MenusSetsTest>();

@@ -1,3 +1,4 @@
+#include "app/comment_bank_files.h"
 #include "program_folder.h"
 
 #include <QDir>
@@ -6,8 +7,8 @@
 #include "app/startup.h"
 #include "app/ui_port.h"
 #include "comments/comment_files.h"
-#include "store/data_files.h"
-#include "store/pupil_sets.h"
+#include "app/data_files.h"
+#include "app/pupil_sets.h"
 #include "store/records_codec.h"
 
 namespace tallowby::test {
@@ -74,22 +75,22 @@ void ProgramFolder::writeHeadings() {
 void ProgramFolder::writePupilSet() {
     AppState s;
     NullUi ui;
-    s.ui = &ui;
+    s.attach(ui);
     resetForStartUp(s, path());
     dosetup(s, false, 0, 0);  // 10 classes, 20 pupils
-    s.classTable[0].className.set("Oak");
-    s.classTable[1].className.set("Ash");
+    s.set.classTable[0].className.set("Oak");
+    s.set.classTable[1].className.set("Ash");
     savetn(s, 0);
     savetn(s, 1);
-    s.pupilTable[0] = pupil("Tom", "Brown", "B", 0);
-    s.pupilTable[1] = pupil("Amy", "Adams", "G", 0);
-    s.pupilTable[2] = pupil("Zoe", "Young", "G", 1);
+    s.set.pupilTable[0] = pupil("Tom", "Brown", "B", 0);
+    s.set.pupilTable[1] = pupil("Amy", "Adams", "G", 0);
+    s.set.pupilTable[2] = pupil("Zoe", "Young", "G", 1);
     for (int slot = 0; slot < 3; ++slot) savepn(s, slot);
 }
 
 void ProgramFolder::writeCommentFile(int subject, int item) {
     AppState s;
-    s.programFolder = path();
+    s.files.folder = path();
     for (int sec = 0; sec < kSections; ++sec)
         for (int a = 0; a < kAlternatives; ++a)
             s.commentBank.setText(subject, sec, item, a,

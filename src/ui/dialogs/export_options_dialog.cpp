@@ -6,7 +6,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "report/select_pupils.h"
+#include "app/select_pupils.h"
 #include "ui/dialogs/select_pupils_dialog.h"
 #include "ui/dialogs/test_data_dialog.h"
 #include "ui/text_codec.h"
@@ -99,7 +99,6 @@ void ExportOptionsDialog::quitClicked() {
 
 void ExportOptionsDialog::testDataClicked() {
     TestDataQtDialog timpform(s_, model_.testDataDialog(), this);
-    s_.dialogResult = false;
     runner_(timpform);
 }
 
@@ -108,8 +107,7 @@ void expupClick(AppState& s, int index, const ModalRunner& runner, const Guard& 
     if (index == 1) {
         s.selectMode = kSelectExport;
         SelectPupilsForm form;
-        choosesome(s, form, selectPupilsShower(s, runner, parent));
-        if (!s.dialogResult) return;
+        if (!choosesome(s, form, selectPupilsShower(s, runner, parent))) return;
         scope = ExportScope::Selection;
     }
     ExportOptionsDialog expopt(s, ExchangeDirection::Export, scope, runner, guard, parent);

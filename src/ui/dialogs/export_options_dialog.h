@@ -6,7 +6,7 @@
 #include <QDialog>
 #include <array>
 
-#include "exchange/exchange_dialogs.h"
+#include "app/exchange_dialogs.h"
 #include "ui/fatal_guard.h"
 #include "ui/modal_runner.h"
 

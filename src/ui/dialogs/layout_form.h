@@ -5,7 +5,7 @@
 #include <array>
 #include <functional>
 
-#include "report/layout_dialog_logic.h"
+#include "app/layout_dialog_logic.h"
 
 class QCheckBox;
 class QLineEdit;

@@ -17,7 +17,7 @@ QString RunProgressDialog::pupilLabel(int done, int total) const {
     const int slot = s_.pupilReportList[done].pupil;
     QString name;
     if (slot >= 0 && slot < kPupilSlots) {
-        const PupilEntry& pupil = s_.pupilTable[slot];
+        const PupilEntry& pupil = s_.set.pupilTable[slot];
         name = toQt(pupil.christianName.trimmed() + " " + pupil.surname.trimmed()).trimmed();
     }
     return QStringLiteral("Composing the report of %1 (%2 of %3)").arg(name).arg(done + 1).arg(total);

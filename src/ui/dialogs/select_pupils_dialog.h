@@ -5,7 +5,7 @@
 #include <array>
 
 #include "app/app_state.h"
-#include "report/select_pupils.h"
+#include "app/select_pupils.h"
 #include "ui/modal_runner.h"
 
 class QGroupBox;

@@ -8,7 +8,7 @@
 #include <QVBoxLayout>
 
 #include "store/dates.h"
-#include "store/pupil_sets.h"
+#include "app/pupil_sets.h"
 #include "ui/text_codec.h"
 
 namespace tallowby::ui {
@@ -83,10 +83,9 @@ void SetupDialog::putspace() {
 
 void supClick(AppState& s, int index, const ModalRunner& runner, QWidget* parent) {
     SetupDialog supform(s, parent);
-    s.dialogResult = false;
     runner(supform);
-    s.dialogResult = supform.result() == QDialog::Accepted;
-    if (!s.dialogResult || supform.classLine() < 0 || supform.pupilLine() < 0) return;
+    const bool confirmed = supform.result() == QDialog::Accepted;
+    if (!confirmed || supform.classLine() < 0 || supform.pupilLine() < 0) return;
     dosetup(s, index == 1, supform.classLine(), supform.pupilLine());
 }
 

@@ -5,7 +5,7 @@
 #include <QDialog>
 #include <array>
 
-#include "exchange/exchange_dialogs.h"
+#include "app/exchange_dialogs.h"
 
 class QCheckBox;
 class QGroupBox;

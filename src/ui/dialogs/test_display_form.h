@@ -5,7 +5,7 @@
 #include <QDialog>
 #include <array>
 
-#include "report/layout_dialog_logic.h"
+#include "app/layout_dialog_logic.h"
 
 class QButtonGroup;
 class QCheckBox;

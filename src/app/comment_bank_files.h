@@ -1,0 +1,15 @@
+#pragma once
+// The comment bank's files for the program: a failed read or write ends the
+// program with its message, naming the file.
+#include <string>
+
+#include "app/app_state.h"
+
+namespace tallowby {
+
+std::string comfname(const AppState& s, int item, int subject);
+void savecom(AppState& s, int item, int subject);  // writes the item's file, marks it present
+void loadcom(AppState& s, int item, int subject);  // reads the item's file when there is one
+void loadallcom(AppState& s);
+
+}  // namespace tallowby

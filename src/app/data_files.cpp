@@ -1,0 +1,69 @@
+// The data files for the program: the missing-file check before each load,
+// and the program's read and save messages for every failure.
+#include "app/data_files.h"
+
+#include "app/shared_routines.h"
+
+namespace tallowby {
+
+namespace {
+
+// Runs a load after the missing-file check; any failure ends the program.
+template <typename Load>
+void loading(AppState& s, const std::string& path, Load load) {
+    fileExistsOrQuit(s, path, true);
+    try {
+        load();
+    } catch (const IoError& error) {
+        reportReadError(s, error);
+    }
+}
+
+template <typename Save>
+void saving(AppState& s, Save save) {
+    try {
+        save();
+    } catch (const IoError& error) {
+        reportSaveError(s, error);
+    }
+}
+
+}  // namespace
+
+void loadtestn(AppState& s) {
+    loading(s, s.files.testNamesPath(), [&] { s.settings.loadTestNames(s.files); });
+}
+
+void savetestn(AppState& s, int subject) {
+    saving(s, [&] { s.settings.saveTestNames(s.files, subject); });
+}
+
+void loadtn(AppState& s) {
+    loading(s, s.set.classTablePath, [&] { s.set.loadClassTable(); });
+}
+
+void savetn(AppState& s, int classSlot) {
+    saving(s, [&] { s.set.saveClass(classSlot); });
+}
+
+void loadpn(AppState& s) {
+    loading(s, s.set.pupilTablePath, [&] { s.set.loadPupilTable(); });
+}
+
+void savepn(AppState& s, int pupilSlot) { s.set.savePupil(pupilSlot); }
+
+void writePupilEntry(AppState& s, int pupilSlot) {
+    saving(s, [&] { s.set.savePupil(pupilSlot); });
+}
+
+void loadheadn(AppState& s) {
+    loading(s, s.files.headingsPath(), [&] { s.settings.loadHeadings(s.files); });
+}
+
+void saveheadn(AppState& s) {
+    saving(s, [&] { s.settings.saveHeadings(s.files); });
+}
+
+void mainfnames(AppState& s) { s.set.useFiles(s.files.mainSetPaths()); }
+
+}  // namespace tallowby

@@ -1,0 +1,74 @@
+// Storing imported pupils in the free slots of the open pupil file set.
+#include "app/import_store.h"
+
+#include <algorithm>
+
+#include "app/main_lists.h"
+#include "app/shared_routines.h"
+#include "app/ui_port.h"
+#include "exchange/exchange_columns.h"
+#include "app/report_buffer_loan.h"
+#include "app/data_files.h"
+#include "store/dates.h"
+#include "app/report_buffer.h"
+
+namespace tallowby {
+
+void impchild(AppState& s, const ImportRecord& record, int p) {
+    clallreports(s, p);
+    clpupil(s, p);
+    PupilEntry& pupil = s.set.pupilTable[p];
+    const auto& fields = s.settings.headings.exportFields;
+    pupil.christianName.set(record.christianName.trimmed());
+    pupil.surname.set(record.surname.trimmed());
+    pupil.classIndex = static_cast<uint8_t>(s.session.currentClass);
+    pupil.inUse = -1;
+    if (optionOn(fields[0])) pupil.gender = record.gender;
+    if (optionOn(fields[1])) pupil.dateOfBirth = record.dateOfBirth;
+    if (optionOn(fields[2])) pupil.senStage = record.senStage;
+    for (const TestColumn& c : testColumns(s.settings.headings)) {
+        s.session.reportBuffer.setTestScore(0, c.subject, c.test, c.value,
+                                    record.testValues[ImportRecord::testIndex(c.subject, c.test, c.value)]);
+    }
+    writePupilEntry(s, p);
+    writeRecordAt(s, p);
+}
+
+ImportStoreResult storeImportTable(AppState& s, const ImportTable& table) {
+    ImportStoreResult result;
+    const int total = static_cast<int>(table.records.size());
+    if (total == 0) return result;
+    savepup(s, s.session.currentPupil, true);
+    {
+        ReportBufferLoan loan(s);
+        const int lastSlot = std::min(s.set.maxPupilIndex, kPupilSlots - 1);
+        for (int p = 0; p <= lastSlot && result.stored < total; ++p) {
+            if (s.set.pupilTable[p].inUse != 0) continue;
+            impchild(s, table.records[result.stored], p);
+            ++result.stored;
+        }
+        loan.giveBackByForgetting();
+    }
+    result.notStored = total - result.stored + table.linesNotRead;
+    senpupud(s, 0);
+    return result;
+}
+
+std::string importStoredMessage(const ImportStoreResult& result) {
+    std::string message = "Pupils stored:" + signPadded(result.stored) + ".";
+    if (result.notStored > 0) {
+        message += " Lines not stored:" + signPadded(result.notStored) +
+                   ", as the maximum number of pupils has been exceeded. Please delete any unwanted pupil names, "
+                   "or create an additional file using Setup, and import the remaining lines.";
+    }
+    return message;
+}
+
+ImportStoreResult impallchild(AppState& s, const ImportTable& table) {
+    if (table.importLast() < 0) return {};
+    const ImportStoreResult result = storeImportTable(s, table);
+    s.ui->showMessage(importStoredMessage(result), kProgramTitle, MessageIcon::Information);
+    return result;
+}
+
+}  // namespace tallowby

@@ -1,0 +1,92 @@
+// The working report record of the pupil on screen and its report in the grid.
+#include "app/report_buffer.h"
+
+#include <stdexcept>
+
+#include "app/data_files.h"
+#include "app/main_lists.h"
+#include "app/shared_routines.h"
+
+namespace tallowby {
+
+void putrepscore(AppState& s) {
+    if (s.session.currentReport == -1) return;
+    foldGrid(s.session.selectionGrid, s.session.reportBuffer, s.session.currentReport);
+}
+
+void getrepscore(AppState& s) {
+    try {
+        unfoldReport(s.session.reportBuffer, s.session.currentReport, s.session.selectionGrid, s.set.reportStorePath);
+    } catch (const IoError& error) {
+        reportReadError(s, error);
+    }
+}
+
+bool reportIsFull(const AppState& s) { return chosenCellCount(s.session.selectionGrid) >= kMaxSelections; }
+
+void clreport(AppState& s, int pupilSlot, int report) {
+    clearReport(s.session.reportBuffer, s.set.pupilTable.at(pupilSlot), report);
+}
+
+void clallreports(AppState& s, int pupilSlot) {
+    clearAllReports(s.session.reportBuffer, s.set.pupilTable.at(pupilSlot));
+}
+
+void clpupil(AppState& s, int pupilSlot) { clearPupilEntry(s.set.pupilTable.at(pupilSlot)); }
+
+void loadpup(AppState& s, int pupilSlot) {
+    fileExistsOrQuit(s, s.set.reportStorePath, true);
+    try {
+        s.session.reportBuffer = s.set.readReportRecord(pupilSlot);
+    } catch (const IoError& error) {
+        reportReadError(s, error);
+    }
+    getrepscore(s);
+    s.session.reportBufferSaved = false;
+}
+
+void writeRecordAt(AppState& s, int pupilSlot) {
+    try {
+        s.set.writeReportRecord(pupilSlot, s.session.reportBuffer);
+    } catch (const IoError& error) {
+        reportSaveError(s, error);
+    }
+    s.session.reportBufferSaved = true;
+}
+
+void freeSlot(AppState& s, int pupilSlot) {
+    clallreports(s, pupilSlot);
+    clpupil(s, pupilSlot);
+    s.set.savePupil(pupilSlot);
+    s.set.writeReportRecord(pupilSlot, s.session.reportBuffer);
+    s.session.reportBufferSaved = true;
+}
+
+void clearSlotOnDisc(AppState& s, int pupilSlot) {
+    try {
+        freeSlot(s, pupilSlot);
+    } catch (const IoError& error) {
+        reportSaveError(s, error);
+    }
+}
+
+void savepup(AppState& s, int pupilSlot, bool fold) {
+    if (pupilSlot == -1 || s.session.reportBufferSaved) return;
+    if (fold) putrepscore(s);
+    writeRecordAt(s, pupilSlot);
+}
+
+void newpup(AppState& s, int line, bool saveFirst) {
+    const int slot = slotOfLine(s.session.lists.pupilEntries.at(line));
+    if (slot < 0 || slot > s.set.maxPupilIndex) throw std::out_of_range("pupil list line names no pupil slot");
+    s.session.currentPupil = slot;
+    if (slot != s.session.previousPupil) {
+        if (saveFirst && s.session.previousPupil >= 0) savepup(s, s.session.previousPupil, true);
+        s.session.currentReport = 0;
+        loadpup(s, slot);
+        newsub(s, false);
+    }
+    s.session.previousPupil = s.session.currentPupil;
+}
+
+}  // namespace tallowby

@@ -1,0 +1,75 @@
+#pragma once
+// The Select Pupils dialog (someform) as data. It picks pupils of the current
+// class for printing and export (each with one of its reports) or for copy and
+// cut. The Qt dialog only shows this model and forwards clicks to it; what the
+// lists hold and what OK stores is decided here.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/app_state.h"
+
+namespace tallowby {
+
+enum SelectMode { kSelectPrint = 0, kSelectCopy = 1, kSelectCut = 2, kSelectExport = 3 };
+
+// The lists of someform, by their control index.
+enum SomeFormList { kPrintList = 0, kPupilList = 1, kReportList = 2 };
+// Its two buttons, by their control index (chcom(3), chcom(4)).
+inline constexpr int kAddButton = 3;
+inline constexpr int kRemoveButton = 4;
+
+struct SelectPupilsForm {
+    std::string caption;           // "Select Pupils to " + modeWord
+    std::string reportLabel;       // Label1, above the report list
+    std::string addCaption;        // chcom(3)
+    std::string removeCaption;     // chcom(4)
+    std::string printListCaption;  // nframe(0)
+    bool fullHeight = true;        // copy and cut shorten the dialog: no report list
+
+    std::vector<std::string> pupilList;   // combo(1): sorted without regard to case
+    std::vector<std::string> printList;   // combo(0): in the order added
+    std::vector<std::string> reportList;  // combo(2): the eight report lines
+    int pupilSelected = -1;
+    int printSelected = -1;
+    int reportSelected = -1;
+
+    bool reportFrameVisible = false;
+    bool pupilListEnabled = true;
+
+    std::string modeWord;          // "Print", "Copy", "Cut" or "Export"
+    int pendingPupil = -1;         // pupil taken from the list, waiting for its report
+    std::string pendingLine;
+    bool reportListArmed = false;  // false while the program fills the report list
+    bool confirmed = false;        // OK was clicked (cmdOK_Click)
+
+    std::vector<std::string>& list(int index);
+    int& selected(int index);
+};
+
+// Runs the dialog modally: shows the form, lets the user click, returns when
+// the dialog is hidden (OK or its close box).
+using ShowSelectPupils = std::function<void(SelectPupilsForm&)>;
+
+// Prepares the form for s.selectMode and shows it; true when OK was clicked.
+bool choosesome(AppState& s, SelectPupilsForm& form, const ShowSelectPupils& show);
+void prepareSelectPupils(AppState& s, SelectPupilsForm& form);  // choosesome without showing
+
+void somepupud(AppState& s, SelectPupilsForm& form);  // the pupils of the current class
+std::string addlines(AppState& s, int slot);          // the pupil line of a slot
+int wspup(SelectPupilsForm& form, int line, int list);  // slot of a line; -1 when there is none
+int wlpup(SelectPupilsForm& form, int line);             // report number (1..8) of a print list line
+void getreportnum(AppState& s, SelectPupilsForm& form);
+void chcom_Click(AppState& s, SelectPupilsForm& form, int index);
+void combo_Click(AppState& s, SelectPupilsForm& form, int index);
+void cmdOK_Click(AppState& s, SelectPupilsForm& form);  // the caller hides the dialog
+
+// "REPORT:" + sign-padded report number + two spaces + the pupil line.
+std::string printListLine(int report, const std::string& pupilLine);
+inline constexpr std::size_t kReportPrefixLength = 11;
+
+// The Report menu's "One" and "Selection" ask for this before the print run.
+// "Selection": true when the user confirmed a non-empty print list.
+bool chooseReportsToPrint(AppState& s, SelectPupilsForm& form, const ShowSelectPupils& show);
+
+}  // namespace tallowby

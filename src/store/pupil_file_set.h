@@ -1,0 +1,52 @@
+#pragma once
+// One pupil file set, the open document: its three files, their sizes, and
+// the class and pupil tables in memory. Records move whole between memory and
+// file; every failure is thrown as IoError naming the file.
+#include <array>
+#include <string>
+
+#include "store/program_files.h"
+#include "store/records.h"
+
+namespace tallowby {
+
+// One report of one pupil, as a print run, an export or a selection names it.
+struct PupilReportPair {
+    int pupil = 0;
+    int report = 0;
+};
+
+struct SetSize {
+    int pupils = 0;
+    int classes = 0;
+};
+
+struct PupilFileSet {
+    std::string reportStorePath, pupilTablePath, classTablePath;
+    int maxPupilIndex = 99;
+    int maxClassIndex = 60;
+    std::array<ClassEntry, kClassSlots> classTable{};
+    std::array<PupilEntry, kPupilSlots> pupilTable{};
+
+    void useFiles(const PupilSetPaths& paths);
+    PupilSetPaths paths() const { return {reportStorePath, pupilTablePath, classTablePath}; }
+    bool holds(int pupilSlot) const { return pupilSlot >= 0 && pupilSlot <= maxPupilIndex && pupilSlot < kPupilSlots; }
+
+    // Pupils and classes the files have room for; 0/0 when a file is missing.
+    SetSize measure() const;
+
+    void loadClassTable();               // loadtn
+    void saveClass(int classSlot) const;  // savetn
+    // Refuses a damaged pupil (a class beyond the table, a stage above 5)
+    // with IoError(kDamagedRecord): class and stage bytes are used as indices.
+    void loadPupilTable();                // loadpn
+    void savePupil(int pupilSlot) const;  // savepn
+
+    PupilReports readReportRecord(int pupilSlot) const;
+    void writeReportRecord(int pupilSlot, const PupilReports& record) const;
+
+    // "" when the pupil in the slot is sound, else what is wrong.
+    std::string validatePupil(int pupilSlot) const;
+};
+
+}  // namespace tallowby

@@ -1,0 +1,31 @@
+#pragma once
+// The choices of the report on screen spread out over the whole grid, and
+// their folding into a report record: at most 349 two-byte entries a report.
+#include <array>
+#include <cstdint>
+
+#include "store/records.h"
+
+namespace tallowby {
+
+using SelectionGrid = std::array<uint8_t, kSubjects * kSections * kItems>;  // 0 none, 1..10 alternative
+inline constexpr int gridIndex(int subject, int section, int item) { return item + 30 * section + 180 * subject; }
+
+// Folds the grid into report `report` of the record (putrepscore).
+void foldGrid(const SelectionGrid& grid, PupilReports& record, int report);
+// Unfolds report `report` of the record into the grid (getrepscore); throws
+// IoError(kDamagedRecord) naming reportStorePath when an entry cannot be right.
+void unfoldReport(const PupilReports& record, int report, SelectionGrid& grid, const std::string& reportStorePath);
+
+int chosenCellCount(const SelectionGrid& grid);
+
+// Clears report `report` of a record and its date and stage in the pupil entry (clreport).
+void clearReport(PupilReports& record, PupilEntry& pupil, int report);
+void clearAllReports(PupilReports& record, PupilEntry& pupil);  // clallreports
+void clearPupilEntry(PupilEntry& pupil);                          // clpupil
+
+// Error number of a record whose bytes cannot be right (EBADMSG on Linux);
+// reported like any other failed read.
+inline constexpr int kDamagedRecord = 74;
+
+}  // namespace tallowby
