@@ -52,10 +52,7 @@ inline AppState& freshState(UiPort& ui, const std::string& programFolder) {
     s.headings = HeadingsRecord{};
     s.reportBuffer = PupilReports{};
     s.selectionGrid.fill(0);
-    s.reportLines.clear();
     s.lists = MainLists{};
-    s.csvMode = false;
-    s.csvOut = nullptr;
     s.ui = &ui;
     resetForStartUp(s, programFolder);
     return s;

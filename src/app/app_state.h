@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "comments/comment_bank.h"
+#include "report/output_kind.h"
 #include "store/records.h"
 
 namespace tallowby {
@@ -68,7 +69,7 @@ struct AppState {
 
     // Shared working values
     bool dialogResult = false;
-    int outputKind = 0;  // 0 "ASCII File", 1 "CSV File", 2 "CSV File + Header", 3 "Default Printer"
+    OutputKind outputKind = OutputKind::TextFile;  // the window's "Print to" choice
     int selectMode = 0;  // 0 print, 1 copy, 2 cut, 3 export
     std::array<int, kPupilSlots> copyList{};
     int copyCount = -1;
@@ -83,22 +84,9 @@ struct AppState {
                                                          {"him", "her"},
                                                          {"himself", "herself"},
                                                          {"His", "Her"}}};
-    int genderIndex = 0;
-    std::string pupilName;
     std::string importDelimiter = "\",";
     bool bankChanged = false;
     bool trackBankEdits = false;
-
-    // Composer (reportLines holds every composed line; nothing is dropped)
-    std::vector<std::string> reportLines;
-    int commentsSinceName = 0;
-    int testPlace = 0;
-
-    // CSV writer and fixed-width output
-    bool csvMode = false;
-    int csvFieldCount = 0;
-    std::string* csvOut = nullptr;  // bytes of the open CSV file, appended by the writer
-    int pageLineCount = 0;
 
     // Select Pupils dialog (report/select_pupils.h)
     std::string modeWord;       // "Print", "Copy", "Cut" or "Export"

@@ -1,5 +1,6 @@
 #include "app/editing_view.h"
 
+#include "app/ui_port.h"
 #include "report/composer.h"
 
 namespace tallowby {
@@ -8,15 +9,22 @@ namespace {
 
 bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
+// The current report of the current pupil as it stands on screen, shown in
+// "Report output" (senscreenrep). Without a pupil or report there is nothing to show.
+void showReport(AppState& s, const ReportScope& scope) {
+    if (s.currentPupil < 0 || s.currentPupil >= kPupilSlots || s.currentReport < 0 || s.currentReport >= kReports)
+        return;
+    ReportComposer composer = composerFor(s);
+    const auto& lines =
+        composer.compose(s.pupilTable[s.currentPupil], s.reportBuffer, s.selectionGrid, s.currentReport, scope);
+    if (s.ui) s.ui->showReportLines(lines);
+}
+
 }  // namespace
 
-void viewAll(AppState& s) {
-    senreport(s, s.currentPupil, s.currentReport, 0, kSections - 1, 0, kSubjects - 1, true);
-}
+void viewAll(AppState& s) { showReport(s, ReportScope::wholeReport()); }
 
-void viewPart(AppState& s) {
-    senreport(s, s.currentPupil, s.currentReport, 0, kSections - 1, s.currentSubject, s.currentSubject, true);
-}
+void viewPart(AppState& s) { showReport(s, ReportScope::oneSubject(s.currentSubject)); }
 
 int reportWordCount(const std::vector<std::string>& lines) {
     int words = 0;

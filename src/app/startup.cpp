@@ -15,7 +15,7 @@ void resetForStartUp(AppState& s, const std::string& programFolder) {
     s.programFolder = programFolder;
     s.copyCount = -1;
     s.importDelimiter = "\",";
-    s.outputKind = 0;
+    s.outputKind = OutputKind::TextFile;
     s.displayFieldNames = {"SEN Stage", "Christian Name", "Surname", "Gender"};
     s.pronouns = {{{"he", "she"}, {"He", "She"}, {"his", "her"}, {"him", "her"}, {"himself", "herself"}, {"His", "Her"}}};
     s.bankChanged = false;

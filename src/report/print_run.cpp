@@ -19,68 +19,43 @@ bool validEntry(const AppState& s, const PupilReportPair& e) {
            e.pupil < kPupilSlots;
 }
 
-// Brings pupil p's stored record and the choices of report r into the buffer.
-void loadStored(AppState& s, int p, int r) {
-    const int shown = s.currentReport;
-    s.currentReport = r;
-    loadpup(s, p);
-    s.currentReport = shown;
-}
-
-// Clears the run's CSV state however the run ends.
-struct CsvScope {
-    AppState& s;
-    CsvScope(AppState& state, bool csv, std::string* out) : s(state) {
-        s.csvMode = csv;
-        s.csvOut = out;
-    }
-    ~CsvScope() {
-        s.csvMode = false;
-        s.csvOut = nullptr;
-    }
-};
-
 bool keepGoing(const RunProgress& progress, int done, int total) { return !progress || progress(done, total); }
 
-std::vector<PupilReportPair> runEntries(const AppState& s, bool doall) {
-    if (!doall) return {{s.currentPupil, s.currentReport}};
-    const int n = s.pupilReportCount;
-    if (n < 0) return {};
-    const int count = n + 1 < kPupilSlots ? n + 1 : kPupilSlots;
-    return {s.pupilReportList.begin(), s.pupilReportList.begin() + count};
-}
+// The lines of one composed report, handed to where the run writes.
+using ReportSink = std::function<void(const std::vector<std::string>& lines)>;
 
-RunFormat formatOf(int outputKind) {
-    switch (outputKind) {
-        case 1: return RunFormat::Csv;
-        case 2: return RunFormat::CsvWithHeader;
-        default: return RunFormat::TextFile;
-    }
-}
-
-RunOutcome printRun(AppState& s, const std::vector<PupilReportPair>& entries, bool fromStore,
-                    const PrintRunHooks& hooks) {
-    PrinterPort* printer = hooks.printer;
-    if (!printer || !printer->beginDocument()) return RunOutcome::Cancelled;
-    const int total = static_cast<int>(entries.size());
+// The one loop of every run: each valid entry composed whole and handed to
+// sink, with csvRow (when given) collecting its CSV row. false when progress
+// stopped the run.
+bool composeEach(AppState& s, const PrintRequest& request, CsvRowWriter* csvRow, const ReportSink& sink) {
+    ReportComposer composer = composerFor(s);
+    const int total = static_cast<int>(request.entries.size());
     for (int i = 0; i < total; ++i) {
-        if (!keepGoing(hooks.progress, i, total)) {
-            printer->abortDocument();
-            return RunOutcome::Stopped;
-        }
-        const PupilReportPair& e = entries[i];
+        if (!keepGoing(request.progress, i, total)) return false;
+        const PupilReportPair& e = request.entries[i];
         if (!validEntry(s, e)) continue;
-        if (fromStore) loadStored(s, e.pupil, e.report);
-        senreport(s, e.pupil, e.report, 0, 5, 0, 14, false);
-        senlpreport(s, *printer);
+        if (request.fromStore) loadpup(s, e.pupil, e.report);
+        sink(composer.composeWholeReport(s.pupilTable[e.pupil], s.reportBuffer, s.selectionGrid, e.report, csvRow));
+    }
+    return keepGoing(request.progress, total, total);
+}
+
+RunOutcome pagedRun(AppState& s, const PrintRequest& request) {
+    PrinterPort* printer = request.printer;
+    if (!printer || !printer->beginDocument()) return RunOutcome::Cancelled;
+    const bool finished = composeEach(s, request, nullptr, [&](const std::vector<std::string>& lines) {
+        for (const Page& page : reportPages(lines, s.headings)) printer->printPage(page);  // senlpreport
+    });
+    if (!finished) {
+        printer->abortDocument();
+        return RunOutcome::Stopped;
     }
     printer->endDocument();
     return RunOutcome::Written;
 }
 
-RunOutcome fileRun(AppState& s, const std::vector<PupilReportPair>& entries, bool fromStore,
-                   const PrintRunHooks& hooks) {
-    s.outputFileName = chooseSaveFile(s, "Report");
+RunOutcome fileRun(AppState& s, const PrintRequest& request) {
+    s.outputFileName = request.file.empty() ? chooseSaveFile(s, "Report") : request.file;
     if (s.outputFileName.empty()) return RunOutcome::Cancelled;
     if (s.ui) s.ui->setBusy(true);
     struct Idle {
@@ -95,7 +70,7 @@ RunOutcome fileRun(AppState& s, const std::vector<PupilReportPair>& entries, boo
         const auto write = [&](const std::string& piece) {
             file.append(std::span(reinterpret_cast<const uint8_t*>(piece.data()), piece.size()));
         };
-        if (!composeRunTo(s, entries, fromStore, formatOf(s.outputKind), hooks.progress, write)) {
+        if (!composeRunTo(s, request, write)) {
             s.savingFile.clear();
             return RunOutcome::Stopped;
         }
@@ -109,61 +84,63 @@ RunOutcome fileRun(AppState& s, const std::vector<PupilReportPair>& entries, boo
 
 }  // namespace
 
-void senlpreport(AppState& s, PrinterPort& printer) {
-    for (const Page& page :
-         layoutReport(s.reportLines, effectiveCharsPerLine(s.headings), effectiveLinesPerPage(s.headings))) {
-        senpage(s);
-        printer.printPage(page);
-        s.pageLineCount = static_cast<int>(page.size());
+PrintRequest menuRequest(const AppState& s, bool doall, OutputKind kind) {
+    PrintRequest request;
+    request.kind = kind;
+    request.fromStore = doall;
+    if (!doall) {
+        request.entries = {{s.currentPupil, s.currentReport}};
+    } else if (s.pupilReportCount >= 0) {
+        const int count = s.pupilReportCount + 1 < kPupilSlots ? s.pupilReportCount + 1 : kPupilSlots;
+        request.entries.assign(s.pupilReportList.begin(), s.pupilReportList.begin() + count);
     }
+    return request;
 }
 
-bool composeRunTo(AppState& s, std::span<const PupilReportPair> entries, bool fromStore, RunFormat format,
-                  const RunProgress& progress, const RunOutput& output) {
+PrintRequest storedReportsRequest(std::vector<PupilReportPair> entries, OutputKind kind) {
+    PrintRequest request;
+    request.entries = std::move(entries);
+    request.fromStore = true;
+    request.kind = kind;
+    return request;
+}
+
+bool composeRunTo(AppState& s, const PrintRequest& request, const RunOutput& output) {
     constexpr std::size_t kPieceSize = 1 << 20;
     std::string out;
     out.reserve(2 * kPieceSize);  // cleared, never shrunk: the run reuses the same memory
-    const bool csv = format == RunFormat::Csv || format == RunFormat::CsvWithHeader;
-    CsvScope scope(s, csv, &out);
-    if (format == RunFormat::CsvWithHeader) sencsvheads(s, 0, 5, 0, 14);
-    const int total = static_cast<int>(entries.size());
-    for (int i = 0; i < total; ++i) {
-        if (!keepGoing(progress, i, total)) return false;
-        const PupilReportPair& e = entries[i];
-        if (!validEntry(s, e)) continue;
-        if (fromStore) loadStored(s, e.pupil, e.report);
-        senreport(s, e.pupil, e.report, 0, 5, 0, 14, false);
-        switch (format) {
-            case RunFormat::ScreenLines: out += screenText(s); break;
-            case RunFormat::TextFile: senascreport(s, out); break;
-            case RunFormat::Csv:
-            case RunFormat::CsvWithHeader: newrecord(s); break;
-        }
-        if (out.size() >= kPieceSize) {
-            output(out);
-            out.clear();
-        }
-    }
-    if (!keepGoing(progress, total, total)) return false;
+    CsvRowWriter csvRow(out);
+    const OutputKind kind = request.kind;
+    if (kind == OutputKind::CsvWithHeader) writeCsvHeaderRow(csvRow, s.headings, ReportScope::wholeReport());
+    const bool finished =
+        composeEach(s, request, isCsv(kind) ? &csvRow : nullptr, [&](const std::vector<std::string>& lines) {
+            if (kind == OutputKind::ScreenLines)
+                appendScreenText(lines, out);
+            else if (isCsv(kind))
+                csvRow.endRow();
+            else
+                appendTextFilePages(lines, s.headings, out);
+            if (out.size() >= kPieceSize) {
+                output(out);
+                out.clear();
+            }
+        });
+    if (!finished) return false;
     if (!out.empty()) output(out);
     return true;
 }
 
-std::optional<std::string> composeRun(AppState& s, std::span<const PupilReportPair> entries, bool fromStore,
-                                      RunFormat format, const RunProgress& progress) {
+std::optional<std::string> composeRun(AppState& s, const PrintRequest& request) {
     std::string whole;
-    if (!composeRunTo(s, entries, fromStore, format, progress, [&](const std::string& piece) { whole += piece; }))
-        return std::nullopt;
+    if (!composeRunTo(s, request, [&](const std::string& piece) { whole += piece; })) return std::nullopt;
     return whole;
 }
 
-RunOutcome senpmagicall(AppState& s, bool doall, const PrintRunHooks& hooks) {
-    if (doall) savepup(s, s.currentPupil, true);
-    const std::vector<PupilReportPair> entries = runEntries(s, doall);
-    const RunOutcome outcome = s.outputKind == 3 ? printRun(s, entries, doall, hooks)
-                                                 : fileRun(s, entries, doall, hooks);
+RunOutcome printReports(AppState& s, const PrintRequest& request) {
+    if (request.fromStore) savepup(s, s.currentPupil, true);
+    const RunOutcome outcome = isPaged(request.kind) ? pagedRun(s, request) : fileRun(s, request);
     // Give the buffer back to the pupil on screen, with its report in the grid.
-    if (doall && s.currentPupil >= 0 && outcome != RunOutcome::Cancelled) loadpup(s, s.currentPupil);
+    if (request.fromStore && s.currentPupil >= 0 && outcome != RunOutcome::Cancelled) loadpup(s, s.currentPupil);
     return outcome;
 }
 

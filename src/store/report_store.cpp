@@ -39,8 +39,9 @@ void putrepscore(AppState& s) {
     s.reportBuffer.setSelectionCount(report, static_cast<int16_t>(k));
 }
 
-void getrepscore(AppState& s) {
-    const int report = s.currentReport;
+void getrepscore(AppState& s) { unfoldReport(s, s.currentReport); }
+
+void unfoldReport(AppState& s, int report) {
     s.selectionGrid.fill(0);
     const int count = s.reportBuffer.selectionCount(report);
     if (count < 0 || count > kMaxSelections) {
@@ -94,7 +95,9 @@ void clpupil(AppState& s, int pupilSlot) {
     pupil.inUse = 0;
 }
 
-void loadpup(AppState& s, int pupilSlot) {
+void loadpup(AppState& s, int pupilSlot) { loadpup(s, pupilSlot, s.currentReport); }
+
+void loadpup(AppState& s, int pupilSlot, int report) {
     s.readingFile = s.reportStorePath;
     fileExistsOrQuit(s, s.reportStorePath, true);
     PupilReports record;
@@ -104,7 +107,7 @@ void loadpup(AppState& s, int pupilSlot) {
         reportReadError(s, error);
     }
     s.reportBuffer = record;
-    getrepscore(s);
+    unfoldReport(s, report);
     s.reportBufferSaved = false;
     s.readingFile.clear();
 }

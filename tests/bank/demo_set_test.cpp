@@ -56,13 +56,14 @@ TEST_F(DemoSet, EveryReportComposesFromChosenTexts) {
             for (int sbj = 0; sbj < kSubjects; ++sbj)
                 for (int sec = 0; sec < kSections; ++sec)
                     for (int it = 0; it < kItems; ++it)
-                        if (const int a = chosenAlternative(s, sbj, sec, it); a >= 0) {
+                        if (const int a = ReportComposer::chosenAlternative(s.selectionGrid, sbj, sec, it); a >= 0) {
                             EXPECT_FALSE(s.commentBank.text(sbj, sec, it, a).empty()) << "pupil " << p + 1;
                         }
-            senreport(s, p, r, 0, 5, 0, 14, false);
+            ReportComposer composer = composerFor(s);
+            const auto& lines = composer.composeWholeReport(pupil, s.reportBuffer, s.selectionGrid, r);
             const std::string name = pupil.christianName.trimmed();
             const bool isGirl = pupil.gender.trimmed() != "B";
-            for (const std::string& line : s.reportLines) {
+            for (const std::string& line : lines) {
                 EXPECT_FALSE(keepsPlaceholder(line)) << name << ": " << line;
                 if (!isGirl) continue;
                 for (const char* masculine : {" he ", " his ", " him", "He ", "His "})

@@ -51,19 +51,15 @@ struct ReportFixture {
         for (int k : kinds) h.testScoreFlags[place][k] = 1;
     }
 
-    std::vector<std::string> compose() {
-        senreport(s, 0, 0, 0, 5, 0, 14, false);
-        return s.reportLines;
+    ReportComposer composer() const { return composerFor(s); }
+    std::vector<std::string> compose(const ReportScope& scope = ReportScope::wholeReport()) {
+        return composer().compose(s.pupilTable[0], s.reportBuffer, s.selectionGrid, 0, scope);
     }
     std::string composeCsv() {
-        std::string out;
-        s.csvMode = true;
-        s.csvOut = &out;
-        senreport(s, 0, 0, 0, 5, 0, 14, false);
-        newrecord(s);
-        s.csvMode = false;
-        s.csvOut = nullptr;
-        return out;
+        CsvRowWriter row;
+        composer().composeWholeReport(s.pupilTable[0], s.reportBuffer, s.selectionGrid, 0, &row);
+        row.endRow();
+        return row.text();
     }
 };
 
