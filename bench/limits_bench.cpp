@@ -4,9 +4,9 @@
 #include <benchmark/benchmark.h>
 
 #include "app/startup.h"
-#include "exchange/import_store.h"
-#include "exchange/import_table.h"
-#include "exchange/pupil_export.h"
+#include "app/import_store.h"
+#include "app/import_table.h"
+#include "app/pupil_export.h"
 #include "faults/full_set.h"
 #include "report/print_run.h"
 #include "store/file_io.h"
@@ -46,7 +46,7 @@ void BM_Limit_StartUp(benchmark::State& state) {
     const std::string root = fullSet().root;
     for (auto _ : state) {
         Started program(root);
-        benchmark::DoNotOptimize(program.state->lists.pupilEntries.data());
+        benchmark::DoNotOptimize(program.state->session.lists.pupilEntries.data());
     }
 }
 BENCHMARK(BM_Limit_StartUp)->Unit(benchmark::kMillisecond);
@@ -103,7 +103,7 @@ void exportEverything(HeadingsRecord& h) {
 void BM_Limit_Export600(benchmark::State& state) {
     Started program(fullSet().root);
     AppState& s = *program.state;
-    exportEverything(s.headings);
+    exportEverything(s.settings.headings);
     const std::string out = fullSet().root + "/MailMerge/export.csv";
     for (auto _ : state) {
         program.selectAll(3);
@@ -157,7 +157,7 @@ void BM_Limit_Import600(benchmark::State& state) {
         state.PauseTiming();
         set.free();
         Started program(set.root);
-        exportEverything(program.state->headings);
+        exportEverything(program.state->settings.headings);
         program.ui.fileNames.push_back(file);
         state.ResumeTiming();
         ImportTable table;

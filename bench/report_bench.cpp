@@ -12,7 +12,7 @@
 #include "report/composer.h"
 #include "report/print_run.h"
 #include "store/file_io.h"
-#include "store/report_store.h"
+#include "app/report_buffer.h"
 
 namespace tallowby {
 namespace {
@@ -26,7 +26,7 @@ struct FullBank {
     test::SetFixture set;
     FullBank() {
         AppState s;
-        s.programFolder = set.root;
+        s.files.folder = set.root;
         for (int subject = 0; subject < kSubjects; ++subject)
             for (int item = 0; item < kItems; ++item) {
                 for (int section = 0; section < kSections; ++section)
@@ -41,7 +41,7 @@ void BM_LoadAllComments(benchmark::State& state) {
     FullBank bank;
     for (auto _ : state) {
         auto s = std::make_unique<AppState>();
-        s->programFolder = bank.set.root;
+        s->files.folder = bank.set.root;
         loadallcom(*s);
         benchmark::DoNotOptimize(s->commentBank.text(14, 5, 29, 9));
     }
@@ -50,7 +50,7 @@ BENCHMARK(BM_LoadAllComments)->Unit(benchmark::kMillisecond);
 
 // 349 chosen cells and every test of every subject filled, all settings on.
 void fillFullReport(AppState& s) {
-    HeadingsRecord& h = s.headings;
+    HeadingsRecord& h = s.settings.headings;
     h.headerPrint.fill(1);
     h.printSection.fill(1);
     h.printSectionHeading.fill(1);
@@ -60,19 +60,19 @@ void fillFullReport(AppState& s) {
     for (auto& place : h.testScoreFlags) place.fill(1);
     for (int k = 0; k < 8; ++k) h.testHeadings[k].set("Heading " + std::to_string(k));
     h.testRanges[0].set("Average");
-    s.pupilTable[0].inUse = -1;
-    s.pupilTable[0].christianName.set("Jane");
-    s.pupilTable[0].gender.set("G");
+    s.set.pupilTable[0].inUse = -1;
+    s.set.pupilTable[0].christianName.set("Jane");
+    s.set.pupilTable[0].gender.set("G");
     int chosen = 0;
     for (int item = 0; item < kItems && chosen < kMaxSelections; ++item)
         for (int section = 0; section < kSections && chosen < kMaxSelections; ++section)
             for (int subject = 0; subject < kSubjects && chosen < kMaxSelections; ++subject, ++chosen) {
                 s.commentBank.setText(subject, section, item, 0, sentence(chosen));
-                s.selectionGrid[gridIndex(subject, section, item)] = 1;
+                s.session.selectionGrid[gridIndex(subject, section, item)] = 1;
             }
     for (int subject = 0; subject < kSubjects; ++subject)
         for (int test = 0; test < kTests; ++test)
-            for (int kind = 0; kind < kTestValues; ++kind) s.reportBuffer.setTestScore(0, subject, test, kind, 5);
+            for (int kind = 0; kind < kTestValues; ++kind) s.session.reportBuffer.setTestScore(0, subject, test, kind, 5);
 }
 
 void BM_ComposeFullReport(benchmark::State& state) {
@@ -80,7 +80,7 @@ void BM_ComposeFullReport(benchmark::State& state) {
     fillFullReport(*s);
     ReportComposer composer = composerFor(*s);
     for (auto _ : state) {
-        const auto& lines = composer.composeWholeReport(s->pupilTable[0], s->reportBuffer, s->selectionGrid, 0);
+        const auto& lines = composer.composeWholeReport(s->set.pupilTable[0], s->session.reportBuffer, s->session.selectionGrid, 0);
         benchmark::DoNotOptimize(lines.data());
     }
     state.counters["lines"] = static_cast<double>(composer.lines().size());

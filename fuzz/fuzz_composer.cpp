@@ -5,9 +5,9 @@
 #include "app/startup.h"
 #include "fuzz_support.h"
 #include "report/print_run.h"
-#include "store/data_files.h"
+#include "app/data_files.h"
 #include "store/records_codec.h"
-#include "store/report_store.h"
+#include "app/report_buffer.h"
 
 using namespace tallowby;
 
@@ -27,33 +27,33 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FuzzedDataProvider in(data, size);
     static NullUi ui;
     AppState& s = fuzz::freshState(ui, fuzz::scratch().root);
-    s.maxPupilIndex = 19;
-    s.maxClassIndex = 9;
+    s.set.maxPupilIndex = 19;
+    s.set.maxClassIndex = 9;
 
-    s.headings = decodeHeadings(fuzzedRecord<kHeadingsRecordLength>(in));
+    s.settings.headings = decodeHeadings(fuzzedRecord<kHeadingsRecordLength>(in));
     // The headings loader refuses a list order naming no field; all else passes it.
-    for (auto& field : s.headings.listOrder)
+    for (auto& field : s.settings.headings.listOrder)
         if (field < -1 || field > 3) field = -1;
     for (int subject = 0; subject < kSubjects; ++subject)
-        if (in.ConsumeBool()) s.testNames[subject] = decodeTestNames(fuzzedRecord<kTestRecordLength>(in));
-    for (int c = 0; c <= s.maxClassIndex; ++c) s.classTable[c].className.set(in.ConsumeRandomLengthString(30));
+        if (in.ConsumeBool()) s.settings.testNames[subject] = decodeTestNames(fuzzedRecord<kTestRecordLength>(in));
+    for (int c = 0; c <= s.set.maxClassIndex; ++c) s.set.classTable[c].className.set(in.ConsumeRandomLengthString(30));
 
-    const int slot = in.ConsumeIntegralInRange(0, s.maxPupilIndex);
-    s.pupilTable[slot] = decodePupil(fuzzedRecord<kPupilRecordLength>(in));
+    const int slot = in.ConsumeIntegralInRange(0, s.set.maxPupilIndex);
+    s.set.pupilTable[slot] = decodePupil(fuzzedRecord<kPupilRecordLength>(in));
     if (!validatePupil(s, slot).empty()) return 0;  // the pupil table loader refuses it
 
     const int report = in.ConsumeIntegralInRange(0, kReports - 1);
-    s.reportBuffer.bytes = fuzzedRecord<kReportRecordLength>(in);
-    s.currentPupil = s.previousPupil = slot;
-    s.currentReport = report;
+    s.session.reportBuffer.bytes = fuzzedRecord<kReportRecordLength>(in);
+    s.session.currentPupil = s.session.previousPupil = slot;
+    s.session.currentReport = report;
     try {
         getrepscore(s);
     } catch (const FatalError&) {
         return 0;  // loadpup refuses it
     }
     std::vector<std::array<int, 4>> textsSet;
-    for (int cell = 0; cell < static_cast<int>(s.selectionGrid.size()) && in.remaining_bytes() > 0; ++cell) {
-        const int value = s.selectionGrid[cell];
+    for (int cell = 0; cell < static_cast<int>(s.session.selectionGrid.size()) && in.remaining_bytes() > 0; ++cell) {
+        const int value = s.session.selectionGrid[cell];
         if (value == 0) continue;
         const int subject = cell / 180, section = cell / 30 % 6, item = cell % 30;
         s.commentBank.setText(subject, section, item, value - 1, in.ConsumeRandomLengthString(200));

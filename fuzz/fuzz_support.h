@@ -46,13 +46,13 @@ public:
 inline AppState& freshState(UiPort& ui, const std::string& programFolder) {
     static AppState* state = new AppState;
     AppState& s = *state;
-    s.pupilTable.fill(PupilEntry{});
-    s.classTable.fill(ClassEntry{});
-    s.testNames.fill(TestNames{});
-    s.headings = HeadingsRecord{};
-    s.reportBuffer = PupilReports{};
-    s.selectionGrid.fill(0);
-    s.lists = MainLists{};
+    s.set.pupilTable.fill(PupilEntry{});
+    s.set.classTable.fill(ClassEntry{});
+    s.settings.testNames.fill(TestNames{});
+    s.settings.headings = HeadingsRecord{};
+    s.session.reportBuffer = PupilReports{};
+    s.session.selectionGrid.fill(0);
+    s.session.lists = MainLists{};
     s.ui = &ui;
     resetForStartUp(s, programFolder);
     return s;

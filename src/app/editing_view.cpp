@@ -12,19 +12,19 @@ bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 // The current report of the current pupil as it stands on screen, shown in
 // "Report output" (senscreenrep). Without a pupil or report there is nothing to show.
 void showReport(AppState& s, const ReportScope& scope) {
-    if (s.currentPupil < 0 || s.currentPupil >= kPupilSlots || s.currentReport < 0 || s.currentReport >= kReports)
+    if (s.session.currentPupil < 0 || s.session.currentPupil >= kPupilSlots || s.session.currentReport < 0 || s.session.currentReport >= kReports)
         return;
     ReportComposer composer = composerFor(s);
     const auto& lines =
-        composer.compose(s.pupilTable[s.currentPupil], s.reportBuffer, s.selectionGrid, s.currentReport, scope);
-    if (s.ui) s.ui->showReportLines(lines);
+        composer.compose(s.set.pupilTable[s.session.currentPupil], s.session.reportBuffer, s.session.selectionGrid, s.session.currentReport, scope);
+    if (s.view) s.view->showReportLines(lines);
 }
 
 }  // namespace
 
 void viewAll(AppState& s) { showReport(s, ReportScope::wholeReport()); }
 
-void viewPart(AppState& s) { showReport(s, ReportScope::oneSubject(s.currentSubject)); }
+void viewPart(AppState& s) { showReport(s, ReportScope::oneSubject(s.session.currentSubject)); }
 
 int reportWordCount(const std::vector<std::string>& lines) {
     int words = 0;

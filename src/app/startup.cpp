@@ -5,14 +5,14 @@
 #include "app/main_lists.h"
 #include "app/ui_port.h"
 #include "comments/comment_files.h"
-#include "store/data_files.h"
-#include "store/pupil_sets.h"
-#include "store/report_store.h"
+#include "app/data_files.h"
+#include "app/pupil_sets.h"
+#include "app/report_buffer.h"
 
 namespace tallowby {
 
 void resetForStartUp(AppState& s, const std::string& programFolder) {
-    s.programFolder = programFolder;
+    s.files.folder = programFolder;
     s.copyCount = -1;
     s.importDelimiter = "\",";
     s.outputKind = OutputKind::TextFile;
@@ -20,18 +20,18 @@ void resetForStartUp(AppState& s, const std::string& programFolder) {
     s.pronouns = {{{"he", "she"}, {"He", "She"}, {"his", "her"}, {"him", "her"}, {"himself", "herself"}, {"His", "Her"}}};
     s.bankChanged = false;
     s.trackBankEdits = false;
-    s.reportBufferSaved = false;
-    s.maxPupilIndex = 99;
-    s.maxClassIndex = 60;
-    s.maxReportIndex = 7;
-    s.currentPupil = -1;
-    s.previousPupil = -1;
-    s.currentReport = 0;
-    s.clipboardReportPath = programFolder + "/SENDATA/temchild";
-    s.clipboardPupilPath = programFolder + "/SENDATA/tempname";
+    s.session.reportBufferSaved = false;
+    s.set.maxPupilIndex = 99;
+    s.set.maxClassIndex = 60;
+    s.session.maxReportIndex = 7;
+    s.session.currentPupil = -1;
+    s.session.previousPupil = -1;
+    s.session.currentReport = 0;
+    s.files.clipboardReportPath() = programFolder + "/SENDATA/temchild";
+    s.files.clipboardPupilPath() = programFolder + "/SENDATA/tempname";
     mainfnames(s);
-    s.testNamesPath = programFolder + "/SENDATA/testname";
-    s.headingsPath = programFolder + "/SENDATA/headname";
+    s.files.testNamesPath() = programFolder + "/SENDATA/testname";
+    s.files.headingsPath() = programFolder + "/SENDATA/headname";
 }
 
 void startUp(AppState& s, UiPort& ui, const std::string& programFolder) {
@@ -61,6 +61,6 @@ void restart(AppState& s, bool show) {
     senpupud(s, 0);
 }
 
-void shutDown(AppState& s) { savepup(s, s.currentPupil, true); }
+void shutDown(AppState& s) { savepup(s, s.session.currentPupil, true); }
 
 }  // namespace tallowby

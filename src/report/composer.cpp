@@ -17,7 +17,7 @@ ReportComposer::ReportComposer(const HeadingsRecord& headings, const std::array<
 }
 
 ReportComposer composerFor(const AppState& s) {
-    return ReportComposer(s.headings, s.testNames, s.commentBank, s.classTable, s.pronouns);
+    return ReportComposer(s.settings.headings, s.settings.testNames, s.commentBank, s.set.classTable, s.pronouns);
 }
 
 int ReportComposer::chosenAlternative(const SelectionGrid& grid, int subject, int section, int item) {

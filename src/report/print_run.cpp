@@ -8,14 +8,14 @@
 #include "report/composer.h"
 #include "report/csv_writer.h"
 #include "report/page_layout.h"
-#include "store/report_store.h"
+#include "app/report_buffer.h"
 
 namespace tallowby {
 
 namespace {
 
 bool validEntry(const AppState& s, const PupilReportPair& e) {
-    return e.report >= 0 && e.report < kReports && e.pupil >= 0 && e.pupil <= s.maxPupilIndex &&
+    return e.report >= 0 && e.report < kReports && e.pupil >= 0 && e.pupil <= s.set.maxPupilIndex &&
            e.pupil < kPupilSlots;
 }
 
@@ -35,7 +35,7 @@ bool composeEach(AppState& s, const PrintRequest& request, CsvRowWriter* csvRow,
         const PupilReportPair& e = request.entries[i];
         if (!validEntry(s, e)) continue;
         if (request.fromStore) loadpup(s, e.pupil, e.report);
-        sink(composer.composeWholeReport(s.pupilTable[e.pupil], s.reportBuffer, s.selectionGrid, e.report, csvRow));
+        sink(composer.composeWholeReport(s.set.pupilTable[e.pupil], s.session.reportBuffer, s.session.selectionGrid, e.report, csvRow));
     }
     return keepGoing(request.progress, total, total);
 }
@@ -44,7 +44,7 @@ RunOutcome pagedRun(AppState& s, const PrintRequest& request) {
     PrinterPort* printer = request.printer;
     if (!printer || !printer->beginDocument()) return RunOutcome::Cancelled;
     const bool finished = composeEach(s, request, nullptr, [&](const std::vector<std::string>& lines) {
-        for (const Page& page : reportPages(lines, s.headings)) printer->printPage(page);  // senlpreport
+        for (const Page& page : reportPages(lines, s.settings.headings)) printer->printPage(page);  // senlpreport
     });
     if (!finished) {
         printer->abortDocument();
@@ -57,10 +57,10 @@ RunOutcome pagedRun(AppState& s, const PrintRequest& request) {
 RunOutcome fileRun(AppState& s, const PrintRequest& request) {
     s.outputFileName = request.file.empty() ? chooseSaveFile(s, "Report") : request.file;
     if (s.outputFileName.empty()) return RunOutcome::Cancelled;
-    if (s.ui) s.ui->setBusy(true);
+    if (s.view) s.view->setBusy(true);
     struct Idle {
         AppState& s;
-        ~Idle() { if (s.ui) s.ui->setBusy(false); }
+        ~Idle() { if (s.view) s.view->setBusy(false); }
     } idle{s};
     // The file is written while the reports are composed; until the run has
     // ended it is a temporary file, so a stopped or failed run leaves no trace.
@@ -89,7 +89,7 @@ PrintRequest menuRequest(const AppState& s, bool doall, OutputKind kind) {
     request.kind = kind;
     request.fromStore = doall;
     if (!doall) {
-        request.entries = {{s.currentPupil, s.currentReport}};
+        request.entries = {{s.session.currentPupil, s.session.currentReport}};
     } else if (s.pupilReportCount >= 0) {
         const int count = s.pupilReportCount + 1 < kPupilSlots ? s.pupilReportCount + 1 : kPupilSlots;
         request.entries.assign(s.pupilReportList.begin(), s.pupilReportList.begin() + count);
@@ -111,7 +111,7 @@ bool composeRunTo(AppState& s, const PrintRequest& request, const RunOutput& out
     out.reserve(2 * kPieceSize);  // cleared, never shrunk: the run reuses the same memory
     CsvRowWriter csvRow(out);
     const OutputKind kind = request.kind;
-    if (kind == OutputKind::CsvWithHeader) writeCsvHeaderRow(csvRow, s.headings, ReportScope::wholeReport());
+    if (kind == OutputKind::CsvWithHeader) writeCsvHeaderRow(csvRow, s.settings.headings, ReportScope::wholeReport());
     const bool finished =
         composeEach(s, request, isCsv(kind) ? &csvRow : nullptr, [&](const std::vector<std::string>& lines) {
             if (kind == OutputKind::ScreenLines)
@@ -119,7 +119,7 @@ bool composeRunTo(AppState& s, const PrintRequest& request, const RunOutput& out
             else if (isCsv(kind))
                 csvRow.endRow();
             else
-                appendTextFilePages(lines, s.headings, out);
+                appendTextFilePages(lines, s.settings.headings, out);
             if (out.size() >= kPieceSize) {
                 output(out);
                 out.clear();
@@ -137,10 +137,10 @@ std::optional<std::string> composeRun(AppState& s, const PrintRequest& request) 
 }
 
 RunOutcome printReports(AppState& s, const PrintRequest& request) {
-    if (request.fromStore) savepup(s, s.currentPupil, true);
+    if (request.fromStore) savepup(s, s.session.currentPupil, true);
     const RunOutcome outcome = isPaged(request.kind) ? pagedRun(s, request) : fileRun(s, request);
     // Give the buffer back to the pupil on screen, with its report in the grid.
-    if (request.fromStore && s.currentPupil >= 0 && outcome != RunOutcome::Cancelled) loadpup(s, s.currentPupil);
+    if (request.fromStore && s.session.currentPupil >= 0 && outcome != RunOutcome::Cancelled) loadpup(s, s.session.currentPupil);
     return outcome;
 }
 

@@ -7,10 +7,10 @@
 
 #include "app/editing_buttons.h"
 #include "app/headings_dialog_logic.h"
-#include "report/layout_dialog_logic.h"
-#include "store/pupil_sets.h"
+#include "app/layout_dialog_logic.h"
+#include "app/pupil_sets.h"
 #include "ui/main_window.h"
-#include "store/clipboard.h"
+#include "app/clipboard.h"
 #include "ui/dialogs/clipboard_menu.h"
 #include "ui/dialogs/export_options_dialog.h"
 #include "ui/dialogs/setup_dialog.h"

@@ -59,23 +59,23 @@ struct BankWording : ::testing::TestWithParam<Pupil> {
     AppState& s = *state;
 
     BankWording() {
-        PupilEntry& p = s.pupilTable[0];
+        PupilEntry& p = s.set.pupilTable[0];
         p.inUse = -1;
         p.christianName.set(GetParam().name);
         p.gender.set(GetParam().gender);
-        s.maxPupilIndex = 19;
-        s.headings.printSection.fill(1);  // comments only: no header, headings, breaks or tests
+        s.set.maxPupilIndex = 19;
+        s.settings.headings.printSection.fill(1);  // comments only: no header, headings, breaks or tests
     }
 
     // Chooses alternative a in every cell that has a text for it; returns how many.
     int chooseEverywhere(int a) {
-        s.selectionGrid.fill(0);
+        s.session.selectionGrid.fill(0);
         int chosen = 0;
         for (int sbj = 0; sbj < kSubjects; ++sbj)
             for (int sec = 0; sec < kSections; ++sec)
                 for (int it = 0; it < kItems; ++it)
                     if (!s.commentBank.text(sbj, sec, it, a).empty()) {
-                        s.selectionGrid[gridIndex(sbj, sec, it)] = static_cast<uint8_t>(a + 1);
+                        s.session.selectionGrid[gridIndex(sbj, sec, it)] = static_cast<uint8_t>(a + 1);
                         ++chosen;
                     }
         return chosen;
@@ -90,7 +90,7 @@ TEST_P(BankWording, EveryTextComposedWithThePronoun) {
         const int chosen = chooseEverywhere(a);
         if (chosen == 0) continue;
         ReportComposer composer = composerFor(s);
-        const auto& lines = composer.composeWholeReport(s.pupilTable[0], s.reportBuffer, s.selectionGrid, 0);
+        const auto& lines = composer.composeWholeReport(s.set.pupilTable[0], s.session.reportBuffer, s.session.selectionGrid, 0);
         ASSERT_EQ(static_cast<int>(lines.size()), chosen) << "alternative " << a + 1;
         for (const std::string& line : lines) EXPECT_EQ(wordingProblem(line, GetParam().girl), "") << line;
         composed += chosen;

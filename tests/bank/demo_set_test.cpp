@@ -5,9 +5,9 @@
 #include "app/startup.h"
 #include "bank/installed_files.h"
 #include "report/composer.h"
-#include "store/data_files.h"
-#include "store/pupil_sets.h"
-#include "store/report_store.h"
+#include "app/data_files.h"
+#include "app/pupil_sets.h"
+#include "app/report_buffer.h"
 #include "support/scripted_ui.h"
 
 namespace tallowby {
@@ -31,9 +31,9 @@ struct DemoSet : ::testing::Test {
 
 TEST_F(DemoSet, OpensAsAnAdditionalPupilFile) {
     EXPECT_TRUE(s.dataFilesValid);
-    EXPECT_EQ(s.maxPupilIndex, 39);
-    EXPECT_EQ(s.maxClassIndex, 9);
-    EXPECT_FALSE(s.lists.pupilEntries.empty());
+    EXPECT_EQ(s.set.maxPupilIndex, 39);
+    EXPECT_EQ(s.set.maxClassIndex, 9);
+    EXPECT_FALSE(s.session.lists.pupilEntries.empty());
 }
 
 // Masculine pronouns a girl's report must not hold, and whether a line keeps a
@@ -46,21 +46,21 @@ bool keepsPlaceholder(std::string line) {
 TEST_F(DemoSet, EveryReportComposesFromChosenTexts) {
     int reports = 0;
     bool girl = false, nameEndingInS = false, nameWithX = false;
-    for (int p = 0; p <= s.maxPupilIndex; ++p) {
-        const PupilEntry& pupil = s.pupilTable[p];
+    for (int p = 0; p <= s.set.maxPupilIndex; ++p) {
+        const PupilEntry& pupil = s.set.pupilTable[p];
         if (!pupil.inUse) continue;
         for (int r = 0; r < kReports; ++r) {
-            s.currentReport = r;
+            s.session.currentReport = r;
             loadpup(s, p);
-            if (chosenCellCount(s.selectionGrid) == 0) continue;
+            if (chosenCellCount(s.session.selectionGrid) == 0) continue;
             for (int sbj = 0; sbj < kSubjects; ++sbj)
                 for (int sec = 0; sec < kSections; ++sec)
                     for (int it = 0; it < kItems; ++it)
-                        if (const int a = ReportComposer::chosenAlternative(s.selectionGrid, sbj, sec, it); a >= 0) {
+                        if (const int a = ReportComposer::chosenAlternative(s.session.selectionGrid, sbj, sec, it); a >= 0) {
                             EXPECT_FALSE(s.commentBank.text(sbj, sec, it, a).empty()) << "pupil " << p + 1;
                         }
             ReportComposer composer = composerFor(s);
-            const auto& lines = composer.composeWholeReport(pupil, s.reportBuffer, s.selectionGrid, r);
+            const auto& lines = composer.composeWholeReport(pupil, s.session.reportBuffer, s.session.selectionGrid, r);
             const std::string name = pupil.christianName.trimmed();
             const bool isGirl = pupil.gender.trimmed() != "B";
             for (const std::string& line : lines) {

@@ -14,14 +14,14 @@
 #include "app/startup.h"
 #include "cli/set_fixture.h"
 #include "comments/comment_files.h"
-#include "exchange/import_store.h"
-#include "exchange/import_table.h"
-#include "exchange/pupil_export.h"
+#include "app/import_store.h"
+#include "app/import_table.h"
+#include "app/pupil_export.h"
 #include "report/print_run.h"
-#include "store/clipboard.h"
-#include "store/data_files.h"
+#include "app/clipboard.h"
+#include "app/data_files.h"
 #include "store/file_io.h"
-#include "store/report_store.h"
+#include "app/report_buffer.h"
 #include "support/scripted_ui.h"
 
 namespace tallowby {
@@ -107,31 +107,31 @@ const std::vector<WriteCase>& writeCases() {
     static const std::vector<WriteCase> cases = {
         {"class table", {"SENDATA/sentname"}, {},
          [](Program& p) {
-             p.s.classTable[2].className.set("Year 5");
+             p.s.set.classTable[2].className.set("Year 5");
              savetn(p.s, 2);
              return true;
          }},
         {"pupil table", {"SENDATA/senpname"}, {},
          [](Program& p) {
-             p.s.pupilTable[1].surname.set("Browne");
+             p.s.set.pupilTable[1].surname.set("Browne");
              writePupilEntry(p.s, 1);
              return true;
          }},
         {"report store", {"SENDATA/senchild"}, {},
          [](Program& p) {
-             p.s.selectionGrid[gridIndex(4, 2, 7)] = 3;
-             savepup(p.s, p.s.currentPupil, true);
+             p.s.session.selectionGrid[gridIndex(4, 2, 7)] = 3;
+             savepup(p.s, p.s.session.currentPupil, true);
              return true;
          }},
         {"test names", {"SENDATA/testname"}, {},
          [](Program& p) {
-             p.s.testNames[4].testName[1].set("Spelling age");
+             p.s.settings.testNames[4].testName[1].set("Spelling age");
              savetestn(p.s, 4);
              return true;
          }},
         {"headings", {"SENDATA/headname"}, {},
          [](Program& p) {
-             p.s.headings.reportTitle.set("Termly review");
+             p.s.settings.headings.reportTitle.set("Termly review");
              saveheadn(p.s);
              return true;
          }},
@@ -156,19 +156,19 @@ const std::vector<WriteCase>& writeCases() {
              p.s.copyList[1] = 1;
              p.s.copyCount = 1;
              savecopy(p.s, false);
-             p.s.currentClass = 2;
+             p.s.session.currentClass = 2;
          },
          [](Program& p) { return loadcopy(p.s) == 2; }},
         {"import into the pupil table and report store", {"SENDATA/senpname", "SENDATA/senchild"}, {},
          [](Program& p) {
              const std::string file = "\"Amy\",\"Lee\"\r\n\"Bo\",\"Li\"\r\n";
              const ImportTable table = readImportFile(
-                 p.s.headings, std::span(reinterpret_cast<const uint8_t*>(file.data()), file.size()));
+                 p.s.settings.headings, std::span(reinterpret_cast<const uint8_t*>(file.data()), file.size()));
              return storeImportTable(p.s, table).stored == 2;
          }},
         {"report output file", {"SENDATA/senchild", "MailMerge/out.csv"}, {},
          [](Program& p) {
-             p.s.selectionGrid[gridIndex(4, 2, 7)] = 3;  // the pupil on screen is saved first
+             p.s.session.selectionGrid[gridIndex(4, 2, 7)] = 3;  // the pupil on screen is saved first
              p.select({{3, 1}, {1, 1}});
              p.ui.fileNames.push_back(p.set.root + "/MailMerge/out.csv");
              return printReports(p.s, menuRequest(p.s, true, OutputKind::Csv)) == RunOutcome::Written;

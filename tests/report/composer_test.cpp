@@ -60,10 +60,10 @@ TEST(Composer, HeaderItemsAndParagraph) {
     const char* labels[5] = {"Date:", "Name: ", "Born:", "Class:", "Stage:"};
     for (int k = 0; k < 5; ++k) f.h.headerLabels[k].set(labels[k]);
     f.h.newParagraphPerSection = 1;
-    PupilEntry& p = f.s.pupilTable[0];
+    PupilEntry& p = f.s.set.pupilTable[0];
     p.reportDates[0] = dateValue(2000, 3, 5);
     p.dateOfBirth = dateValue(1993, 11, 17);
-    f.s.reportBuffer.setNotes(0, "   ");  // only spaces: no notes line
+    f.s.session.reportBuffer.setNotes(0, "   ");  // only spaces: no notes line
     EXPECT_EQ(f.compose(), (Lines{"ANNUAL REVIEW", "Date:5/3/00", "Name:Jane Smith", "Born:17/11/93",
                                   "Class:Year 3", "Stage:0", ""}));
 }
@@ -141,7 +141,7 @@ TEST(Composer, EveryLineIsKeptBeyondFiveHundred) {
 TEST(Composer, DamagedCellValueCountsAsNoChoice) {
     test::ReportFixture f;
     f.choose(0, 0, 0, "X reads");
-    f.s.selectionGrid[gridIndex(0, 0, 1)] = 14;
+    f.s.session.selectionGrid[gridIndex(0, 0, 1)] = 14;
     EXPECT_EQ(f.compose(), (Lines{"Jane reads."}));
 }
 
@@ -152,19 +152,19 @@ TEST(Composer, OneComposerForManyReports) {
     f.pupil("Tom", "Brown", "B", 1);
     f.h.newParagraphPerSection = 1;
     f.h.headerPrint[6] = 1;
-    f.s.reportBuffer.setNotes(0, "Notes");
+    f.s.session.reportBuffer.setNotes(0, "Notes");
     f.choose(0, 0, 0, "X reads his book");
     f.choose(0, 0, 1, "X writes");
     ReportComposer composer = f.composer();
     const auto composeFor = [&](int slot, CsvRowWriter* row = nullptr) {
-        return composer.composeWholeReport(f.s.pupilTable[slot], f.s.reportBuffer, f.s.selectionGrid, 0, row);
+        return composer.composeWholeReport(f.s.set.pupilTable[slot], f.s.session.reportBuffer, f.s.session.selectionGrid, 0, row);
     };
     EXPECT_EQ(composeFor(0), (Lines{"Notes", "", "Jane reads her book.", "She writes."}));
     CsvRowWriter row;
     EXPECT_EQ(composeFor(1, &row), (Lines{"Notes", "Tom reads his book.", "He writes."}));
     EXPECT_EQ(row.text().substr(0, 42), "\"Notes \",\"Tom reads his book. He writes. \"");
     EXPECT_EQ(composeFor(0), (Lines{"Notes", "", "Jane reads her book.", "She writes."}));
-    EXPECT_TRUE(composer.compose(f.s.pupilTable[0], f.s.reportBuffer, f.s.selectionGrid, 8,
+    EXPECT_TRUE(composer.compose(f.s.set.pupilTable[0], f.s.session.reportBuffer, f.s.session.selectionGrid, 8,
                                  ReportScope::wholeReport())
                     .empty());
 }
@@ -195,7 +195,7 @@ TEST(ComposerCsv, SameFieldsWhateverThePupilHas) {
     const std::string empty = f.composeCsv();
     f.choose(4, 2, 9, "X sings");
     f.score(0, 0, 0, 12);
-    f.s.reportBuffer.setNotes(0, "Notes");
+    f.s.session.reportBuffer.setNotes(0, "Notes");
     const std::string full = f.composeCsv();
     EXPECT_NE(empty, full);
     EXPECT_EQ(fields(empty), fields(full));

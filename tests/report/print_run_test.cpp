@@ -7,7 +7,7 @@
 #include "cli/set_fixture.h"
 #include "report/print_run.h"
 #include "store/file_io.h"
-#include "store/report_store.h"
+#include "app/report_buffer.h"
 #include "support/scripted_ui.h"
 
 namespace tallowby {
@@ -34,8 +34,8 @@ struct PrintRun : ::testing::Test {
 };
 
 TEST_F(PrintRun, SelectionComposesStoredReportsAndGivesTheBufferBack) {
-    ASSERT_EQ(s.currentPupil, 1);
-    s.selectionGrid[gridIndex(9, 5, 29)] = 4;  // unsaved choice on screen, report 0
+    ASSERT_EQ(s.session.currentPupil, 1);
+    s.session.selectionGrid[gridIndex(9, 5, 29)] = 4;  // unsaved choice on screen, report 0
     const PrintRequest request = select({{3, 1}, {1, 1}}, OutputKind::Csv);
     ui.fileNames.push_back(out);
     EXPECT_EQ(printReports(s, request), RunOutcome::Written);
@@ -47,12 +47,12 @@ TEST_F(PrintRun, SelectionComposesStoredReportsAndGivesTheBufferBack) {
     EXPECT_NE(csv.find("When he reads, he says \"\"wow\"\"."), std::string::npos);  // Tom's row, quotes doubled
     EXPECT_EQ(ui.initialFolders.back(), set.root + "/MailMerge");
     // The choice on screen was saved first and is back in the grid.
-    EXPECT_EQ(s.currentReport, 0);
-    EXPECT_EQ(s.selectionGrid[gridIndex(9, 5, 29)], 4);
+    EXPECT_EQ(s.session.currentReport, 0);
+    EXPECT_EQ(s.session.selectionGrid[gridIndex(9, 5, 29)], 4);
 }
 
 TEST_F(PrintRun, OneWithHeaderRowUsesTheGridOnScreen) {
-    s.selectionGrid[gridIndex(0, 0, 0)] = 3;
+    s.session.selectionGrid[gridIndex(0, 0, 0)] = 3;
     ui.fileNames.push_back(out);
     printReports(s, menuRequest(s, false, OutputKind::CsvWithHeader));
     const std::string csv = test::SetFixture::readFile(out);
@@ -80,7 +80,7 @@ TEST_F(PrintRun, StoppingOrFailingLeavesTheOldFileWhole) {
     EXPECT_EQ(printReports(s, request), RunOutcome::Stopped);
     EXPECT_EQ(seen, (std::vector<int>{0, 1}));
     EXPECT_EQ(test::SetFixture::readFile(out), "old report");
-    EXPECT_EQ(s.previousPupil, 1);
+    EXPECT_EQ(s.session.previousPupil, 1);
 
     ui.fileNames.push_back(out);
     FaultInjection::failNthWrite(1);
@@ -97,8 +97,8 @@ TEST_F(PrintRun, TextFileAndEmptyClass) {
     for (size_t at = 0, end; (end = text.find("\r\n", at)) != std::string::npos; at = end + 2)
         EXPECT_LE(end - at, 40u);
     // "One" without a pupil still makes the chosen file, empty.
-    s.currentPupil = -1;
-    s.currentReport = -1;
+    s.session.currentPupil = -1;
+    s.session.currentReport = -1;
     ui.fileNames.push_back(out);
     printReports(s, menuRequest(s, false, OutputKind::TextFile));
     EXPECT_EQ(test::SetFixture::readFile(out), "");

@@ -14,24 +14,24 @@ namespace tallowby::test {
 struct ReportFixture {
     std::unique_ptr<AppState> state = std::make_unique<AppState>();
     AppState& s = *state;
-    HeadingsRecord& h = s.headings;
+    HeadingsRecord& h = s.settings.headings;
 
     ReportFixture() {
         h.printSection.fill(1);
-        s.maxPupilIndex = 19;
-        s.maxClassIndex = 9;
+        s.set.maxPupilIndex = 19;
+        s.set.maxClassIndex = 9;
         pupil("Jane", "Smith", "G");
-        s.classTable[0].className.set("Year 3");
+        s.set.classTable[0].className.set("Year 3");
         for (int k = 0; k < 8; ++k) h.testHeadings[k].set(kTestHeadings[k]);
         h.testRanges[0].set("Average");
-        s.testNames[0].testName[0].set("Reading Test");
+        s.settings.testNames[0].testName[0].set("Reading Test");
     }
 
     static constexpr const char* kTestHeadings[8] = {"Raw Score", "Standardised Score", "Second Score", "Percentile",
                                                      "Age",       "y",                  "m",            "Range"};
 
     void pupil(const std::string& christian, const std::string& surname, const std::string& gender, int slot = 0) {
-        PupilEntry& p = s.pupilTable[slot];
+        PupilEntry& p = s.set.pupilTable[slot];
         p.inUse = -1;
         p.christianName.set(christian);
         p.surname.set(surname);
@@ -40,11 +40,11 @@ struct ReportFixture {
     // Chooses alternative 0 of a cell and gives it the text.
     void choose(int subject, int section, int item, const std::string& text, int alternative = 0) {
         s.commentBank.setText(subject, section, item, alternative, text);
-        s.selectionGrid[gridIndex(subject, section, item)] = static_cast<uint8_t>(alternative + 1);
+        s.session.selectionGrid[gridIndex(subject, section, item)] = static_cast<uint8_t>(alternative + 1);
     }
     // A score as the test panel stores it: the value + 1 (the range byte as given).
     void score(int subject, int test, int kind, int value) {
-        s.reportBuffer.setTestScore(0, subject, test, kind, static_cast<uint8_t>(kind == 6 ? value : value + 1));
+        s.session.reportBuffer.setTestScore(0, subject, test, kind, static_cast<uint8_t>(kind == 6 ? value : value + 1));
     }
     void showScores(int place, std::initializer_list<int> kinds) {
         h.testDisplay[place] = 1;
@@ -53,11 +53,11 @@ struct ReportFixture {
 
     ReportComposer composer() const { return composerFor(s); }
     std::vector<std::string> compose(const ReportScope& scope = ReportScope::wholeReport()) {
-        return composer().compose(s.pupilTable[0], s.reportBuffer, s.selectionGrid, 0, scope);
+        return composer().compose(s.set.pupilTable[0], s.session.reportBuffer, s.session.selectionGrid, 0, scope);
     }
     std::string composeCsv() {
         CsvRowWriter row;
-        composer().composeWholeReport(s.pupilTable[0], s.reportBuffer, s.selectionGrid, 0, &row);
+        composer().composeWholeReport(s.set.pupilTable[0], s.session.reportBuffer, s.session.selectionGrid, 0, &row);
         row.endRow();
         return row.text();
     }

@@ -1,6 +1,6 @@
 // The Select Pupils dialog's logic in its four modes, and a selection print
 // run over a real set on disk.
-#include "report/select_pupils.h"
+#include "app/select_pupils.h"
 
 #include <gtest/gtest.h>
 
@@ -12,9 +12,9 @@
 #include "app/main_lists.h"
 #include "app/startup.h"
 #include "report/print_run.h"
-#include "store/data_files.h"
-#include "store/pupil_sets.h"
-#include "store/report_store.h"
+#include "app/data_files.h"
+#include "app/pupil_sets.h"
+#include "app/report_buffer.h"
 #include "support/scripted_ui.h"
 
 namespace tallowby {
@@ -26,17 +26,17 @@ class SelectPupilsTest : public ::testing::Test {
 protected:
     void SetUp() override {
         s.ui = &ui;
-        s.headings.listOrder = {2, 1, -1, -1};  // surname, Christian name
-        s.maxPupilIndex = 19;
-        s.currentClass = 1;
+        s.settings.headings.listOrder = {2, 1, -1, -1};  // surname, Christian name
+        s.set.maxPupilIndex = 19;
+        s.session.currentClass = 1;
         addPupil(7, "John", "Smith", 1);
         addPupil(3, "anna", "smithson", 1);
         addPupil(12, "Bob", "Adams", 1);
         addPupil(5, "Zed", "Other", 2);  // another class
-        s.pupilTable[5 + 1].classIndex = 1;  // a free slot of the class: not listed
+        s.set.pupilTable[5 + 1].classIndex = 1;  // a free slot of the class: not listed
     }
     void addPupil(int slot, const char* first, const char* last, int classIndex) {
-        PupilEntry& p = s.pupilTable[slot];
+        PupilEntry& p = s.set.pupilTable[slot];
         p.inUse = -1;
         p.christianName.set(first);
         p.surname.set(last);
@@ -99,7 +99,7 @@ TEST_F(SelectPupilsTest, PupilListHoldsTheClassInListOrder) {
 }
 
 TEST_F(SelectPupilsTest, PrintModeTakesAReportForEachPupil) {
-    s.pupilTable[7].reportDates[1] = 36590;  // 5 March 2000
+    s.set.pupilTable[7].reportDates[1] = 36590;  // 5 March 2000
     open(kSelectPrint);
     pick("Smith John");
     chcom_Click(s, form, kAddButton);
@@ -240,22 +240,22 @@ protected:
         std::filesystem::create_directories(folder / "MailMerge");
         s.ui = &ui;
         resetForStartUp(s, folder.string());
-        s.headings.listOrder = {2, 1, -1, -1};
-        s.headings.headerPrint[2] = 1;  // the name line
-        s.headings.headerPrint[6] = 1;  // the report's notes
-        s.headings.headerLabels[1].set("Name:");
-        s.headings.charsPerLine = 40;
-        s.headings.linesPerPage = 20;
+        s.settings.headings.listOrder = {2, 1, -1, -1};
+        s.settings.headings.headerPrint[2] = 1;  // the name line
+        s.settings.headings.headerPrint[6] = 1;  // the report's notes
+        s.settings.headings.headerLabels[1].set("Name:");
+        s.settings.headings.charsPerLine = 40;
+        s.settings.headings.linesPerPage = 20;
         dosetup(s, false, 0, 0);  // 10 classes, 20 pupils
         const char* names[][2] = {{"Cara", "Brown"}, {"Al", "Zane"}, {"Bea", "Moss"}};
         for (int k = 0; k < 3; ++k) {
-            PupilEntry& p = s.pupilTable[k];
+            PupilEntry& p = s.set.pupilTable[k];
             p.inUse = -1;
             p.christianName.set(names[k][0]);
             p.surname.set(names[k][1]);
             savepn(s, k);
             clallreports(s, k);
-            for (int r = 0; r < kReports; ++r) s.reportBuffer.setNotes(r, "R" + std::to_string(r + 1));
+            for (int r = 0; r < kReports; ++r) s.session.reportBuffer.setNotes(r, "R" + std::to_string(r + 1));
             writeRecordAt(s, k);
         }
         senpupud(s, 0);
@@ -313,7 +313,7 @@ TEST_F(SelectionRunTest, ThreePupilsOneReportEachInListOrder) {
     EXPECT_EQ(countOf(withHeader, "\r\n"), 4u);
 
     // The buffer is the current pupil's again afterwards.
-    EXPECT_EQ(s.currentPupil, 0);
+    EXPECT_EQ(s.session.currentPupil, 0);
 }
 
 }  // namespace

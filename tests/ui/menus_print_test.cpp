@@ -66,7 +66,7 @@ void MenusPrintTest::pdfFileItemWritesAPagePerPupil() {
 void MenusPrintTest::oneWithoutAPupilStillWritesAnEmptyFile() {
     MenuWindow w;
     w.h->window->comboClick(0, 4);  // class 5 has no pupils
-    QCOMPARE(w.s().currentPupil, -1);
+    QCOMPARE(w.s().session.currentPupil, -1);
     w.script().fileNames.push_back(w.file("MailMerge/empty.txt"));
     w.trigger("pone0");
     QVERIFY(QFileInfo::exists(QString::fromStdString(w.file("MailMerge/empty.txt"))));

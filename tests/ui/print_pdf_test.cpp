@@ -11,10 +11,10 @@
 #include "menus_fixture.h"
 #include "printing_suite.h"
 #include "report/page_layout.h"
-#include "store/report_store.h"
+#include "app/report_buffer.h"
 #include "ui/print/default_printer.h"
-#include "ui/print/pages/page_painter.h"
-#include "ui/print/pages/pdf_report.h"
+#include "pages/page_painter.h"
+#include "pages/pdf_report.h"
 #include "ui/print/print_menu.h"
 
 using namespace tallowby;
@@ -25,14 +25,14 @@ namespace {
 // Three pupils (list order Adams, Brown, Cole) each with report 0, and notes
 // long enough that Amy's report needs two pages.
 void chooseThree(AppState& s) {
-    s.headings.charsPerLine = 20;
-    s.headings.linesPerPage = 20;
-    s.headings.headerPrint[6] = 1;
-    s.currentReport = 0;
+    s.settings.headings.charsPerLine = 20;
+    s.settings.headings.linesPerPage = 20;
+    s.settings.headings.headerPrint[6] = 1;
+    s.session.currentReport = 0;
     loadpup(s, 1);
     std::string notes;
     for (int word = 0; word < 29; ++word) notes += "aaaaaaaaa ";  // 29 lines of 10 at 20 a line
-    s.reportBuffer.setNotes(0, notes);
+    s.session.reportBuffer.setNotes(0, notes);
     writeRecordAt(s, 1);
     s.pupilReportList[0] = {1, 0};
     s.pupilReportList[1] = {0, 0};
@@ -78,7 +78,7 @@ void PrintPdfTest::pdfHoldsThePrintersPages() {
     QCOMPARE(print::printToPdf(s, menuRequest(s, true, OutputKind::Pdf), path), RunOutcome::Written);
     QCOMPARE(pdfPageCount(readFile(path)), static_cast<int>(pages.size()));
     QCOMPARE(s.outputKind, OutputKind::Pdf);
-    QCOMPARE(s.currentPupil, 1);  // the buffer is the pupil's on screen again
+    QCOMPARE(s.session.currentPupil, 1);  // the buffer is the pupil's on screen again
 }
 
 void PrintPdfTest::fontFitsEveryLayout() {
@@ -115,8 +115,8 @@ void PrintPdfTest::progressDialogNamesThePupilAndCancels() {
     MenuWindow w;
     AppState& s = w.s();
     for (int slot = 4; slot < 8; ++slot) {  // seven pupils in Oak
-        s.pupilTable[slot].inUse = -1;
-        s.pupilTable[slot].surname.set("Extra" + std::to_string(slot));
+        s.set.pupilTable[slot].inUse = -1;
+        s.set.pupilTable[slot].surname.set("Extra" + std::to_string(slot));
         savepn(s, slot);
     }
     senpupud(s, 0);
@@ -140,7 +140,7 @@ void PrintPdfTest::progressDialogNamesThePupilAndCancels() {
     QCOMPARE(labels.first(), QStringLiteral("Composing the report of Amy Adams (1 of 7)"));
     QCOMPARE(labels.size(), 3);
     QVERIFY(!QFile::exists(QString::fromStdString(w.file("MailMerge/cancelled.txt"))));
-    QCOMPARE(s.currentPupil, 1);
+    QCOMPARE(s.session.currentPupil, 1);
 }
 
 void PrintPdfTest::unwritableFileEndsWithTheSaveMessage() {

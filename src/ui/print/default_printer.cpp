@@ -6,7 +6,7 @@
 
 #include "app/ui_port.h"
 #include "report/page_layout.h"
-#include "ui/print/pages/page_painter.h"
+#include "pages/page_painter.h"
 
 namespace tallowby::ui {
 
@@ -39,7 +39,7 @@ RunOutcome printOnDefaultPrinter(AppState& s, PrintRequest request, const ModalR
     QPrinter printer(QPrinterInfo::defaultPrinter(), QPrinter::HighResolution);
     QPrintPreviewDialog dialog(&printer, parent);
     QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
-                     [&](QPrinter* target) { paintPages(pages.pages(), s.headings, *target); });
+                     [&](QPrinter* target) { paintPages(pages.pages(), s.settings.headings, *target); });
     preview(dialog);
     return outcome;
 }

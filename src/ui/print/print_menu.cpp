@@ -2,18 +2,18 @@
 
 #include "app/ui_port.h"
 #include "report/print_run.h"
-#include "report/select_pupils.h"
+#include "app/select_pupils.h"
 #include "ui/dialogs/progress.h"
 #include "ui/dialogs/select_pupils_dialog.h"
 #include "ui/print/default_printer.h"
-#include "ui/print/pages/pdf_report.h"
+#include "pages/pdf_report.h"
 
 namespace tallowby::ui {
 
 namespace {
 
 void printToPdfFile(AppState& s, PrintRequest request) {
-    const std::string path = s.ui->choosePdfFile("Report", s.programFolder + "/MailMerge");
+    const std::string path = s.ui->choosePdfFile("Report", s.files.folder + "/MailMerge");
     if (path.empty() || path == "Report") return;
     s.outputFileName = path;
     print::printToPdf(s, std::move(request), path);

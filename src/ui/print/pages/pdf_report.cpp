@@ -1,4 +1,4 @@
-#include "ui/print/pages/pdf_report.h"
+#include "pages/pdf_report.h"
 
 #include <QGuiApplication>
 #include <algorithm>
@@ -6,7 +6,7 @@
 
 #include "app/shared_routines.h"
 #include "report/page_layout.h"
-#include "ui/print/pages/pdf_printer.h"
+#include "pages/pdf_printer.h"
 
 namespace tallowby::print {
 
@@ -25,7 +25,7 @@ std::unique_ptr<QGuiApplication> guiApplicationIfNone() {
 }  // namespace
 
 RunOutcome printToPdf(AppState& s, PrintRequest request, const std::string& path) {
-    PdfPrinter pdf(path, effectiveCharsPerLine(s.headings), effectiveLinesPerPage(s.headings));
+    PdfPrinter pdf(path, effectiveCharsPerLine(s.settings.headings), effectiveLinesPerPage(s.settings.headings));
     request.kind = OutputKind::Pdf;
     request.printer = &pdf;
     try {
