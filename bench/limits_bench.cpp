@@ -8,7 +8,7 @@
 #include "app/import_table.h"
 #include "app/pupil_export.h"
 #include "faults/full_set.h"
-#include "report/print_run.h"
+#include "app/print_run.h"
 #include "store/file_io.h"
 #include "store/records_codec.h"
 #include "support/scripted_ui.h"
@@ -73,12 +73,11 @@ std::size_t csvRunSize = 0, exportSize = 0;
 void BM_Limit_CsvRun600(benchmark::State& state) {
     Started program(fullSet().root);
     AppState& s = *program.state;
-    s.outputKind = 1;
     const std::string out = fullSet().root + "/MailMerge/run.csv";
     for (auto _ : state) {
         program.selectAll(2);
         program.ui.fileNames.push_back(out);
-        senpmagicall(s, true);
+        printReports(s, menuRequest(s, true, OutputKind::Csv));
     }
     csvRunSize = *fileio::fileSize(out);
     state.counters["bytes"] = static_cast<double>(csvRunSize);

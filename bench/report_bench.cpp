@@ -11,7 +11,7 @@
 #include "cli/set_fixture.h"
 #include "comments/comment_files.h"
 #include "report/composer.h"
-#include "report/print_run.h"
+#include "app/print_run.h"
 #include "store/file_io.h"
 #include "app/report_buffer.h"
 
@@ -79,11 +79,12 @@ void fillFullReport(AppState& s) {
 void BM_ComposeFullReport(benchmark::State& state) {
     auto s = std::make_unique<AppState>();
     fillFullReport(*s);
+    ReportComposer composer = composerFor(*s);
     for (auto _ : state) {
-        senreport(*s, 0, 0, 0, 5, 0, 14, false);
-        benchmark::DoNotOptimize(s->reportLines.data());
+        const auto& lines = composer.composeWholeReport(s->set.pupilTable[0], s->session.reportBuffer, s->session.selectionGrid, 0);
+        benchmark::DoNotOptimize(lines.data());
     }
-    state.counters["lines"] = static_cast<double>(s->reportLines.size());
+    state.counters["lines"] = static_cast<double>(composer.lines().size());
 }
 BENCHMARK(BM_ComposeFullReport)->Unit(benchmark::kMicrosecond);
 
@@ -116,7 +117,7 @@ void BM_CsvRun600Pupils(benchmark::State& state) {
     const std::string out = big.set.root + "/MailMerge/run.csv";
     std::size_t bytes = 0;
     for (auto _ : state) {
-        auto csv = composeRun(*big.s, big.entries, true, RunFormat::Csv);
+        auto csv = composeRun(*big.s, storedReportsRequest(big.entries, OutputKind::Csv));
         fileio::replaceFile(out, std::span(reinterpret_cast<const uint8_t*>(csv->data()), csv->size()));
         bytes = csv->size();
     }
@@ -128,7 +129,7 @@ BENCHMARK(BM_CsvRun600Pupils)->Unit(benchmark::kMillisecond);
 // the same size written once.
 void BM_ReadStoreAndWriteSameSize(benchmark::State& state) {
     BigSet big;
-    const auto csv = composeRun(*big.s, big.entries, true, RunFormat::Csv);
+    const auto csv = composeRun(*big.s, storedReportsRequest(big.entries, OutputKind::Csv));
     const std::string out = big.set.root + "/MailMerge/floor.csv";
     for (auto _ : state) {
         for (int slot = 0; slot < 600; ++slot) loadpup(*big.s, slot);

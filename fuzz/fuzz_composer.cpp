@@ -4,7 +4,7 @@
 #include "app/fatal_error.h"
 #include "app/startup.h"
 #include "fuzz_support.h"
-#include "report/print_run.h"
+#include "app/print_run.h"
 #include "app/data_files.h"
 #include "store/records_codec.h"
 #include "app/report_buffer.h"
@@ -61,8 +61,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
 
     const PupilReportPair entry{slot, report};
-    for (RunFormat format : {RunFormat::ScreenLines, RunFormat::TextFile, RunFormat::Csv, RunFormat::CsvWithHeader})
-        composeRun(s, std::span(&entry, 1), false, format);
+    PrintRequest request;
+    request.entries = {entry};  // composed from the buffer and grid as set above
+    for (OutputKind kind : {OutputKind::ScreenLines, OutputKind::TextFile, OutputKind::Csv, OutputKind::CsvWithHeader}) {
+        request.kind = kind;
+        composeRun(s, request);
+    }
     for (const auto& [subject, section, item, alternative] : textsSet)
         s.commentBank.setText(subject, section, item, alternative, {});
     return 0;

@@ -52,10 +52,7 @@ inline AppState& freshState(UiPort& ui, const std::string& programFolder) {
     s.settings.headings = HeadingsRecord{};
     s.session.reportBuffer = PupilReports{};
     s.session.selectionGrid.fill(0);
-    s.reportLines.clear();
     s.session.lists = MainLists{};
-    s.csvMode = false;
-    s.csvOut = nullptr;
     s.attach(ui);
     resetForStartUp(s, programFolder);
     return s;

@@ -10,6 +10,8 @@
 #include "comments/comment_bank.h"
 #include "store/program_files.h"
 #include "store/pupil_file_set.h"
+#include "report/names.h"
+#include "report/output_kind.h"
 #include "store/records.h"
 #include "store/shared_settings.h"
 
@@ -44,7 +46,7 @@ struct AppState {
     std::string chosenFolder;
 
     // Shared working values
-    int outputKind = 0;  // 0 "ASCII File", 1 "CSV File", 2 "CSV File + Header", 3 "Default Printer"
+    OutputKind outputKind = OutputKind::TextFile;  // the window's "Print to" choice
     int selectMode = 0;  // 0 print, 1 copy, 2 cut, 3 export
     std::array<int, kPupilSlots> copyList{};
     int copyCount = -1;
@@ -53,31 +55,15 @@ struct AppState {
     std::string outputFileName;
     std::string listLine;
     std::array<std::string, 4> displayFieldNames{"SEN Stage", "Christian Name", "Surname", "Gender"};
-    std::array<std::array<std::string, 2>, 6> pronouns{{{"he", "she"},
+    PronounTable pronouns{{{"he", "she"},
                                                          {"He", "She"},
                                                          {"his", "her"},
                                                          {"him", "her"},
                                                          {"himself", "herself"},
                                                          {"His", "Her"}}};
-    int genderIndex = 0;
-    std::string pupilName;
     std::string importDelimiter = "\",";
     bool bankChanged = false;
     bool trackBankEdits = false;
-
-    // Composer (reportLines holds every composed line; nothing is dropped)
-    std::vector<std::string> reportLines;
-    int commentsSinceName = 0;
-    int testPlace = 0;
-
-    // CSV writer and fixed-width output
-    bool csvMode = false;
-    int csvFieldCount = 0;
-    std::string* csvOut = nullptr;  // bytes of the open CSV file, appended by the writer
-    int pageLineCount = 0;
 };
-
-// Pronoun forms (rows of AppState::pronouns).
-enum PronounForm { kSubject = 0, kSubjectCapital, kPossessive, kObject, kReflexive, kPossessiveCapital };
 
 }  // namespace tallowby

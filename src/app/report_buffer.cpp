@@ -14,13 +14,19 @@ void putrepscore(AppState& s) {
     foldGrid(s.session.selectionGrid, s.session.reportBuffer, s.session.currentReport);
 }
 
-void getrepscore(AppState& s) {
+namespace {
+
+void unfoldBufferReport(AppState& s, int report) {
     try {
-        unfoldReport(s.session.reportBuffer, s.session.currentReport, s.session.selectionGrid, s.set.reportStorePath);
+        unfoldReport(s.session.reportBuffer, report, s.session.selectionGrid, s.set.reportStorePath);
     } catch (const IoError& error) {
         reportReadError(s, error);
     }
 }
+
+}  // namespace
+
+void getrepscore(AppState& s) { unfoldBufferReport(s, s.session.currentReport); }
 
 bool reportIsFull(const AppState& s) { return chosenCellCount(s.session.selectionGrid) >= kMaxSelections; }
 
@@ -34,14 +40,16 @@ void clallreports(AppState& s, int pupilSlot) {
 
 void clpupil(AppState& s, int pupilSlot) { clearPupilEntry(s.set.pupilTable.at(pupilSlot)); }
 
-void loadpup(AppState& s, int pupilSlot) {
+void loadpup(AppState& s, int pupilSlot) { loadpup(s, pupilSlot, s.session.currentReport); }
+
+void loadpup(AppState& s, int pupilSlot, int report) {
     fileExistsOrQuit(s, s.set.reportStorePath, true);
     try {
         s.session.reportBuffer = s.set.readReportRecord(pupilSlot);
     } catch (const IoError& error) {
         reportReadError(s, error);
     }
-    getrepscore(s);
+    unfoldBufferReport(s, report);
     s.session.reportBufferSaved = false;
 }
 

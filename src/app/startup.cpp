@@ -16,7 +16,7 @@ void resetForStartUp(AppState& s, const std::string& programFolder) {
     s.files = ProgramFiles{programFolder};
     s.copyCount = -1;
     s.importDelimiter = "\",";
-    s.outputKind = 0;
+    s.outputKind = OutputKind::TextFile;
     s.displayFieldNames = {"SEN Stage", "Christian Name", "Surname", "Gender"};
     s.pronouns = {{{"he", "she"}, {"He", "She"}, {"his", "her"}, {"him", "her"}, {"himself", "herself"}, {"His", "Her"}}};
     s.bankChanged = false;

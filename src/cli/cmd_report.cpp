@@ -6,7 +6,7 @@
 #include "app/main_lists.h"
 #include "cli/cli_support.h"
 #include "cli/report_pdf.h"
-#include "report/print_run.h"
+#include "app/print_run.h"
 
 namespace tallowby::cli {
 
@@ -16,10 +16,10 @@ int cmdReport(CliContext& ctx, const std::vector<std::string>& args) {
     const auto to = options.value("--to");
     if (!reportText || !to) throw UsageError{"report needs --report and --to"};
     const int report = numberOption("--report", *reportText, 1, 8) - 1;
-    static const std::map<std::string, RunFormat> formats = {{"lines", RunFormat::ScreenLines},
-                                                             {"text", RunFormat::TextFile},
-                                                             {"csv", RunFormat::Csv},
-                                                             {"csv-header", RunFormat::CsvWithHeader}};
+    static const std::map<std::string, OutputKind> formats = {{"lines", OutputKind::ScreenLines},
+                                                              {"text", OutputKind::TextFile},
+                                                              {"csv", OutputKind::Csv},
+                                                              {"csv-header", OutputKind::CsvWithHeader}};
     const bool pdf = *to == "pdf";
     if (pdf && !pdfAvailable()) {
         std::cerr << "tallowby-cli: --to pdf is not available in this build\n";
@@ -34,7 +34,7 @@ int cmdReport(CliContext& ctx, const std::vector<std::string>& args) {
     std::vector<PupilReportPair> entries;
     for (int slot : *chosen) entries.push_back({slot, report});
     if (pdf) return writePdfReports(s, entries, *options.value("--out"));
-    const auto bytes = composeRun(s, entries, true, format->second);
+    const auto bytes = composeRun(s, storedReportsRequest(entries, format->second));
     writeOutput(s, options.value("--out"), bytes.value_or(std::string()));
     return kExitOk;
 }

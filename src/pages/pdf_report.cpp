@@ -12,17 +12,6 @@ namespace tallowby::print {
 
 namespace {
 
-// The print run sends pages to its printer only for outputKind 3.
-class PrinterKind {
-public:
-    explicit PrinterKind(AppState& s) : s_(s), saved_(s.outputKind) { s.outputKind = 3; }
-    ~PrinterKind() { s_.outputKind = saved_; }
-
-private:
-    AppState& s_;
-    int saved_;
-};
-
 // Fonts need a Qt application; a process without windows gets one that draws offscreen.
 std::unique_ptr<QGuiApplication> guiApplicationIfNone() {
     if (QCoreApplication::instance()) return nullptr;
@@ -35,11 +24,12 @@ std::unique_ptr<QGuiApplication> guiApplicationIfNone() {
 
 }  // namespace
 
-RunOutcome printToPdf(AppState& s, bool doall, const std::string& path, const RunProgress& progress) {
+RunOutcome printToPdf(AppState& s, PrintRequest request, const std::string& path) {
     PdfPrinter pdf(path, effectiveCharsPerLine(s.settings.headings), effectiveLinesPerPage(s.settings.headings));
-    PrinterKind printing(s);
+    request.kind = OutputKind::Pdf;
+    request.printer = &pdf;
     try {
-        return senpmagicall(s, doall, {&pdf, progress});
+        return printReports(s, request);
     } catch (const IoError& error) {
         reportSaveError(s, IoError(error.code, error.description, path));
     }
@@ -47,10 +37,7 @@ RunOutcome printToPdf(AppState& s, bool doall, const std::string& path, const Ru
 
 void writeReportPdf(AppState& s, std::span<const PupilReportPair> entries, const std::string& path) {
     const auto app = guiApplicationIfNone();
-    const std::size_t count = std::min<std::size_t>(entries.size(), s.pupilReportList.size());
-    std::copy_n(entries.begin(), count, s.pupilReportList.begin());
-    s.pupilReportCount = static_cast<int>(count) - 1;
-    printToPdf(s, true, path);
+    printToPdf(s, storedReportsRequest({entries.begin(), entries.end()}, OutputKind::Pdf), path);
 }
 
 }  // namespace tallowby::print

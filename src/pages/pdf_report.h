@@ -6,13 +6,13 @@
 #include <string>
 
 #include "app/app_state.h"
-#include "report/print_run.h"
+#include "app/print_run.h"
 
 namespace tallowby::print {
 
-// senpmagicall with outputKind 3, its pages going to the PDF file at path.
+// The print run of request with its pages going to the PDF file at path.
 // A failure to write the file goes through reportSaveError naming the file.
-RunOutcome printToPdf(AppState& s, bool doall, const std::string& path, const RunProgress& progress = {});
+RunOutcome printToPdf(AppState& s, PrintRequest request, const std::string& path);
 
 // The batch tool's entry: entries composed from the stored records, each
 // report starting a new page. Makes a window-less Qt application when the

@@ -3,153 +3,171 @@
 // the layout settings say.
 #include "report/composer.h"
 
-#include "app/ui_port.h"
 #include "report/csv_writer.h"
-#include "report/names.h"
-#include "report/test_narration.h"
 #include "report/text_case.h"
 #include "store/dates.h"
 
 namespace tallowby {
 
-namespace {
-
-void storeLine(AppState& s, std::string line) {
-    s.reportLines.push_back(std::move(line));
-    csvprint(s);
+ReportComposer::ReportComposer(const HeadingsRecord& headings, const std::array<TestNames, kSubjects>& testNames,
+                               const CommentBank& bank, const std::array<ClassEntry, kClassSlots>& classTable,
+                               const PronounTable& pronouns)
+    : headings_(headings), testNames_(testNames), bank_(bank), classTable_(classTable), pronouns_(pronouns) {
+    pupilWords_.pronouns = &pronouns_;
 }
 
-// A header item: label and value on one line, or an empty CSV field alone.
-void headerItem(AppState& s, const std::string& label, const std::string& value) {
-    if (value.empty()) {
-        csvnowt(s);
-        return;
-    }
-    csvbegin(s);
-    senpstr(s, label + value);
-    csvend(s);
-}
-
-std::string className(const AppState& s, int classIndex) {
-    if (classIndex < 0 || classIndex >= kClassSlots) return {};
-    return s.set.classTable[classIndex].className.trimmed();
-}
-
-}  // namespace
-
-int chosenAlternative(const AppState& s, int subject, int section, int item) {
-    const int v = s.session.selectionGrid[gridIndex(subject, section, item)];
+int ReportComposer::chosenAlternative(const SelectionGrid& grid, int subject, int section, int item) {
+    const int v = grid[gridIndex(subject, section, item)];
     return (v >= 1 && v <= kAlternatives) ? v - 1 : -1;
 }
 
-void senpstr(AppState& s, const std::string& a) { storeLine(s, trimSpaces(a)); }
-
-void newpara(AppState& s) {
-    if (s.csvMode) return;
-    s.reportLines.emplace_back();
+void ReportComposer::openField() {
+    if (csv_) csv_->openField();
 }
 
-void hprint(AppState& s, const std::string& a) {
-    csvbegin(s);
-    senpstr(s, upperCase(a));
-    csvend(s);
+void ReportComposer::closeField() {
+    if (csv_) csv_->closeField();
 }
 
-void printcom(AppState& s, int sc, int it, int sec, int sbj) {
-    const std::string text = trimSpaces(s.commentBank.text(sbj, sec, it, sc));
-    const std::string& word = s.commentsSinceName == 0 ? s.pupilName : s.pronouns[kSubject][s.genderIndex];
-    std::string t = doname(s, text, word);
-    ++s.commentsSinceName;
+void ReportComposer::emptyField() {
+    if (csv_) csv_->emptyField();
+}
+
+void ReportComposer::storeLine(std::string text) {
+    lines_.push_back(std::move(text));
+    if (csv_) csv_->appendLine(lines_.back());
+}
+
+void ReportComposer::line(const std::string& a) { storeLine(trimSpaces(a)); }
+
+void ReportComposer::paragraphBreak() {
+    if (csv_) return;
+    lines_.emplace_back();
+}
+
+void ReportComposer::heading(const std::string& a) {
+    openField();
+    line(upperCase(a));
+    closeField();
+}
+
+// A header item: label and value on one line, or an empty CSV field alone.
+void ReportComposer::headerItem(const std::string& label, const std::string& value) {
+    if (value.empty()) {
+        emptyField();
+        return;
+    }
+    openField();
+    line(label + value);
+    closeField();
+}
+
+void ReportComposer::comment(int alternative, int item, int section, int subject) {
+    const std::string text = trimSpaces(bank_.text(subject, section, item, alternative));
+    const std::string& word =
+        commentsSinceName_ == 0 ? pupilWords_.name : pronouns_[kSubject][pupilWords_.genderIndex];
+    std::string t = putPupilInComment(pupilWords_, text, word);
+    ++commentsSinceName_;
     if (t.empty() || t.back() != '.') t += '.';
-    storeLine(s, std::move(t));
+    storeLine(std::move(t));
 }
 
-bool anyscore(AppState& s, int r, int it, int sec, int sbj) {
-    if (chosenAlternative(s, sbj, sec, it) >= 0) return true;
-    if (sec == 0 && it >= 25) return anytest(s, r, it - 25, sbj);
+bool ReportComposer::cellHasContent(int item, int section, int subject) const {
+    if (chosenAlternative(*current_.grid, subject, section, item) >= 0) return true;
+    if (section == 0 && item >= 25) return testHasValues(item - 25, subject);
     return false;
 }
 
-bool anysub(AppState& s, int r, int sec, int sbj) {
+bool ReportComposer::subjectHasContent(int section, int subject) const {
     for (int it = 0; it < kItems; ++it)
-        if (anyscore(s, r, it, sec, sbj)) return true;
+        if (cellHasContent(it, section, subject)) return true;
     return false;
 }
 
-bool anysec(AppState& s, int r, int sec, int ssbj, int fsbj) {
-    for (int b = ssbj; b <= fsbj; ++b)
-        if (anysub(s, r, sec, b)) return true;
+bool ReportComposer::sectionHasContent(int section, int firstSubject, int lastSubject) const {
+    for (int b = firstSubject; b <= lastSubject; ++b)
+        if (subjectHasContent(section, b)) return true;
     return false;
 }
 
-void senheader(AppState& s, int p, int r) {
-    const HeadingsRecord& h = s.settings.headings;
-    const PupilEntry& pupil = s.set.pupilTable[p];
-    if (h.headerPrint[0]) hprint(s, h.reportTitle.str());
+void ReportComposer::writeHeader() {
+    const HeadingsRecord& h = headings_;
+    const PupilEntry& pupil = *current_.pupil;
+    const int r = current_.report;
+    if (h.headerPrint[0]) heading(h.reportTitle.str());
+    const int classIndex = pupil.classIndex;
+    const std::string className =
+        (classIndex >= 0 && classIndex < kClassSlots) ? classTable_[classIndex].className.trimmed() : std::string();
     const std::string values[6] = {
         makedate(pupil.reportDates[r]),
         pupil.christianName.trimmed() + " " + pupil.surname.trimmed(),
         makedate(pupil.dateOfBirth),
-        className(s, pupil.classIndex),
+        className,
         std::to_string(pupil.senStage),
-        trimSpaces(s.session.reportBuffer.notes(r)),
+        trimSpaces(current_.record->notes(r)),
     };
     bool anyItem = false;
     for (int k = 1; k < 7; ++k) {
         if (!h.headerPrint[k]) continue;
         anyItem = true;
         const std::string label = k < 6 ? h.headerLabels[k - 1].trimmed() : std::string();
-        headerItem(s, label, values[k - 1]);
+        headerItem(label, values[k - 1]);
     }
-    if (anyItem && h.newParagraphPerSection) newpara(s);
+    if (anyItem && h.newParagraphPerSection) paragraphBreak();
 }
 
-void senreport(AppState& s, int p, int r, int ssec, int fsec, int ssbj, int fsbj, bool doscr) {
-    const HeadingsRecord& h = s.settings.headings;
-    s.reportLines.clear();
-    s.csvFieldCount = 0;
-    s.commentsSinceName = 0;
-    if (p < 0 || p >= kPupilSlots || r < 0 || r >= kReports) return;
-    const PupilEntry& pupil = s.set.pupilTable[p];
-    s.pupilName = pupil.christianName.trimmed();
-    s.genderIndex = pupil.gender.trimmed() == "B" ? 0 : 1;
+const std::vector<std::string>& ReportComposer::compose(const PupilEntry& pupil, const PupilReports& record,
+                                                        const SelectionGrid& grid, int r, const ReportScope& scope,
+                                                        CsvRowWriter* csvRow) {
+    const HeadingsRecord& h = headings_;
+    lines_.clear();
+    csv_ = csvRow;
+    if (csv_) csv_->startRow();
+    commentsSinceName_ = 0;
+    testPlace_ = 0;
+    if (r < 0 || r >= kReports) return lines_;
+    current_ = {&pupil, &record, &grid, r};
+    pupilWords_.name = pupil.christianName.trimmed();
+    pupilWords_.genderIndex = pupil.gender.trimmed() == "B" ? 0 : 1;
+    const int ssbj = scope.firstSubject, fsbj = scope.lastSubject;
 
-    senheader(s, p, r);
-    for (int sec = ssec; sec <= fsec; ++sec) {
-        if (h.testPosition == sec) specialtest(s, p, r, ssbj, fsbj);
-        if (h.nameAtSectionStart) s.commentsSinceName = 0;
+    writeHeader();
+    for (int sec = scope.firstSection; sec <= scope.lastSection; ++sec) {
+        if (h.testPosition == sec) separateTestSection(ssbj, fsbj);
+        if (h.nameAtSectionStart) commentsSinceName_ = 0;
         if (!h.printSection[sec]) continue;
-        bool sectionHasContent = false;
+        bool sectionShown = false;
         if (h.printSectionHeading[sec]) {
-            sectionHasContent = anysec(s, r, sec, ssbj, fsbj);
-            if (sectionHasContent)
-                hprint(s, h.sectionHeadings[sec].str());
+            sectionShown = sectionHasContent(sec, ssbj, fsbj);
+            if (sectionShown)
+                heading(h.sectionHeadings[sec].str());
             else
-                csvnowt(s);
+                emptyField();
         }
         for (int b = ssbj; b <= fsbj; ++b) {
-            bool subjectHasContent = false;
+            bool subjectShown = false;
             if (h.printSubjectHeadings[sec]) {
-                subjectHasContent = anysub(s, r, sec, b);
-                if (subjectHasContent)
-                    hprint(s, h.subjectHeadings[b].str());
+                subjectShown = subjectHasContent(sec, b);
+                if (subjectShown)
+                    heading(h.subjectHeadings[b].str());
                 else
-                    csvnowt(s);
+                    emptyField();
             }
-            csvbegin(s);
-            if (h.nameAtSubjectStart) s.commentsSinceName = 0;
+            openField();
+            if (h.nameAtSubjectStart) commentsSinceName_ = 0;
             for (int it = 0; it < kItems; ++it) {
-                if (h.testDisplay[0] && sec == 0 && it >= 25) dotest(s, r, it - 25, b, 0);
-                const int alternative = chosenAlternative(s, b, sec, it);
-                if (alternative >= 0) printcom(s, alternative, it, sec, b);
+                if (h.testDisplay[0] && sec == 0 && it >= 25) writeTest(it - 25, b, 0);
+                const int alternative = chosenAlternative(grid, b, sec, it);
+                if (alternative >= 0) comment(alternative, it, sec, b);
             }
-            csvend(s);
-            if (subjectHasContent && h.newParagraphPerSubject) newpara(s);
+            closeField();
+            if (subjectShown && h.newParagraphPerSubject) paragraphBreak();
         }
-        if (sectionHasContent && h.newParagraphPerSection) newpara(s);
+        if (sectionShown && h.newParagraphPerSection) paragraphBreak();
     }
-    if (h.testPosition == 6) specialtest(s, p, r, ssbj, fsbj);
-    if (doscr && s.view) s.view->showReportLines(s.reportLines);
+    if (h.testPosition == 6) separateTestSection(ssbj, fsbj);
+    csv_ = nullptr;
+    return lines_;
 }
 
 }  // namespace tallowby

@@ -1,28 +1,108 @@
 #pragma once
-// The report composer: one report of one pupil becomes AppState::reportLines
-// (an empty line is a paragraph break), and, during a CSV run, one CSV row.
-// Every composed line is kept; nothing is dropped after any count.
+// The report composer: one report of one pupil becomes lines of text (an
+// empty line is a paragraph break) and, when given a CSV row writer, one CSV
+// row. It is built from what every report reads (headings, test names, the
+// comment bank, the class table, the pronouns) and holds its own working
+// values: the lines, the name counter, the pupil's name and gender and the
+// test place. Every composed line is kept; nothing is dropped after any count.
 #include <string>
+#include <vector>
 
-#include "app/app_state.h"
+#include "comments/comment_bank.h"
+#include "store/records.h"
+#include "store/selection_grid.h"
+#include "report/names.h"
 
 namespace tallowby {
 
-// Composes report r of pupil slot p for sections ssec..fsec and subjects
-// ssbj..fsbj. reportBuffer must hold p's record and selectionGrid the choices
-// of report r. doscr shows the lines on screen when done.
-void senreport(AppState& s, int p, int r, int ssec, int fsec, int ssbj, int fsbj, bool doscr);
-void senheader(AppState& s, int p, int r);
-bool anyscore(AppState& s, int r, int it, int sec, int sbj);
-bool anysub(AppState& s, int r, int sec, int sbj);
-bool anysec(AppState& s, int r, int sec, int ssbj, int fsbj);
-void hprint(AppState& s, const std::string& a);
-void printcom(AppState& s, int sc, int it, int sec, int sbj);
-void senpstr(AppState& s, const std::string& a);
-void newpara(AppState& s);
+class CsvRowWriter;
+struct TestDisplay;
 
-// The alternative (0..9) chosen at a grid cell, or -1 when none. A cell value
-// outside 1..10 can only come from a damaged record and counts as no choice.
-int chosenAlternative(const AppState& s, int subject, int section, int item);
+// The sections and subjects composed, first to last.
+struct ReportScope {
+    int firstSection = 0;
+    int lastSection = kSections - 1;
+    int firstSubject = 0;
+    int lastSubject = kSubjects - 1;
+
+    static constexpr ReportScope wholeReport() { return {}; }                                    // "View All"
+    static constexpr ReportScope oneSubject(int subject) { return {0, kSections - 1, subject, subject}; }  // "View Part"
+};
+
+class ReportComposer {
+public:
+    ReportComposer(const HeadingsRecord& headings, const std::array<TestNames, kSubjects>& testNames,
+                   const CommentBank& bank, const std::array<ClassEntry, kClassSlots>& classTable,
+                   const PronounTable& pronouns);
+
+    // senreport: report r of the pupil; record is the pupil's report record
+    // and grid the choices of report r. With a CSV row writer the report also
+    // becomes one row (without its row end); paragraph breaks then make no
+    // lines. A report number outside 0..7 gives no lines.
+    const std::vector<std::string>& compose(const PupilEntry& pupil, const PupilReports& record,
+                                            const SelectionGrid& grid, int r, const ReportScope& scope,
+                                            CsvRowWriter* csvRow = nullptr);
+    const std::vector<std::string>& composeWholeReport(const PupilEntry& pupil, const PupilReports& record,
+                                                       const SelectionGrid& grid, int r,
+                                                       CsvRowWriter* csvRow = nullptr) {
+        return compose(pupil, record, grid, r, ReportScope::wholeReport(), csvRow);
+    }
+
+    // reportLines: the lines of the report composed last.
+    const std::vector<std::string>& lines() const { return lines_; }
+
+    // The alternative (0..9) chosen at a grid cell, or -1 when none. A cell
+    // value outside 1..10 can only come from a damaged record and counts as no choice.
+    static int chosenAlternative(const SelectionGrid& grid, int subject, int section, int item);
+
+private:
+    // The report being composed.
+    struct Current {
+        const PupilEntry* pupil = nullptr;
+        const PupilReports* record = nullptr;
+        const SelectionGrid* grid = nullptr;
+        int report = 0;
+    };
+
+    void writeHeader();                                                  // senheader
+    void headerItem(const std::string& label, const std::string& value);
+    bool cellHasContent(int item, int section, int subject) const;       // anyscore
+    bool subjectHasContent(int section, int subject) const;              // anysub
+    bool sectionHasContent(int section, int firstSubject, int lastSubject) const;  // anysec
+    void heading(const std::string& a);                                  // hprint
+    void comment(int alternative, int item, int section, int subject);   // printcom
+    void line(const std::string& a);                                     // senpstr
+    void paragraphBreak();                                               // newpara
+    void storeLine(std::string line);
+    void openField();
+    void closeField();
+    void emptyField();
+
+    // Test narration (test_narration.cpp).
+    int scoreByte(int test, int subject, int kind) const;
+    bool testHasValues(int test, int subject) const;                     // anytest, at testPlace
+    void writeTest(int test, int subject, int place);                    // dotest
+    void testSentence(int test, int subject);                            // narrtest
+    void testLines(int test, int subject, int place);
+    std::string valuePhrase(TestDisplay& d, int kind, const std::string& extra) const;  // testd
+    void separateTestSection(int firstSubject, int lastSubject);         // specialtest
+    std::string testHeading(int k) const;
+    std::string rangeText(int byte) const;
+    std::string ageText(int years, int months) const;
+
+    const HeadingsRecord& headings_;
+    const std::array<TestNames, kSubjects>& testNames_;
+    const CommentBank& bank_;
+    const std::array<ClassEntry, kClassSlots>& classTable_;
+    const PronounTable& pronouns_;
+
+    Current current_;
+    CsvRowWriter* csv_ = nullptr;
+    std::vector<std::string> lines_;
+    CommentPupil pupilWords_;    // pupilName and genderIndex
+    int commentsSinceName_ = 0;  // commentsSinceName
+    int testPlace_ = 0;          // testPlace: 0 main body, 1 the separate test section
+};
+
 
 }  // namespace tallowby

@@ -3,13 +3,12 @@
 // else of the bytes differs from the plain field-by-field form.
 #include "report/csv_writer.h"
 
+#include "report/composer.h"
 #include "store/fixed_text.h"
 
 namespace tallowby {
 
 namespace {
-
-bool writing(const AppState& s) { return s.csvMode && s.csvOut != nullptr; }
 
 void appendQuoted(std::string& out, std::string_view text) {
     for (std::size_t quote; (quote = text.find('"')) != std::string_view::npos; text.remove_prefix(quote + 1)) {
@@ -19,71 +18,64 @@ void appendQuoted(std::string& out, std::string_view text) {
     out.append(text);
 }
 
+// The names of the separate test section's fields (csvspecialtest).
+void testSectionNames(CsvRowWriter& row, const HeadingsRecord& h, int firstSubject, int lastSubject) {
+    if (!h.testDisplay[1]) return;
+    row.field("testitle");
+    for (int b = firstSubject; b <= lastSubject; ++b) row.field("testsub" + std::to_string(b + 1));
+}
+
 }  // namespace
 
-void lp(AppState& s, int a) {
-    if (!s.csvOut) return;
-    if (a == 0 && s.csvFieldCount > 0) *s.csvOut += ',';
-    ++s.csvFieldCount;
-    *s.csvOut += '"';
+void CsvRowWriter::delimiter(bool opening) {
+    if (opening && fieldCount_ > 0) *out_ += ',';
+    ++fieldCount_;
+    *out_ += '"';
 }
 
-void csvbegin(AppState& s) {
-    if (writing(s)) lp(s, 0);
+void CsvRowWriter::openField() { delimiter(true); }
+
+void CsvRowWriter::closeField() { delimiter(false); }
+
+void CsvRowWriter::emptyField() {
+    openField();
+    closeField();
 }
 
-void csvend(AppState& s) {
-    if (writing(s)) lp(s, 1);
+void CsvRowWriter::appendLine(std::string_view line) {
+    appendQuoted(*out_, line);
+    *out_ += ' ';
 }
 
-void csvnowt(AppState& s) {
-    if (!writing(s)) return;
-    lp(s, 0);
-    lp(s, 1);
+void CsvRowWriter::field(std::string_view a) {
+    openField();
+    appendQuoted(*out_, trimSpaces(a));
+    closeField();
 }
 
-void csvprint(AppState& s) {
-    if (!writing(s) || s.reportLines.empty()) return;
-    appendQuoted(*s.csvOut, s.reportLines.back());
-    *s.csvOut += ' ';
+void CsvRowWriter::endRow() {
+    *out_ += "\r\n";
+    fieldCount_ = 0;
 }
 
-void csv(AppState& s, const std::string& a) {
-    if (!writing(s)) return;
-    csvbegin(s);
-    appendQuoted(*s.csvOut, trimSpaces(a));
-    csvend(s);
-}
-
-void csvspecialtest(AppState& s, int ss, int fs) {
-    if (!s.settings.headings.testDisplay[1]) return;
-    csv(s, "testitle");
-    for (int b = ss; b <= fs; ++b) csv(s, "testsub" + std::to_string(b + 1));
-}
-
-void newrecord(AppState& s) {
-    if (s.csvOut) *s.csvOut += "\r\n";
-}
-
-void sencsvheads(AppState& s, int ssec, int fsec, int ssbj, int fsbj) {
-    const HeadingsRecord& h = s.settings.headings;
-    s.csvFieldCount = 0;
+void writeCsvHeaderRow(CsvRowWriter& row, const HeadingsRecord& h, const ReportScope& scope) {
+    row.startRow();
     static const char* const kHeaderNames[7] = {"title", "date", "name", "birthdate", "class", "stage", "notes"};
     for (int k = 0; k < 7; ++k)
-        if (h.headerPrint[k]) csv(s, kHeaderNames[k]);
-    for (int sec = ssec; sec <= fsec; ++sec) {
-        if (h.testPosition == sec) csvspecialtest(s, ssbj, fsbj);
+        if (h.headerPrint[k]) row.field(kHeaderNames[k]);
+    for (int sec = scope.firstSection; sec <= scope.lastSection; ++sec) {
+        if (h.testPosition == sec) testSectionNames(row, h, scope.firstSubject, scope.lastSubject);
         if (!h.printSection[sec]) continue;
         const std::string section = "sec" + std::to_string(sec + 1);
-        if (h.printSectionHeading[sec]) csv(s, section + "head");
-        for (int b = ssbj; b <= fsbj; ++b) {
+        if (h.printSectionHeading[sec]) row.field(section + "head");
+        for (int b = scope.firstSubject; b <= scope.lastSubject; ++b) {
             const std::string subject = section + "sub" + std::to_string(b + 1);
-            if (h.printSubjectHeadings[sec]) csv(s, subject + "head");
-            csv(s, subject);
+            if (h.printSubjectHeadings[sec]) row.field(subject + "head");
+            row.field(subject);
         }
     }
-    if (h.testPosition == 6) csvspecialtest(s, ssbj, fsbj);
-    newrecord(s);
+    if (h.testPosition == 6) testSectionNames(row, h, scope.firstSubject, scope.lastSubject);
+    row.endRow();
 }
 
 }  // namespace tallowby

@@ -1,21 +1,41 @@
 #pragma once
-// The CSV writer the composer drives while a print run writes a CSV file.
-// Fields go into *AppState::csvOut; every call does nothing unless csvMode is
-// set. A row: "field","field",...,"field" then CR LF (newrecord).
+// The CSV row writer a CSV print run hands to the composer. Fields are
+// appended to a row string the writer owns or to the caller's string.
+// A row: "field","field",...,"field" then CR LF.
 #include <string>
+#include <string_view>
 
-#include "app/app_state.h"
+#include "store/records.h"
 
 namespace tallowby {
 
-void lp(AppState& s, int a);  // field delimiter: 0 opens a field, 1 closes it
-void csvbegin(AppState& s);
-void csvend(AppState& s);
-void csvnowt(AppState& s);    // an empty field
-void csvprint(AppState& s);   // the line just composed, and one space, into the open field
-void csv(AppState& s, const std::string& a);  // a whole field holding a, trimmed
-void csvspecialtest(AppState& s, int ss, int fs);
-void newrecord(AppState& s);  // the row end, CR LF
+struct ReportScope;
+
+class CsvRowWriter {
+public:
+    CsvRowWriter() : out_(&own_) {}
+    explicit CsvRowWriter(std::string& out) : out_(&out) {}
+    CsvRowWriter(const CsvRowWriter&) = delete;
+    CsvRowWriter& operator=(const CsvRowWriter&) = delete;
+
+    void openField();                       // csvbegin
+    void closeField();                      // csvend
+    void emptyField();                      // csvnowt
+    void appendLine(std::string_view line);  // csvprint: the line and one space into the open field
+    void field(std::string_view a);          // csv: a whole field holding a, trimmed
+    void startRow() { fieldCount_ = 0; }
+    void endRow();                          // newrecord: CR LF
+
+    const std::string& text() const { return *out_; }
+    int fieldCount() const { return fieldCount_; }  // csvFieldCount: opening and closing quotes alike
+
+private:
+    void delimiter(bool opening);  // lp
+
+    std::string own_;
+    std::string* out_;
+    int fieldCount_ = 0;
+};
 
 // Header row of a "CSV File + Header" run: one name per field of the report
 // rows, in the same order. Names: "title", "date", "name", "birthdate",
@@ -23,6 +43,6 @@ void newrecord(AppState& s);  // the row end, CR LF
 // "sec<n>sub<m>head" for the heading of subject m in it, "sec<n>sub<m>" for
 // the subject's text; "testitle" and "testsub1".."testsub15" for the separate
 // test section.
-void sencsvheads(AppState& s, int ssec, int fsec, int ssbj, int fsbj);
+void writeCsvHeaderRow(CsvRowWriter& row, const HeadingsRecord& h, const ReportScope& scope);  // sencsvheads
 
 }  // namespace tallowby

@@ -2,6 +2,8 @@
 // they do not parse grammar.
 #include "report/names.h"
 
+
+
 namespace tallowby {
 
 namespace {
@@ -34,9 +36,9 @@ void replaceWord(std::string& t, std::string_view word, bool ignoreCase, bool tr
 
 }  // namespace
 
-std::string heshe(const AppState& s, const std::string& b) {
-    if (s.genderIndex != 1) return b;
-    const auto& p = s.pronouns;
+std::string feminisePronouns(const CommentPupil& pupil, const std::string& b) {
+    if (pupil.genderIndex != 1 || !pupil.pronouns) return b;
+    const PronounTable& p = *pupil.pronouns;
     std::string t = b;
     replaceWord(t, "he", true, true, p[kSubject][1], p[kSubjectCapital][1]);
     replaceWord(t, "his", true, true, p[kPossessive][1], p[kPossessiveCapital][1]);
@@ -44,7 +46,7 @@ std::string heshe(const AppState& s, const std::string& b) {
     return t;
 }
 
-std::string doname(const AppState& s, const std::string& b, const std::string& inserts) {
+std::string putPupilInComment(const CommentPupil& pupil, const std::string& b, const std::string& inserts) {
     std::string t = b;
     std::size_t from = 0;
     for (;;) {
@@ -54,7 +56,7 @@ std::string doname(const AppState& s, const std::string& b, const std::string& i
         std::string word;
         std::size_t length = 1;  // characters replaced
         if (at + 2 < t.size() && t.compare(at + 1, 2, "'s") == 0) {
-            word = s.pupilName;
+            word = pupil.name;
             // "Tess' parent": a name ending in s takes the apostrophe alone.
             if (!word.empty() && word.back() == 's') {
                 word += '\'';
@@ -65,14 +67,14 @@ std::string doname(const AppState& s, const std::string& b, const std::string& i
         } else if (inserts == "he" && pos <= 2) {
             word = "He";
         } else if (pos >= 3 && t.compare(at - 2, 2, ". ") == 0) {
-            word = s.pupilName;
+            word = pupil.name;
         } else {
             word = inserts;
         }
         t.replace(at, length, word);
         from = at + (length == 3 ? word.size() - 1 : word.size());
     }
-    return heshe(s, t);
+    return feminisePronouns(pupil, t);
 }
 
 }  // namespace tallowby

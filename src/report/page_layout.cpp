@@ -10,7 +10,7 @@ int effectiveLinesPerPage(const HeadingsRecord& h) {
     return (h.linesPerPage >= 20 && h.linesPerPage <= 120) ? h.linesPerPage : kDefaultLinesPerPage;
 }
 
-std::vector<std::string> senfstring(std::string_view a, int width) {
+std::vector<std::string> wrapLine(std::string_view a, int width) {
     const std::size_t w = static_cast<std::size_t>(width < 3 ? 3 : width);
     std::vector<std::string> pieces;
     while (a.size() > w) {
@@ -25,13 +25,11 @@ std::vector<std::string> senfstring(std::string_view a, int width) {
     return pieces;
 }
 
-void senpage(AppState& s) { s.pageLineCount = 0; }
-
 std::vector<Page> layoutReport(const std::vector<std::string>& lines, int width, int pageLength) {
     std::vector<Page> pages;
     const std::size_t length = static_cast<std::size_t>(pageLength < 1 ? 1 : pageLength);
     for (const std::string& line : lines) {
-        for (std::string& piece : senfstring(line, width)) {
+        for (std::string& piece : wrapLine(line, width)) {
             if (pages.empty() || pages.back().size() >= length) pages.emplace_back();
             pages.back().push_back(std::move(piece));
         }
@@ -39,26 +37,30 @@ std::vector<Page> layoutReport(const std::vector<std::string>& lines, int width,
     return pages;
 }
 
-void senascreport(AppState& s, std::string& out) {
-    const auto pages =
-        layoutReport(s.reportLines, effectiveCharsPerLine(s.settings.headings), effectiveLinesPerPage(s.settings.headings));
-    for (const Page& page : pages) {
-        senpage(s);
+std::vector<Page> reportPages(const std::vector<std::string>& lines, const HeadingsRecord& h) {
+    return layoutReport(lines, effectiveCharsPerLine(h), effectiveLinesPerPage(h));
+}
+
+void appendTextFilePages(const std::vector<std::string>& lines, const HeadingsRecord& h, std::string& out) {
+    for (const Page& page : reportPages(lines, h)) {
         if (!out.empty()) out += "\f\r\n";
         for (const std::string& line : page) {
             out += line;
             out += "\r\n";
-            ++s.pageLineCount;
         }
     }
 }
 
-std::string screenText(const AppState& s) {
-    std::string text;
-    for (const std::string& line : s.reportLines) {
-        text += line;
-        text += "\r\n";
+void appendScreenText(const std::vector<std::string>& lines, std::string& out) {
+    for (const std::string& line : lines) {
+        out += line;
+        out += "\r\n";
     }
+}
+
+std::string screenText(const std::vector<std::string>& lines) {
+    std::string text;
+    appendScreenText(lines, text);
     return text;
 }
 

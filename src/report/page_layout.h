@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/app_state.h"
+#include "store/records.h"
 
 namespace tallowby {
 
@@ -21,19 +21,23 @@ int effectiveLinesPerPage(const HeadingsRecord& h);  // 20..120
 // whole; a longer one is cut after the last space within its first width - 1
 // characters (the piece keeps that space), or hard after width - 1 characters.
 // There is no limit on the number of pieces. width must be at least 3.
-std::vector<std::string> senfstring(std::string_view a, int width);
-void senpage(AppState& s);  // pageLineCount := 0
+std::vector<std::string> wrapLine(std::string_view a, int width);  // senfstring
 
 using Page = std::vector<std::string>;
 // Every line wrapped (an empty line stays one empty line), in pages of pageLength.
 std::vector<Page> layoutReport(const std::vector<std::string>& lines, int width, int pageLength);
 
-// The report just composed, appended to a text file's bytes. Each report
-// starts on a new page; pages are separated by a line holding a form feed
-// (0x0C) alone, which printers and pagers take as a page break. Lines end CR LF.
-void senascreport(AppState& s, std::string& out);
+// A report's lines in pages at the layout settings' width and page length.
+std::vector<Page> reportPages(const std::vector<std::string>& lines, const HeadingsRecord& h);
+
+// A report's lines appended to a text file's bytes. Each report starts on a
+// new page; pages are separated by a line holding a form feed (0x0C) alone,
+// which printers and pagers take as a page break. Lines end CR LF.
+void appendTextFilePages(const std::vector<std::string>& lines, const HeadingsRecord& h,
+                         std::string& out);  // senascreport
 
 // What the "Report output" window shows: every line, each followed by CR LF.
-std::string screenText(const AppState& s);
+void appendScreenText(const std::vector<std::string>& lines, std::string& out);
+std::string screenText(const std::vector<std::string>& lines);
 
 }  // namespace tallowby

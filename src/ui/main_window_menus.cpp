@@ -116,7 +116,7 @@ QAction* MainWindow::action(const QString& name) const {
 }
 
 void MainWindow::rtypeClick(int index) {
-    s_.outputKind = index;
+    s_.outputKind = ui::kPrintToChoices[index];
     rtype_[index]->setChecked(true);
 }
 

@@ -6,6 +6,7 @@
 
 #include <cctype>
 
+#include "app/print_run.h"
 #include "bank/installed_files.h"
 #include "report/composer.h"
 #include "report/names.h"
@@ -89,9 +90,10 @@ TEST_P(BankWording, EveryTextComposedWithThePronoun) {
     for (int a = 0; a < kAlternatives; ++a) {
         const int chosen = chooseEverywhere(a);
         if (chosen == 0) continue;
-        senreport(s, 0, 0, 0, 5, 0, 14, false);
-        ASSERT_EQ(static_cast<int>(s.reportLines.size()), chosen) << "alternative " << a + 1;
-        for (const std::string& line : s.reportLines) EXPECT_EQ(wordingProblem(line, GetParam().girl), "") << line;
+        ReportComposer composer = composerFor(s);
+        const auto& lines = composer.composeWholeReport(s.set.pupilTable[0], s.session.reportBuffer, s.session.selectionGrid, 0);
+        ASSERT_EQ(static_cast<int>(lines.size()), chosen) << "alternative " << a + 1;
+        for (const std::string& line : lines) EXPECT_EQ(wordingProblem(line, GetParam().girl), "") << line;
         composed += chosen;
     }
     EXPECT_GE(composed, kSubjects * kSections * 4 * 4);
@@ -100,8 +102,7 @@ TEST_P(BankWording, EveryTextComposedWithThePronoun) {
 // The first comment of a subject takes the name instead; this also reads
 // each text as the bank holds it.
 TEST_P(BankWording, EveryTextComposedWithTheName) {
-    s.pupilName = GetParam().name;
-    s.genderIndex = GetParam().girl ? 1 : 0;
+    const CommentPupil pupil{GetParam().name, GetParam().girl ? 1 : 0, &s.pronouns};
     for (int sbj = 0; sbj < kSubjects; ++sbj)
         for (int sec = 0; sec < kSections; ++sec)
             for (int it = 0; it < kItems; ++it)
@@ -109,7 +110,7 @@ TEST_P(BankWording, EveryTextComposedWithTheName) {
                     const std::string& text = s.commentBank.text(sbj, sec, it, a);
                     if (text.empty()) continue;
                     EXPECT_TRUE(placeholdersStandAlone(text)) << text;
-                    std::string line = doname(s, text, s.pupilName);
+                    std::string line = putPupilInComment(pupil, text, pupil.name);
                     if (line.back() != '.') line += '.';
                     EXPECT_EQ(wordingProblem(line, GetParam().girl), "") << text;
                 }

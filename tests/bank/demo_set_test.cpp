@@ -2,6 +2,7 @@
 // "Additional Pupil File") with the installed settings and comment bank.
 #include <gtest/gtest.h>
 
+#include "app/print_run.h"
 #include "app/comment_bank_files.h"
 #include "app/startup.h"
 #include "bank/installed_files.h"
@@ -57,13 +58,14 @@ TEST_F(DemoSet, EveryReportComposesFromChosenTexts) {
             for (int sbj = 0; sbj < kSubjects; ++sbj)
                 for (int sec = 0; sec < kSections; ++sec)
                     for (int it = 0; it < kItems; ++it)
-                        if (const int a = chosenAlternative(s, sbj, sec, it); a >= 0) {
+                        if (const int a = ReportComposer::chosenAlternative(s.session.selectionGrid, sbj, sec, it); a >= 0) {
                             EXPECT_FALSE(s.commentBank.text(sbj, sec, it, a).empty()) << "pupil " << p + 1;
                         }
-            senreport(s, p, r, 0, 5, 0, 14, false);
+            ReportComposer composer = composerFor(s);
+            const auto& lines = composer.composeWholeReport(pupil, s.session.reportBuffer, s.session.selectionGrid, r);
             const std::string name = pupil.christianName.trimmed();
             const bool isGirl = pupil.gender.trimmed() != "B";
-            for (const std::string& line : s.reportLines) {
+            for (const std::string& line : lines) {
                 EXPECT_FALSE(keepsPlaceholder(line)) << name << ": " << line;
                 if (!isGirl) continue;
                 for (const char* masculine : {" he ", " his ", " him", "He ", "His "})

@@ -18,7 +18,7 @@
 #include "app/import_store.h"
 #include "app/import_table.h"
 #include "app/pupil_export.h"
-#include "report/print_run.h"
+#include "app/print_run.h"
 #include "app/clipboard.h"
 #include "app/data_files.h"
 #include "store/file_io.h"
@@ -170,10 +170,9 @@ const std::vector<WriteCase>& writeCases() {
         {"report output file", {"SENDATA/senchild", "MailMerge/out.csv"}, {},
          [](Program& p) {
              p.s.session.selectionGrid[gridIndex(4, 2, 7)] = 3;  // the pupil on screen is saved first
-             p.s.outputKind = 1;
              p.select({{3, 1}, {1, 1}});
              p.ui.fileNames.push_back(p.set.root + "/MailMerge/out.csv");
-             return senpmagicall(p.s, true) == RunOutcome::Written;
+             return printReports(p.s, menuRequest(p.s, true, OutputKind::Csv)) == RunOutcome::Written;
          }},
         {"exchange file", {"SENDATA/senchild", "MailMerge/pupils.csv"}, {},
          [](Program& p) {

@@ -106,8 +106,7 @@ TEST(Composer, ViewPartComposesOneSubject) {
     f.h.printSectionHeading.fill(1);
     f.choose(0, 1, 0, "X reads");
     f.choose(3, 0, 0, "X runs");
-    senreport(f.s, 0, 0, 0, 5, 3, 3, false);
-    EXPECT_EQ(f.s.reportLines, (Lines{"STRENGTHS", "Jane runs."}));
+    EXPECT_EQ(f.compose(ReportScope::oneSubject(3)), (Lines{"STRENGTHS", "Jane runs."}));
 }
 
 TEST(Composer, UnprintedSectionStillResetsTheName) {
@@ -144,6 +143,30 @@ TEST(Composer, DamagedCellValueCountsAsNoChoice) {
     f.choose(0, 0, 0, "X reads");
     f.s.session.selectionGrid[gridIndex(0, 0, 1)] = 14;
     EXPECT_EQ(f.compose(), (Lines{"Jane reads."}));
+}
+
+// One composer over a run: every report starts afresh with its own pupil's
+// name and gender, and a CSV row leaves nothing behind for the next report.
+TEST(Composer, OneComposerForManyReports) {
+    test::ReportFixture f;
+    f.pupil("Tom", "Brown", "B", 1);
+    f.h.newParagraphPerSection = 1;
+    f.h.headerPrint[6] = 1;
+    f.s.session.reportBuffer.setNotes(0, "Notes");
+    f.choose(0, 0, 0, "X reads his book");
+    f.choose(0, 0, 1, "X writes");
+    ReportComposer composer = f.composer();
+    const auto composeFor = [&](int slot, CsvRowWriter* row = nullptr) {
+        return composer.composeWholeReport(f.s.set.pupilTable[slot], f.s.session.reportBuffer, f.s.session.selectionGrid, 0, row);
+    };
+    EXPECT_EQ(composeFor(0), (Lines{"Notes", "", "Jane reads her book.", "She writes."}));
+    CsvRowWriter row;
+    EXPECT_EQ(composeFor(1, &row), (Lines{"Notes", "Tom reads his book.", "He writes."}));
+    EXPECT_EQ(row.text().substr(0, 42), "\"Notes \",\"Tom reads his book. He writes. \"");
+    EXPECT_EQ(composeFor(0), (Lines{"Notes", "", "Jane reads her book.", "She writes."}));
+    EXPECT_TRUE(composer.compose(f.s.set.pupilTable[0], f.s.session.reportBuffer, f.s.session.selectionGrid, 8,
+                                 ReportScope::wholeReport())
+                    .empty());
 }
 
 TEST(ComposerCsv, RowOfTheExample) {

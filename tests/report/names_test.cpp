@@ -1,6 +1,7 @@
 // Name and pronoun substitution: the worked examples and the edge cases.
 #include <gtest/gtest.h>
 
+#include "app/app_state.h"
 #include "report/names.h"
 
 namespace tallowby {
@@ -18,10 +19,9 @@ class DonameTest : public ::testing::TestWithParam<NameCase> {};
 
 TEST_P(DonameTest, ReplacesPlaceholderAndPronouns) {
     const NameCase& c = GetParam();
-    AppState s;
-    s.pupilName = c.pupil;
-    s.genderIndex = c.genderIndex;
-    EXPECT_EQ(doname(s, c.text, c.inserts), c.expected);
+    const AppState s;
+    const CommentPupil pupil{c.pupil, c.genderIndex, &s.pronouns};
+    EXPECT_EQ(putPupilInComment(pupil, c.text, c.inserts), c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -16,7 +16,7 @@ struct WrapCase {
 
 class WrapTest : public ::testing::TestWithParam<WrapCase> {};
 
-TEST_P(WrapTest, Pieces) { EXPECT_EQ(senfstring(GetParam().text, GetParam().width), GetParam().pieces); }
+TEST_P(WrapTest, Pieces) { EXPECT_EQ(wrapLine(GetParam().text, GetParam().width), GetParam().pieces); }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, WrapTest,
@@ -31,26 +31,25 @@ INSTANTIATE_TEST_SUITE_P(
                       WrapCase{"", 20, {""}}));
 
 TEST(Wrap, NoLimitOnThePieces) {
-    const Pieces pieces = senfstring(std::string(19 * 300, 'x'), 20);
+    const Pieces pieces = wrapLine(std::string(19 * 300, 'x'), 20);
     EXPECT_EQ(pieces.size(), 300u);
 }
 
 TEST(PageLayout, TextFileWrapsAndPages) {
-    AppState s;
-    s.settings.headings.charsPerLine = 20;
-    s.settings.headings.linesPerPage = 20;
-    s.reportLines = {"aaaa bbbb cccc dddd eeee", ""};
-    for (int i = 0; i < 19; ++i) s.reportLines.push_back("line " + std::to_string(i));
+    HeadingsRecord h;
+    h.charsPerLine = 20;
+    h.linesPerPage = 20;
+    std::vector<std::string> lines = {"aaaa bbbb cccc dddd eeee", ""};
+    for (int i = 0; i < 19; ++i) lines.push_back("line " + std::to_string(i));
     std::string out;
-    senascreport(s, out);
+    appendTextFilePages(lines, h, out);
     std::string expected = "aaaa bbbb cccc \r\ndddd eeee\r\n\r\n";
     for (int i = 0; i < 17; ++i) expected += "line " + std::to_string(i) + "\r\n";
     expected += "\f\r\nline 17\r\nline 18\r\n";
     EXPECT_EQ(out, expected);
-    EXPECT_EQ(s.pageLineCount, 2);
+    EXPECT_EQ(reportPages(lines, h).back().size(), 2u);
     // The next report of the run begins on a page of its own.
-    s.reportLines = {"next"};
-    senascreport(s, out);
+    appendTextFilePages({"next"}, h, out);
     EXPECT_EQ(out.substr(expected.size()), "\f\r\nnext\r\n");
 }
 
@@ -67,9 +66,9 @@ TEST(PageLayout, DamagedSizesFallBackToTheDialogDefaults) {
 }
 
 TEST(PageLayout, ScreenTextShowsEveryLine) {
-    AppState s;
-    for (int i = 0; i < 600; ++i) s.reportLines.push_back(i % 2 ? "" : "x");
-    const std::string text = screenText(s);
+    std::vector<std::string> lines;
+    for (int i = 0; i < 600; ++i) lines.push_back(i % 2 ? "" : "x");
+    const std::string text = screenText(lines);
     EXPECT_EQ(text.size(), 300u * 3 + 300u * 2);
     EXPECT_EQ(text.substr(0, 5), "x\r\n\r\n");
 }

@@ -5,7 +5,7 @@
 #include "app/fatal_error.h"
 #include "app/startup.h"
 #include "cli/set_fixture.h"
-#include "report/print_run.h"
+#include "app/print_run.h"
 #include "store/file_io.h"
 #include "app/report_buffer.h"
 #include "support/scripted_ui.h"
@@ -25,19 +25,20 @@ struct PrintRun : ::testing::Test {
         out = set.root + "/MailMerge/out.csv";
     }
     void TearDown() override { FaultInjection::reset(); }
-    void select(std::vector<PupilReportPair> entries) {
+    // A "Selection" run of entries, as Select Pupils leaves them.
+    PrintRequest select(std::vector<PupilReportPair> entries, OutputKind kind) {
         for (size_t i = 0; i < entries.size(); ++i) s.pupilReportList[i] = entries[i];
         s.pupilReportCount = static_cast<int>(entries.size()) - 1;
+        return menuRequest(s, true, kind);
     }
 };
 
 TEST_F(PrintRun, SelectionComposesStoredReportsAndGivesTheBufferBack) {
     ASSERT_EQ(s.session.currentPupil, 1);
     s.session.selectionGrid[gridIndex(9, 5, 29)] = 4;  // unsaved choice on screen, report 0
-    s.outputKind = 1;
-    select({{3, 1}, {1, 1}});
+    const PrintRequest request = select({{3, 1}, {1, 1}}, OutputKind::Csv);
     ui.fileNames.push_back(out);
-    EXPECT_EQ(senpmagicall(s, true), RunOutcome::Written);
+    EXPECT_EQ(printReports(s, request), RunOutcome::Written);
     const std::string csv = test::SetFixture::readFile(out);
     EXPECT_EQ(std::count(csv.begin(), csv.end(), '\n'), 2);
     EXPECT_NE(csv.find("\"Name:Jane Smith \""), std::string::npos);
@@ -45,18 +46,15 @@ TEST_F(PrintRun, SelectionComposesStoredReportsAndGivesTheBufferBack) {
               std::string::npos);
     EXPECT_NE(csv.find("When he reads, he says \"\"wow\"\"."), std::string::npos);  // Tom's row, quotes doubled
     EXPECT_EQ(ui.initialFolders.back(), set.root + "/MailMerge");
-    EXPECT_FALSE(s.csvMode);
-    EXPECT_EQ(s.csvOut, nullptr);
     // The choice on screen was saved first and is back in the grid.
     EXPECT_EQ(s.session.currentReport, 0);
     EXPECT_EQ(s.session.selectionGrid[gridIndex(9, 5, 29)], 4);
 }
 
 TEST_F(PrintRun, OneWithHeaderRowUsesTheGridOnScreen) {
-    s.outputKind = 2;
     s.session.selectionGrid[gridIndex(0, 0, 0)] = 3;
     ui.fileNames.push_back(out);
-    senpmagicall(s, false);
+    printReports(s, menuRequest(s, false, OutputKind::CsvWithHeader));
     const std::string csv = test::SetFixture::readFile(out);
     const std::string header = csv.substr(0, csv.find("\r\n"));
     const std::string row = csv.substr(header.size() + 2);
@@ -66,39 +64,34 @@ TEST_F(PrintRun, OneWithHeaderRowUsesTheGridOnScreen) {
 }
 
 TEST_F(PrintRun, CancelledFileDialogWritesNothingAndLeavesNoCsvState) {
-    s.outputKind = 1;
-    EXPECT_EQ(senpmagicall(s, false), RunOutcome::Cancelled);
-    EXPECT_FALSE(s.csvMode);
+    EXPECT_EQ(printReports(s, menuRequest(s, false, OutputKind::Csv)), RunOutcome::Cancelled);
     EXPECT_FALSE(std::filesystem::exists(out));
 }
 
 TEST_F(PrintRun, StoppingOrFailingLeavesTheOldFileWhole) {
     test::SetFixture::writeFile(out, "old report");
-    s.outputKind = 0;
-    select({{3, 1}, {1, 1}});
+    PrintRequest request = select({{3, 1}, {1, 1}}, OutputKind::TextFile);
     ui.fileNames.push_back(out);
-    PrintRunHooks hooks;
     std::vector<int> seen;
-    hooks.progress = [&](int done, int) {
+    request.progress = [&](int done, int) {
         seen.push_back(done);
         return done < 1;
     };
-    EXPECT_EQ(senpmagicall(s, true, hooks), RunOutcome::Stopped);
+    EXPECT_EQ(printReports(s, request), RunOutcome::Stopped);
     EXPECT_EQ(seen, (std::vector<int>{0, 1}));
     EXPECT_EQ(test::SetFixture::readFile(out), "old report");
     EXPECT_EQ(s.session.previousPupil, 1);
 
     ui.fileNames.push_back(out);
     FaultInjection::failNthWrite(1);
-    EXPECT_THROW(senpmagicall(s, true), FatalError);
+    request.progress = {};
+    EXPECT_THROW(printReports(s, request), FatalError);
     EXPECT_EQ(test::SetFixture::readFile(out), "old report");
 }
 
 TEST_F(PrintRun, TextFileAndEmptyClass) {
-    s.outputKind = 0;
-    select({{3, 1}});
     ui.fileNames.push_back(out);
-    senpmagicall(s, true);
+    printReports(s, select({{3, 1}}, OutputKind::TextFile));
     const std::string text = test::SetFixture::readFile(out);
     EXPECT_EQ(text.substr(0, 62), "ANNUAL REVIEW\r\nName:Jane Smith\r\nClass:Year 3\r\nSettled well\r\n\r\n");
     for (size_t at = 0, end; (end = text.find("\r\n", at)) != std::string::npos; at = end + 2)
@@ -107,7 +100,7 @@ TEST_F(PrintRun, TextFileAndEmptyClass) {
     s.session.currentPupil = -1;
     s.session.currentReport = -1;
     ui.fileNames.push_back(out);
-    senpmagicall(s, false);
+    printReports(s, menuRequest(s, false, OutputKind::TextFile));
     EXPECT_EQ(test::SetFixture::readFile(out), "");
 }
 
@@ -121,11 +114,9 @@ struct RecordingPrinter : PrinterPort {
 
 TEST_F(PrintRun, PrinterGetsPagesOfWrappedLines) {
     RecordingPrinter printer;
-    s.outputKind = 3;
-    select({{3, 1}, {1, 1}});
-    PrintRunHooks hooks;
-    hooks.printer = &printer;
-    EXPECT_EQ(senpmagicall(s, true, hooks), RunOutcome::Written);
+    PrintRequest request = select({{3, 1}, {1, 1}}, OutputKind::Printer);
+    request.printer = &printer;
+    EXPECT_EQ(printReports(s, request), RunOutcome::Written);
     ASSERT_EQ(printer.pages.size(), 2u);  // each report on its own page
     EXPECT_EQ(printer.pages[0][0], "ANNUAL REVIEW");
     EXPECT_TRUE(printer.ended);

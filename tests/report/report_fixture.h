@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/print_run.h"
 #include "app/app_state.h"
 #include "report/composer.h"
 #include "report/csv_writer.h"
@@ -51,19 +52,15 @@ struct ReportFixture {
         for (int k : kinds) h.testScoreFlags[place][k] = 1;
     }
 
-    std::vector<std::string> compose() {
-        senreport(s, 0, 0, 0, 5, 0, 14, false);
-        return s.reportLines;
+    ReportComposer composer() const { return composerFor(s); }
+    std::vector<std::string> compose(const ReportScope& scope = ReportScope::wholeReport()) {
+        return composer().compose(s.set.pupilTable[0], s.session.reportBuffer, s.session.selectionGrid, 0, scope);
     }
     std::string composeCsv() {
-        std::string out;
-        s.csvMode = true;
-        s.csvOut = &out;
-        senreport(s, 0, 0, 0, 5, 0, 14, false);
-        newrecord(s);
-        s.csvMode = false;
-        s.csvOut = nullptr;
-        return out;
+        CsvRowWriter row;
+        composer().composeWholeReport(s.set.pupilTable[0], s.session.reportBuffer, s.session.selectionGrid, 0, &row);
+        row.endRow();
+        return row.text();
     }
 };
 

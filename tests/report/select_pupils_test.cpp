@@ -11,7 +11,7 @@
 
 #include "app/main_lists.h"
 #include "app/startup.h"
-#include "report/print_run.h"
+#include "app/print_run.h"
 #include "app/data_files.h"
 #include "app/pupil_sets.h"
 #include "app/report_buffer.h"
@@ -262,8 +262,7 @@ protected:
     }
     void TearDown() override { std::filesystem::remove_all(folder); }
 
-    std::string runTo(int outputKind, const std::string& file) {
-        s.outputKind = outputKind;
+    std::string runTo(OutputKind kind, const std::string& file) {
         ui.fileNames.push_back((folder / "MailMerge" / file).string());
         SelectPupilsForm form;
         const bool chosen = chooseReportsToPrint(s, form, [&](SelectPupilsForm& f) {
@@ -276,7 +275,7 @@ protected:
             cmdOK_Click(s, f);
         });
         EXPECT_TRUE(chosen);
-        EXPECT_EQ(senpmagicall(s, true), RunOutcome::Written);
+        EXPECT_EQ(printReports(s, menuRequest(s, true, kind)), RunOutcome::Written);
         std::ifstream in(folder / "MailMerge" / file, std::ios::binary);
         std::stringstream text;
         text << in.rdbuf();
@@ -294,7 +293,7 @@ protected:
 };
 
 TEST_F(SelectionRunTest, ThreePupilsOneReportEachInListOrder) {
-    const std::string text = runTo(0, "run.txt");
+    const std::string text = runTo(OutputKind::TextFile, "run.txt");
     const size_t brown = text.find("Name:Cara Brown"), moss = text.find("Name:Bea Moss"),
                  zane = text.find("Name:Al Zane");
     ASSERT_NE(zane, std::string::npos) << text;
@@ -304,18 +303,17 @@ TEST_F(SelectionRunTest, ThreePupilsOneReportEachInListOrder) {
     EXPECT_NE(text.find("R3"), std::string::npos);
     EXPECT_EQ(ui.proposedNames.back(), "Report");
 
-    const std::string csvText = runTo(1, "run.csv");
+    const std::string csvText = runTo(OutputKind::Csv, "run.csv");
     // Each pupil with the report chosen for it: the notes say which.
     EXPECT_EQ(csvText,
               "\"Name:Cara Brown \",\"R1 \"\r\n\"Name:Bea Moss \",\"R2 \"\r\n\"Name:Al Zane \",\"R3 \"\r\n");
 
-    const std::string withHeader = runTo(2, "head.csv");
+    const std::string withHeader = runTo(OutputKind::CsvWithHeader, "head.csv");
     EXPECT_EQ(withHeader.substr(withHeader.find("\r\n") + 2), csvText);
     EXPECT_EQ(countOf(withHeader, "\r\n"), 4u);
 
     // The buffer is the current pupil's again afterwards.
     EXPECT_EQ(s.session.currentPupil, 0);
-    EXPECT_FALSE(s.csvMode);
 }
 
 }  // namespace

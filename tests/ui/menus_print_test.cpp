@@ -60,7 +60,7 @@ void MenusPrintTest::pdfFileItemWritesAPagePerPupil() {
     w.pickPupils({{"Adams Amy", 0}, {"Brown Tom", 0}, {"Cole Cal", 0}});
     w.trigger("pone1");
     QCOMPARE(pdfPageCount(readFile(w.file("MailMerge/run.pdf"))), 3);
-    QCOMPARE(w.s().outputKind, ui::kOutputPdf);
+    QCOMPARE(w.s().outputKind, OutputKind::Pdf);
 }
 
 void MenusPrintTest::oneWithoutAPupilStillWritesAnEmptyFile() {
@@ -78,7 +78,6 @@ void MenusPrintTest::cancelledFileDialogWritesNothing() {
     w.trigger("rtype1");
     w.pickPupils({{"Adams Amy", 0}});
     w.trigger("pone1");  // the save dialog is cancelled (no scripted name)
-    QVERIFY(!w.s().csvMode);
     QCOMPARE(w.script().proposedNames.size(), std::size_t(1));
     // Select Pupils closed without OK: no file dialog at all.
     w.trigger("pone1");

@@ -58,8 +58,10 @@ void PrintPdfTest::pdfHoldsThePrintersPages() {
     AppState& s = w.s();
     chooseThree(s);
     ui::PageCollector printer;
-    s.outputKind = ui::kOutputPrinter;
-    QCOMPARE(senpmagicall(s, true, {&printer, {}}), RunOutcome::Written);
+    s.outputKind = OutputKind::Printer;
+    PrintRequest request = menuRequest(s, true, OutputKind::Printer);
+    request.printer = &printer;
+    QCOMPARE(printReports(s, request), RunOutcome::Written);
     const auto& pages = printer.pages();
     QVERIFY(pages.size() > 3);  // Amy's long notes take more than one page
 
@@ -72,10 +74,10 @@ void PrintPdfTest::pdfHoldsThePrintersPages() {
     QCOMPARE(pupilStarts, 3);  // a new page for each pupil
 
     const std::string path = w.file("MailMerge/three.pdf");
-    s.outputKind = ui::kOutputPdf;
-    QCOMPARE(print::printToPdf(s, true, path), RunOutcome::Written);
+    s.outputKind = OutputKind::Pdf;
+    QCOMPARE(print::printToPdf(s, menuRequest(s, true, OutputKind::Pdf), path), RunOutcome::Written);
     QCOMPARE(pdfPageCount(readFile(path)), static_cast<int>(pages.size()));
-    QCOMPARE(s.outputKind, ui::kOutputPdf);
+    QCOMPARE(s.outputKind, OutputKind::Pdf);
     QCOMPARE(s.session.currentPupil, 1);  // the buffer is the pupil's on screen again
 }
 
@@ -101,7 +103,9 @@ void PrintPdfTest::stoppedRunLeavesNoFileAndKeepsTheOldOne() {
     const std::string path = w.file("MailMerge/old.pdf");
     { std::ofstream(path) << "an older file"; }
     const auto stopAtSecond = [](int done, int) { return done < 1; };
-    QCOMPARE(print::printToPdf(w.s(), true, path, stopAtSecond), RunOutcome::Stopped);
+    PrintRequest request = menuRequest(w.s(), true, OutputKind::Pdf);
+    request.progress = stopAtSecond;
+    QCOMPARE(print::printToPdf(w.s(), request, path), RunOutcome::Stopped);
     QCOMPARE(readFile(path), std::string("an older file"));
     const QStringList left = QDir(QString::fromStdString(w.file("MailMerge"))).entryList(QDir::Files);
     QCOMPARE(left, QStringList{QStringLiteral("old.pdf")});
@@ -144,7 +148,7 @@ void PrintPdfTest::unwritableFileEndsWithTheSaveMessage() {
     chooseThree(w.s());
     const std::string path = w.file("no such folder/x.pdf");
     try {
-        print::printToPdf(w.s(), true, path);
+        print::printToPdf(w.s(), menuRequest(w.s(), true, OutputKind::Pdf), path);
         QFAIL("a PDF that cannot be written was reported as written");
     } catch (const FatalError& error) {
         const std::string message = error.what();

@@ -7,7 +7,7 @@
 
 #include "app/app_state.h"
 #include "app/ui_port.h"
-#include "report/print_run.h"
+#include "app/print_run.h"
 
 class QWidget;
 

@@ -25,14 +25,15 @@ bool paintPages(const std::vector<std::vector<std::string>>& pages, const Headin
 
 bool printerAvailable() { return !QPrinterInfo::availablePrinters().isEmpty(); }
 
-RunOutcome printOnDefaultPrinter(AppState& s, bool doall, const RunProgress& progress, const ModalRunner& preview,
-                                 QWidget* parent) {
+RunOutcome printOnDefaultPrinter(AppState& s, PrintRequest request, const ModalRunner& preview, QWidget* parent) {
     if (!printerAvailable()) {
         s.ui->showMessage(kNoPrinterMessage, kProgramTitle, MessageIcon::Information);
         return RunOutcome::Cancelled;
     }
     PageCollector pages;
-    const RunOutcome outcome = senpmagicall(s, doall, {&pages, progress});
+    request.kind = OutputKind::Printer;
+    request.printer = &pages;
+    const RunOutcome outcome = printReports(s, request);
     if (outcome != RunOutcome::Written || pages.pages().empty()) return outcome;
 
     QPrinter printer(QPrinterInfo::defaultPrinter(), QPrinter::HighResolution);

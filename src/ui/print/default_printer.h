@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "app/app_state.h"
-#include "report/print_run.h"
+#include "app/print_run.h"
 #include "report/printer_port.h"
 #include "ui/modal_runner.h"
 
@@ -38,8 +38,8 @@ bool paintPages(const std::vector<std::vector<std::string>>& pages, const Headin
 
 bool printerAvailable();
 
-// The print run of outputKind 3. preview runs the print preview dialog.
-RunOutcome printOnDefaultPrinter(AppState& s, bool doall, const RunProgress& progress, const ModalRunner& preview,
-                                 QWidget* parent);
+// The print run of "Default Printer": request's pages to the preview, which
+// prints them. preview runs the print preview dialog.
+RunOutcome printOnDefaultPrinter(AppState& s, PrintRequest request, const ModalRunner& preview, QWidget* parent);
 
 }  // namespace tallowby::ui

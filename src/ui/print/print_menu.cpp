@@ -1,7 +1,7 @@
 #include "ui/print/print_menu.h"
 
 #include "app/ui_port.h"
-#include "report/print_run.h"
+#include "app/print_run.h"
 #include "app/select_pupils.h"
 #include "ui/dialogs/progress.h"
 #include "ui/dialogs/select_pupils_dialog.h"
@@ -12,11 +12,11 @@ namespace tallowby::ui {
 
 namespace {
 
-void printToPdfFile(AppState& s, bool doall, const RunProgress& progress) {
+void printToPdfFile(AppState& s, PrintRequest request) {
     const std::string path = s.ui->choosePdfFile("Report", s.files.outputFolder());
     if (path.empty() || path == "Report") return;
     s.outputFileName = path;
-    print::printToPdf(s, doall, path, progress);
+    print::printToPdf(s, std::move(request), path);
 }
 
 }  // namespace
@@ -29,10 +29,12 @@ void poneClick(AppState& s, int index, const PrintMenuSeams& seams) {
     }
     RunProgressDialog progress(s, seams.parent);
     progress.afterStep = seams.afterProgressStep;
+    PrintRequest request = menuRequest(s, doall, s.outputKind);
+    request.progress = progress.callback();
     switch (s.outputKind) {
-        case kOutputPdf: printToPdfFile(s, doall, progress.callback()); break;
-        case kOutputPrinter: printOnDefaultPrinter(s, doall, progress.callback(), seams.runner, seams.parent); break;
-        default: senpmagicall(s, doall, {nullptr, progress.callback()}); break;
+        case OutputKind::Pdf: printToPdfFile(s, std::move(request)); break;
+        case OutputKind::Printer: printOnDefaultPrinter(s, std::move(request), seams.runner, seams.parent); break;
+        default: printReports(s, request); break;
     }
 }
 

@@ -1,8 +1,7 @@
 #pragma once
 // The Report menu's "One" and "Selection": Select Pupils for a selection, then
 // the print run to the destination ticked under "Print to", with a progress
-// dialog on longer runs. "PDF File" (outputKind 4) writes the printer's pages
-// to a PDF file.
+// dialog on longer runs. "PDF File" writes the printer's pages to a PDF file.
 #include <QProgressDialog>
 #include <functional>
 
@@ -13,8 +12,9 @@ class QWidget;
 
 namespace tallowby::ui {
 
-inline constexpr int kOutputPrinter = 3;
-inline constexpr int kOutputPdf = 4;
+// The items under "Print to", in menu order (rtype0 .. rtype4).
+inline constexpr OutputKind kPrintToChoices[5] = {OutputKind::TextFile, OutputKind::Csv, OutputKind::CsvWithHeader,
+                                                   OutputKind::Printer, OutputKind::Pdf};
 inline constexpr const char* kPdfFileCaption = "PDF File";
 
 struct PrintMenuSeams {

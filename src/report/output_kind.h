@@ -1,0 +1,19 @@
+#pragma once
+// Where a print run's reports go. The first five are the window's "Print to"
+// choices, in menu order; ScreenLines is the batch tool's plain line dump.
+
+namespace tallowby {
+
+enum class OutputKind {
+    TextFile,       // "ASCII File"
+    Csv,            // "CSV File": one row per report
+    CsvWithHeader,  // "CSV File + Header": a row of field names first
+    Printer,        // "Default Printer": pages to a printer
+    Pdf,            // "PDF File": the printer's pages kept in a PDF file
+    ScreenLines,    // every line as the "Report output" window shows it
+};
+
+inline constexpr bool isCsv(OutputKind kind) { return kind == OutputKind::Csv || kind == OutputKind::CsvWithHeader; }
+inline constexpr bool isPaged(OutputKind kind) { return kind == OutputKind::Printer || kind == OutputKind::Pdf; }
+
+}  // namespace tallowby
