@@ -13,15 +13,13 @@
 
 namespace tallowby {
 
-namespace {
-
-// The pupil chooser sorts without regard to case: bytes compared after ASCII
-// lower-casing, so a space sorts before any letter ("Smith " before "Smithson").
 bool listOrderLess(const std::string& a, const std::string& b) {
     auto lower = [](unsigned char c) { return (c >= 'A' && c <= 'Z') ? static_cast<unsigned char>(c + 32) : c; };
     return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(),
                                         [&](char x, char y) { return lower(x) < lower(y); });
 }
+
+namespace {
 
 std::string listPiece(const PupilEntry& pupil, int field) {
     switch (field) {

@@ -12,7 +12,10 @@ namespace tallowby {
 std::string classLine(const AppState& s, int classSlot);
 std::string pupilLine(AppState& s, int pupilSlot);   // built with appendWord into listLine
 std::string reportLine(const AppState& s, int pupilSlot, int report);
-int slotOfLine(const std::string& line);             // numeric value of the last three characters
+int slotOfLine(const std::string& line);
+// The pupil lists sort without regard to case: bytes compared after ASCII
+// lower-casing, so a space sorts before any letter ("Smith " before "Smithson").
+bool listOrderLess(const std::string& a, const std::string& b);             // numeric value of the last three characters
 std::vector<int> pupilsOfClassInListOrder(AppState& s, int classSlot);
 
 void senclud(AppState& s, int hl);

@@ -23,15 +23,8 @@ const char* modeWordOf(int selectMode) {
     }
 }
 
-// The pupil list sorts like the main window's chooser: letters compared
-// without regard to case, so a space sorts before any letter.
-bool listOrderLess(const std::string& a, const std::string& b) {
-    auto lower = [](unsigned char c) { return (c >= 'A' && c <= 'Z') ? static_cast<unsigned char>(c + 32) : c; };
-    return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(),
-                                        [&](char x, char y) { return lower(x) < lower(y); });
-}
-
 void addSorted(std::vector<std::string>& list, std::string line) {
+    // The pupil list sorts like the main window's chooser.
     list.insert(std::upper_bound(list.begin(), list.end(), line, listOrderLess), std::move(line));
 }
 
@@ -158,7 +151,7 @@ void chcom_Click(AppState& s, SelectPupilsForm& form, int index) {
     }
 }
 
-void combo_Click(AppState& s, SelectPupilsForm& form, int index) {
+void combo_Click(AppState&, SelectPupilsForm& form, int index) {
     if (index == kReportList && form.reportListArmed && validLine(form.reportList, form.reportSelected)) {
         form.printList.push_back(printListLine(form.reportSelected + 1, form.pendingLine));
         closeReportList(form);
