@@ -22,6 +22,9 @@ struct IoError : std::runtime_error {
 
 // Error number used when a record lies beyond the end of a file.
 inline constexpr int kPastEndOfFile = 62;
+// Error number of a record whose bytes cannot be right (EBADMSG on Linux);
+// reported like any other failed read.
+inline constexpr int kDamagedRecord = 74;
 
 namespace fileio {
 

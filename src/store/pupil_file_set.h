@@ -29,8 +29,6 @@ struct PupilFileSet {
     std::array<PupilEntry, kPupilSlots> pupilTable{};
 
     void useFiles(const PupilSetPaths& paths);
-    PupilSetPaths paths() const { return {reportStorePath, pupilTablePath, classTablePath}; }
-    bool holds(int pupilSlot) const { return pupilSlot >= 0 && pupilSlot <= maxPupilIndex && pupilSlot < kPupilSlots; }
 
     // Pupils and classes the files have room for; 0/0 when a file is missing.
     SetSize measure() const;

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 
+#include "store/file_io.h"  // kDamagedRecord
 #include "store/records.h"
 
 namespace tallowby {
@@ -23,9 +24,5 @@ int chosenCellCount(const SelectionGrid& grid);
 void clearReport(PupilReports& record, PupilEntry& pupil, int report);
 void clearAllReports(PupilReports& record, PupilEntry& pupil);  // clallreports
 void clearPupilEntry(PupilEntry& pupil);                          // clpupil
-
-// Error number of a record whose bytes cannot be right (EBADMSG on Linux);
-// reported like any other failed read.
-inline constexpr int kDamagedRecord = 74;
 
 }  // namespace tallowby

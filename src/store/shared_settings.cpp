@@ -5,7 +5,6 @@
 
 #include "store/file_io.h"
 #include "store/records_codec.h"
-#include "store/selection_grid.h"
 
 namespace tallowby {
 
