@@ -9,6 +9,7 @@
 #include "app/main_lists.h"
 #include "app/shared_routines.h"
 #include "app/ui_port.h"
+#include "app/clipboard_count.h"
 #include "app/data_files.h"
 #include "store/file_io.h"
 #include "store/records_codec.h"
@@ -96,6 +97,7 @@ void savecopy(AppState& s, bool cut) {
     }
     writeRecords(s, s.files.clipboardPupilPath(), 0, entries);
     writeRecords(s, s.files.clipboardReportPath(), 0, records);
+    keepClipboardCount(s, cut);
     s.view->setPasteEnabled(true);
 
     if (!cut) {
@@ -127,8 +129,14 @@ int loadcopy(AppState& s) {
     }
     if (static_cast<int>(destinations.size()) < wanted) {
         fullwarning(s, kPasteAllWhat);
-        s.copyCount = static_cast<int>(destinations.size()) - 1;  // the rest is never pasted
-        if (destinations.empty()) return 0;
+        // Cut pupils are nowhere else: only the teacher's word lets some of them go.
+        const int fitting = static_cast<int>(destinations.size());
+        if (cutPupilsNotPasted(s) > 0 && (fitting == 0 || !mayPastePartOfCutPupils(s, fitting))) return 0;
+        s.copyCount = fitting - 1;  // the rest is never pasted
+        if (destinations.empty()) {
+            keepClipboardCount(s, false);
+            return 0;
+        }
     }
     const int count = static_cast<int>(destinations.size());
     for (int k = 0; k < count; ++k) s.copyList[k] = destinations[k];
@@ -161,6 +169,7 @@ int loadcopy(AppState& s) {
         writeRecords(s, s.set.reportStorePath, static_cast<uint64_t>(destinations[k]) * kReportRecordLength,
                      s.session.reportBuffer.bytes);
     }
+    keepClipboardCount(s, false);
     s.session.previousPupil = -1;
     s.session.reportBufferSaved = true;  // the buffer holds the last pasted record
     senpupud(s, 0);

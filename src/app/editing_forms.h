@@ -33,7 +33,7 @@ struct ReportForm {
     std::string frameCaption;        // "Report  2: "
     std::string day, month, year;    // namein(3..5), date of the report
     std::string stage;               // namein(6)
-    std::string notes;               // Text1, the stored 298 characters
+    std::string notes;               // Text1, without the stored padding
     std::array<std::string, kReports> transferCaptions;  // trcom(0..7)
     int report = 0;                  // its transfer button is disabled
 };

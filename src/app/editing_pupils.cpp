@@ -2,6 +2,7 @@
 // delete commands around it.
 #include "app/editing_pupils.h"
 
+#include "app/editing_checks.h"
 #include "app/editing_dialogs.h"
 #include "app/data_files.h"
 #include "app/editing_rules.h"
@@ -33,7 +34,7 @@ void storePupilForm(AppState& s, int pupilSlot, const PupilForm& form) {
     PupilEntry& pupil = s.set.pupilTable.at(pupilSlot);
     pupil.christianName.set(trimSpaces(form.christianName));
     pupil.surname.set(trimSpaces(form.surname));
-    pupil.gender.set(trimSpaces(form.gender));
+    pupil.gender.set(genderFromBox(form.gender));
     if (auto born = isadate(form.day, form.month, form.year)) pupil.dateOfBirth = *born;
     if (auto stage = stageFromBox(form.stage)) pupil.senStage = *stage;
     // The class list has one line per class; anything else is no choice.

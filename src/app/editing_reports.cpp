@@ -6,6 +6,7 @@
 #include "app/data_files.h"
 #include "app/editing_rules.h"
 #include "app/main_lists.h"
+#include "app/report_notes.h"
 #include "store/dates.h"
 #include "app/report_buffer.h"
 
@@ -35,7 +36,7 @@ ReportForm reportFormFrom(const AppState& s, int pupilSlot, int report) {
     form.day = written.day;
     form.month = written.month;
     form.year = written.year;
-    form.notes = s.session.reportBuffer.notes(report);
+    form.notes = notesForEditing(s.session.reportBuffer.notes(report));
     form.stage = std::to_string(pupil.reportStages.at(report));
     for (int i = 0; i < kReports; ++i)
         form.transferCaptions[i] = "Report " + signPadded(i + 1) + ": " + dates(pupil.reportDates[i]);
@@ -56,7 +57,7 @@ std::string transferReport(AppState& s, int from) {
     copyReport(s.session.reportBuffer, from, to);
     getrepscore(s);
     newsub(s, false);
-    return s.session.reportBuffer.notes(to);
+    return notesForEditing(s.session.reportBuffer.notes(to));
 }
 
 void repalter(AppState& s, EditingDialogs& dialogs, int pupilSlot) {

@@ -59,7 +59,10 @@ RunOutcome pagedRun(AppState& s, const PrintRequest& request) {
 }
 
 RunOutcome fileRun(AppState& s, const PrintRequest& request) {
-    s.outputFileName = request.file.empty() ? chooseSaveFile(s, "Report") : request.file;
+    if (!request.file.empty())
+        s.outputFileName = request.file;
+    else
+        s.outputFileName = isCsv(request.kind) ? chooseCsvSaveFile(s, "Report") : chooseSaveFile(s, "Report");
     if (s.outputFileName.empty()) return RunOutcome::Cancelled;
     if (s.view) s.view->setBusy(true);
     struct Idle {
@@ -133,6 +136,12 @@ std::optional<std::string> composeRun(AppState& s, const PrintRequest& request) 
     std::string whole;
     if (!composeRunTo(s, request, [&](const std::string& piece) { whole += piece; })) return std::nullopt;
     return whole;
+}
+
+int reportsInRun(const AppState& s, const PrintRequest& request) {
+    int reports = 0;
+    for (const PupilReportPair& e : request.entries) reports += validEntry(s, e) ? 1 : 0;
+    return reports;
 }
 
 RunOutcome printReports(AppState& s, const PrintRequest& request) {

@@ -48,6 +48,9 @@ enum class RunOutcome { Written, Cancelled, Stopped };
 // report is not 0..7 or whose slot is outside the set are skipped.
 RunOutcome printReports(AppState& s, const PrintRequest& request);  // senpmagicall
 
+// How many reports that request composes: its entries with a report 0..7 of a slot in the set.
+int reportsInRun(const AppState& s, const PrintRequest& request);
+
 // The bytes a run of a file kind (or ScreenLines) produces, handed on in
 // pieces of about a megabyte so a run of hundreds of reports never holds the
 // whole file in memory. The caller gives the buffer back after a run from

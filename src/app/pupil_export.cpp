@@ -3,6 +3,7 @@
 
 #include <span>
 
+#include "app/output_messages.h"
 #include "app/shared_routines.h"
 #include "app/ui_port.h"
 #include "exchange/exchange_columns.h"
@@ -86,6 +87,14 @@ std::string exportBytes(AppState& s, ExportScope scope) {
     return std::move(out.bytes());
 }
 
+int pupilsInExport(const AppState& s, ExportScope scope) {
+    if (scope == ExportScope::One) return entryIsExportable(s, s.session.currentPupil, s.session.currentReport) ? 1 : 0;
+    int pupils = 0;
+    for (int i = 0; i <= s.pupilReportCount && i < kPupilSlots; ++i)
+        pupils += entryIsExportable(s, s.pupilReportList[i].pupil, s.pupilReportList[i].report) ? 1 : 0;
+    return pupils;
+}
+
 std::string exchangeSaveErrorMessage(const std::string& path, const IoError& error) {
     return "Unexpected error :" + signPadded(error.code) + " occurred: " + error.description +
            " when trying to save file " + path + ".";
@@ -108,7 +117,7 @@ bool doallexport(AppState& s, ExportScope scope) {
         if (s.pupilReportCount < 0) return false;
         savepup(s, s.session.currentPupil, true);
     }
-    const std::string chosen = chooseSaveFile(s, "SENexport");
+    const std::string chosen = chooseCsvSaveFile(s, "SENexport");
     if (chosen.empty()) return false;
     s.outputFileName = chosen;
     s.view->setBusy(true);
@@ -122,6 +131,9 @@ bool doallexport(AppState& s, ExportScope scope) {
     }
     const bool written = writeExchangeFile(s, chosen, bytes);
     s.view->setBusy(false);
+    if (written)
+        s.ui->showMessage(pupilsExportedMessage(pupilsInExport(s, scope), chosen), kProgramTitle,
+                          MessageIcon::Information);
     return written;
 }
 

@@ -27,9 +27,13 @@ void doexport(CsvLineWriter& out, const AppState& s, int pupilSlot, int report);
 // buffer back afterwards.
 std::string exportBytes(AppState& s, ExportScope scope);
 
-// doallexport: asks for the file ("SENexport"), writes it whole and gives the
-// buffer back. A file that cannot be written is reported and the program goes
-// on. Returns true when the file was written.
+// How many pupils exportBytes writes for the scope.
+int pupilsInExport(const AppState& s, ExportScope scope);
+
+// doallexport: asks for the file ("SENexport", CSV proposed), writes it whole,
+// gives the buffer back and says how many pupils went where. A file that
+// cannot be written is reported and the program goes on. Returns true when
+// the file was written.
 bool doallexport(AppState& s, ExportScope scope);
 
 // "Unexpected error : 13 occurred: ... when trying to save file <path>."

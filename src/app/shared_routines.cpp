@@ -67,12 +67,24 @@ std::vector<std::string> fillClassChoice(const AppState& s) {
     return lines;
 }
 
-std::string chooseSaveFile(AppState& s, const std::string& initialName) {
+namespace {
+
+std::string chooseOutputFile(AppState& s, const std::string& initialName, bool csv) {
     const std::string folder = initialName == "Report" ? s.files.outputFolder() : std::string();
-    std::string chosen = s.ui->chooseSaveFile(initialName, folder);
+    std::string chosen = csv ? s.ui->chooseCsvFile(initialName, folder) : s.ui->chooseSaveFile(initialName, folder);
     // A bare proposed name back means the dialog was closed without a choice.
     if (chosen == initialName) return {};
     return chosen;
+}
+
+}  // namespace
+
+std::string chooseSaveFile(AppState& s, const std::string& initialName) {
+    return chooseOutputFile(s, initialName, false);
+}
+
+std::string chooseCsvSaveFile(AppState& s, const std::string& initialName) {
+    return chooseOutputFile(s, initialName, true);
 }
 
 std::string chooseOpenFile(AppState& s) { return s.ui->chooseOpenFile(); }

@@ -18,6 +18,7 @@ bool confirm(AppState& s, const std::string& prompt);
 void appendWord(AppState& s, const std::string& text);
 std::vector<std::string> fillClassChoice(const AppState& s);  // lines of the Pupil Details class choice
 std::string chooseSaveFile(AppState& s, const std::string& initialName);
+std::string chooseCsvSaveFile(AppState& s, const std::string& initialName);  // the same, CSV proposed
 std::string chooseOpenFile(AppState& s);
 
 }  // namespace tallowby

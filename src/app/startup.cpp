@@ -6,6 +6,7 @@
 #include "app/main_lists.h"
 #include "app/ui_port.h"
 #include "comments/comment_files.h"
+#include "app/clipboard_count.h"
 #include "app/data_files.h"
 #include "app/pupil_sets.h"
 #include "app/report_buffer.h"
@@ -41,6 +42,7 @@ void startUp(AppState& s, UserDialogs& dialogs, ViewUpdates& view, const std::st
     loadheadn(s);
     loadallcom(s);
     subheads(s);
+    restoreClipboard(s);
     filecheck(s, "Main Data", false);
     s.dataLoaded = s.dataFilesValid;
     restart(s, s.dataLoaded);
@@ -58,6 +60,7 @@ void restart(AppState& s, bool show) {
     newsub(s, true);
     senclud(s, 0);
     senpupud(s, 0);
+    if (s.copyCount >= 0) s.view->setPasteEnabled(true);  // the clipboard outlives runs and sets
 }
 
 void shutDown(AppState& s) { savepup(s, s.session.currentPupil, true); }

@@ -28,6 +28,11 @@ public:
     virtual std::string chooseSaveFile(const std::string& proposedName, const std::string& initialFolder) = 0;
     // Open dialog with the same types; "" when cancelled.
     virtual std::string chooseOpenFile() = 0;
+    // Save dialog for a CSV file: the same types, CSV first, default extension
+    // "csv"; "" when cancelled.
+    virtual std::string chooseCsvFile(const std::string& proposedName, const std::string& initialFolder) {
+        return chooseSaveFile(proposedName, initialFolder);
+    }
     // Save dialog for a PDF file (type "PDF files (*.pdf)"); "" when cancelled.
     virtual std::string choosePdfFile(const std::string& proposedName, const std::string& initialFolder) {
         return chooseSaveFile(proposedName, initialFolder);

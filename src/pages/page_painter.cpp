@@ -5,6 +5,8 @@
 #include <QStringDecoder>
 #include <algorithm>
 
+#include "pages/page_margins.h"
+
 namespace tallowby::print {
 
 namespace {
@@ -49,6 +51,7 @@ void PagePainter::fitFont(QPagedPaintDevice& device) {
 bool PagePainter::begin(QPagedPaintDevice& device) {
     device_ = &device;
     pages_ = 0;
+    keepReportMargins(device);
     fitFont(device);
     if (!painter_.begin(&device)) return false;
     painter_.setFont(font_);

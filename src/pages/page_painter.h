@@ -3,6 +3,7 @@
 // paged device: the printer, its preview or a PDF file. The font is monospaced
 // and sized so that a line of charsPerLine characters fits the page width and
 // linesPerPage lines fit its height, so every page looks as the text file does.
+// begin() first gives the device its margins (page_margins.h).
 #include <QFont>
 #include <QPainter>
 #include <string>

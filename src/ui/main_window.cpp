@@ -19,10 +19,12 @@
 #include "app/grid_status.h"
 #include "app/main_lists.h"
 #include "app/startup.h"
+#include "app/clipboard_count.h"
 #include "ui/comment_grid.h"
 #include "ui/link_dialog.h"
 #include "ui/selection_dialog.h"
 #include "ui/text_codec.h"
+#include "ui/visible_pupil_text.h"
 
 namespace tallowby::ui {
 
@@ -49,14 +51,6 @@ const ButtonSpec kReportButtons[] = {{7, "Details", "Enter report details"},
 
 // A caption shown on a button or frame title, where '&' would mark a shortcut.
 QString literalCaption(const std::string& text) { return toQt(text).replace(QLatin1Char('&'), QStringLiteral("&&")); }
-
-// The pupil line keeps its slot number 66 spaces to the right of the visible
-// text; the chooser shows the visible text (or the number alone when that is all).
-QString visiblePupilText(const std::string& line) {
-    if (line.size() <= 3) return toQt(line);
-    const std::string visible = trimSpaces(std::string_view(line).substr(0, line.size() - 3));
-    return toQt(visible.empty() ? line : visible);
-}
 
 QLabel* makeStatusLabel(QWidget* parent, int minimumWidth) {
     auto* label = new QLabel(parent);
@@ -320,6 +314,10 @@ void MainWindow::senimgClick(int cell) {
 
 void MainWindow::closeEvent(QCloseEvent* event) {
     if (!exiting_) {
+        if (!mayExitWithCutPupils(s_)) {
+            event->ignore();
+            return;
+        }
         exiting_ = true;
         guarded([&] { shutDown(s_); });
     }
@@ -328,6 +326,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 }
 
 void MainWindow::senexitClick() {
+    if (!mayExitWithCutPupils(s_)) return;  // No keeps the program open
     exiting_ = true;  // leaving through Exit must not run the close handling again
     guarded([&] { shutDown(s_); });
     quit_();

@@ -27,12 +27,28 @@ const QStringList& fileTypes() {
     return types;
 }
 
-std::string runFileDialog(QFileDialog& dialog) {
+// The extension a name without one gets follows the chosen file type.
+void suffixFollowsType(QFileDialog& dialog, int type) {
+    static const QString suffixes[2] = {QStringLiteral("txt"), QStringLiteral("csv")};
+    dialog.selectNameFilter(fileTypes()[type]);
+    dialog.setDefaultSuffix(suffixes[type]);
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString& filter) {
+        dialog.setDefaultSuffix(suffixes[fileTypes().indexOf(filter) == 1 ? 1 : 0]);
+    });
+}
+
+std::string runFileDialog(QFileDialog& dialog, int type = 0) {
     dialog.setNameFilters(fileTypes());
-    dialog.selectNameFilter(fileTypes().first());
-    dialog.setDefaultSuffix(QStringLiteral("txt"));
+    suffixFollowsType(dialog, type);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
     return pathFromQt(dialog.selectedFiles().first());
+}
+
+void prepareSave(QFileDialog& dialog, const std::string& proposedName, const std::string& initialFolder) {
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    if (!initialFolder.empty()) dialog.setDirectory(pathToQt(initialFolder));
+    if (!proposedName.empty()) dialog.selectFile(pathToQt(proposedName));
 }
 
 }  // namespace
@@ -62,11 +78,14 @@ bool QtDialogs::askYesNo(const std::string& prompt, MessageIcon icon) {
 
 std::string QtDialogs::chooseSaveFile(const std::string& proposedName, const std::string& initialFolder) {
     QFileDialog dialog(parent_);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    if (!initialFolder.empty()) dialog.setDirectory(pathToQt(initialFolder));
-    if (!proposedName.empty()) dialog.selectFile(pathToQt(proposedName));
+    prepareSave(dialog, proposedName, initialFolder);
     return runFileDialog(dialog);
+}
+
+std::string QtDialogs::chooseCsvFile(const std::string& proposedName, const std::string& initialFolder) {
+    QFileDialog dialog(parent_);
+    prepareSave(dialog, proposedName.empty() ? proposedName : proposedName + ".csv", initialFolder);
+    return runFileDialog(dialog, 1);
 }
 
 std::string QtDialogs::chooseOpenFile() {
@@ -78,10 +97,7 @@ std::string QtDialogs::chooseOpenFile() {
 
 std::string QtDialogs::choosePdfFile(const std::string& proposedName, const std::string& initialFolder) {
     QFileDialog dialog(parent_);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    if (!initialFolder.empty()) dialog.setDirectory(pathToQt(initialFolder));
-    if (!proposedName.empty()) dialog.selectFile(pathToQt(proposedName));
+    prepareSave(dialog, proposedName.empty() ? proposedName : proposedName + ".pdf", initialFolder);
     dialog.setNameFilter(QStringLiteral("PDF files (*.pdf)"));
     dialog.setDefaultSuffix(QStringLiteral("pdf"));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};

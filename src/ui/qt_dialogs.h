@@ -14,6 +14,7 @@ public:
     void showMessage(const std::string& text, const std::string& title, MessageIcon icon) override;
     bool askYesNo(const std::string& prompt, MessageIcon icon) override;
     std::string chooseSaveFile(const std::string& proposedName, const std::string& initialFolder) override;
+    std::string chooseCsvFile(const std::string& proposedName, const std::string& initialFolder) override;
     std::string chooseOpenFile() override;
     std::string choosePdfFile(const std::string& proposedName, const std::string& initialFolder) override;
     std::string chooseFolder(const std::string& caption, const std::string& confirmText,

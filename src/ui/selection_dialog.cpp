@@ -56,22 +56,28 @@ SelectionDialogView::SelectionDialogView(AppState& s, LinkDialogView& link, cons
     auto* panel = new QGridLayout(frame1_);
     mcom_[0] = new QPushButton(QStringLiteral("Name"), frame1_);
     mcom_[0]->setToolTip(QString::fromLatin1(kTestNameTip));
-    panel->addWidget(mcom_[0], 0, 0, 2, 1);
+    panel->addWidget(mcom_[0], 0, 0);
+    // One row, each label just before its box: Raw: [ ] Stand: [ ] Stand: [ ]
+    // %ile: [ ] Age: [ ] y [ ] m, the last two labels naming the units.
     for (int k = 0; k < 7; ++k) {
         lab_[k] = new QLabel(QString::fromLatin1(kScoreLabels[k]), frame1_);
-        panel->addWidget(lab_[k], 0, 1 + k);
+        panel->addWidget(lab_[k], 0, 1 + 2 * k);
     }
     for (int k = 0; k < 6; ++k) {
         scbox_[k] = new QLineEdit(frame1_);
+        scbox_[k]->setObjectName(QStringLiteral("scbox%1").arg(k));
         scbox_[k]->setMaxLength(3);
         scbox_[k]->setFixedWidth(44);
-        panel->addWidget(scbox_[k], 1, 1 + k);
+        panel->addWidget(scbox_[k], 0, 2 + 2 * k);
         connect(scbox_[k], &QLineEdit::textChanged, this, [this, k](const QString& text) {
             model_.test.scores[k] = fromQt(text);
         });
     }
+    for (int k = 0; k < 5; ++k) lab_[k]->setBuddy(scbox_[k]);
+    lab_[5]->setBuddy(scbox_[4]);  // "y" follows the years
+    lab_[6]->setBuddy(scbox_[5]);  // "m" follows the months
     combo1_ = new QComboBox(frame1_);
-    panel->addWidget(combo1_, 2, 1, 1, 7);
+    panel->addWidget(combo1_, 1, 1, 1, 13);
     connect(combo1_, &QComboBox::currentIndexChanged, this, [this](int index) {
         if (index >= 0) model_.test.rangeIndex = index;
     });
@@ -131,6 +137,10 @@ void SelectionDialogView::showTestPanel() {
     if (!model_.test.visible) return;
     frame1_->setTitle(toQt(model_.test.caption));
     for (int k = 0; k < 7; ++k) lab_[k]->setText(toQt(model_.test.labels[k]));
+    // Each box is named by its label; the age boxes by "Age:" and their unit.
+    for (int k = 0; k < 4; ++k) scbox_[k]->setAccessibleName(lab_[k]->text());
+    scbox_[4]->setAccessibleName(lab_[4]->text() + QLatin1Char(' ') + lab_[5]->text());
+    scbox_[5]->setAccessibleName(lab_[4]->text() + QLatin1Char(' ') + lab_[6]->text());
     const TestPanel test = model_.test;  // the boxes' signals write back into the model
     for (int k = 0; k < 6; ++k) scbox_[k]->setText(toQt(test.scores[k]));
     combo1_->clear();

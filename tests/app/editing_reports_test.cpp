@@ -36,12 +36,12 @@ TEST_F(EditingReports, DetailsShowTheReportAndItsTransferButtons) {
     const ReportForm form = reportFormFrom(s, 2, 2);  // report 3: never dated
     EXPECT_EQ(form.frameCaption, "Report  3: ");
     EXPECT_EQ(form.day + form.month + form.year, "");
-    EXPECT_EQ(form.notes, std::string(298, ' '));
+    EXPECT_EQ(form.notes, "");  // the box shows no padding
     EXPECT_EQ(form.transferCaptions[1], "Report  2:  5/ 3/ 2000");
     EXPECT_EQ(form.transferCaptions[2], "Report  3: ");
     EXPECT_EQ(form.report, 2);
     const ReportForm second = reportFormFrom(s, 2, 1);
-    EXPECT_EQ(second.notes, "Second report notes" + std::string(279, ' '));
+    EXPECT_EQ(second.notes, "Second report notes");
     EXPECT_EQ(second.day + "/" + second.month + "/" + second.year, "5/3/00");
     EXPECT_EQ(second.stage, "4");
 }
@@ -88,8 +88,8 @@ TEST_F(EditingReports, TransferThenCancelKeepsTheCopyButNotTheOtherDetails) {
     };
     chcomClick(s, dialogs, kReportDetailsButton);
 
-    EXPECT_EQ(shownNotes, "Second report notes" + std::string(279, ' '));
-    EXPECT_EQ(s.session.reportBuffer.notes(0), shownNotes);
+    EXPECT_EQ(shownNotes, "Second report notes");
+    EXPECT_EQ(s.session.reportBuffer.notes(0), shownNotes + std::string(279, ' '));
     EXPECT_EQ(s.session.reportBuffer.selectionCount(0), 1);
     EXPECT_EQ(s.session.reportBuffer.testScore(0, 4, 2, 0), 99);
     // The grid now shows report 2's choice in place of report 1's own one.
@@ -98,7 +98,7 @@ TEST_F(EditingReports, TransferThenCancelKeepsTheCopyButNotTheOtherDetails) {
     EXPECT_EQ(s.set.pupilTable[2].reportDates[0], dateValue(1999, 9, 1));
     EXPECT_EQ(s.set.pupilTable[2].reportStages[0], 1);
     // The source is untouched.
-    EXPECT_EQ(s.session.reportBuffer.notes(1), shownNotes);
+    EXPECT_EQ(s.session.reportBuffer.notes(1), s.session.reportBuffer.notes(0));
     EXPECT_EQ(s.session.reportBuffer.selectionCount(1), 1);
 }
 

@@ -1,5 +1,6 @@
-// The starter comment bank as installed in SENTEXT: every file in the comment
-// file format, and enough graded texts in every subject and section.
+// The starter comment bank as installed in SENTEXT: a file in the comment
+// file format for every item with a text and none for the others, and enough
+// graded texts in every subject and section.
 #include <gtest/gtest.h>
 
 #include "bank/installed_files.h"
@@ -27,12 +28,23 @@ std::string formatProblem(const std::string& bytes) {
     return at == bytes.size() ? "" : "more than 120 lines";
 }
 
-TEST(InstalledCommentBank, EveryItemFileHasTheCommentFileFormat) {
+bool itemHasText(const CommentBank& bank, int s, int i) {
+    for (int c = 0; c < kSections; ++c)
+        for (int a = 0; a < kAlternatives; ++a)
+            if (!bank.text(s, c, i, a).empty()) return true;
+    return false;
+}
+
+// A file only for an item with a text: the grid borders exactly the columns that offer comments.
+TEST(InstalledCommentBank, OnlyItemsWithATextHaveAFileInTheCommentFileFormat) {
+    const auto state = test::stateWithInstalledBank();
     for (int s = 1; s <= kSubjects; ++s)
         for (int i = 1; i <= kItems; ++i) {
             const std::string path =
                 kAppDir + "/SENTEXT/Sub" + std::to_string(s) + "/S" + std::to_string(s) + "C" + std::to_string(i) + ".txt";
-            EXPECT_EQ(formatProblem(test::fileBytes(path)), "") << path;
+            const bool present = state->commentBank.itemPresent(s - 1, i - 1) == 1;
+            EXPECT_EQ(present, itemHasText(state->commentBank, s - 1, i - 1)) << path;
+            if (present) EXPECT_EQ(formatProblem(test::fileBytes(path)), "") << path;
         }
 }
 
@@ -45,7 +57,6 @@ TEST(InstalledCommentBank, EverySubjectAndSectionOffersGradedItems) {
         return n;
     };
     for (int s = 0; s < kSubjects; ++s) {
-        for (int i = 0; i < kItems; ++i) EXPECT_EQ(bank.itemPresent(s, i), 1) << "subject " << s + 1 << " item " << i + 1;
         for (int c = 0; c < kSections; ++c) {
             int gradedItems = 0;
             for (int i = 0; i < 25; ++i) gradedItems += alternatives(s, c, i) >= 4;

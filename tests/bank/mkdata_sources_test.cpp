@@ -73,6 +73,26 @@ TEST(MkdataSources, TheRealSourcesAreAccepted) {
     for (const char* command : {"settings", "bank", "demo"}) EXPECT_EQ(sources.run(command), "(accepted)") << command;
 }
 
+// A bank made again over an older one: an item without texts loses the empty
+// file an older bank gave it, and a file someone wrote texts into is kept.
+TEST(MkdataSources, BankWritesOnlyItemsWithATextAndClearsEmptyLeftovers) {
+    Sources sources;
+    const fs::path sub = sources.root / "out" / "Sub1";
+    fs::create_directories(sub);
+    std::string empty;
+    for (int n = 1; n <= kAlternatives; ++n)
+        for (int c = 0; c < kSections; ++c) empty += std::to_string(n) + static_cast<char>('a' + c) + "\r\n\r\n";
+    std::ofstream((sub / "S1C5.txt").string(), std::ios::binary) << empty;
+    const std::string edited = "1a\r\nA teacher's own text.\r\n" + empty.substr(6);
+    std::ofstream((sub / "S1C6.txt").string(), std::ios::binary) << edited;
+
+    ASSERT_EQ(sources.run("bank"), "(accepted)");
+    EXPECT_TRUE(fs::exists(sub / "S1C1.txt"));
+    EXPECT_FALSE(fs::exists(sub / "S1C5.txt"));
+    EXPECT_FALSE(fs::exists(sub / "S1C7.txt"));
+    EXPECT_EQ(test::fileBytes((sub / "S1C6.txt").string()), edited);
+}
+
 struct Slip {
     const char* file;
     const char* from;

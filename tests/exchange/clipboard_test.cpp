@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "app/clipboard_count.h"
 #include "app/fatal_error.h"
 #include "exchange/exchange_fixture.h"
 #include "app/report_buffer.h"
@@ -43,6 +44,10 @@ struct Clipboard : test::ExchangeProgram {
         s.session.currentClass = 2;
         s.session.previousPupil = -1;
         senpupud(s, 0);
+    }
+    std::string countFile() const {
+        const auto bytes = test::ProgramFolder::read(clipboardCountPath(s));
+        return {bytes.begin(), bytes.end()};
     }
 };
 
@@ -156,6 +161,63 @@ TEST_F(Clipboard, DamagedClipboardEntryIsRefusedBeforeTheSetIsWritten) {
     ui.answers.push_back(true);
     EXPECT_THROW(pastepup(s), FatalError);
     EXPECT_EQ(test::ProgramFolder::read(s.set.pupilTablePath), before);
+}
+
+TEST_F(Clipboard, CutPupilsOutliveTheProgramUntilPasted) {
+    take({0, 3}, 1);
+    EXPECT_EQ(countFile(), "2\r\n1\r\n");
+    EXPECT_EQ(cutPupilsNotPasted(s), 2);
+
+    s.copyCount = -1;  // the next start
+    restoreClipboard(s);
+    EXPECT_EQ(s.copyCount, 1);
+    EXPECT_TRUE(ui.messages.empty());
+    s.session.currentClass = 4;
+    EXPECT_EQ(paste(), 2);
+    EXPECT_EQ(countFile(), "2\r\n0\r\n");  // still there to paste again, and nothing waits
+    EXPECT_EQ(cutPupilsNotPasted(s), 0);
+    EXPECT_TRUE(mayExitWithCutPupils(s));
+}
+
+TEST_F(Clipboard, CutPupilsGoOnlyOnTheTeachersWord) {
+    take({0, 2, 3}, 1);
+    std::vector<std::pair<int, PupilEntry>> full;
+    for (int p = 0; p < 18; ++p) full.push_back({p, test::ProgramFolder::pupil("Kept", "K", 0)});
+    openOtherSet(20, full);
+    const auto before = test::ProgramFolder::read(s.set.pupilTablePath);
+    ui.answers = {true, false};  // Paste, then No to pasting only 2 of the 3
+    EXPECT_EQ(pastepup(s), 0);
+    EXPECT_EQ(ui.questions.back(),
+              "This pupil file has room for only 2 of the 3 pupils that you cut. Paste 2 now? The other 1 will "
+              "then be lost.");
+    EXPECT_EQ(s.copyCount, 2);
+    EXPECT_EQ(test::ProgramFolder::read(s.set.pupilTablePath), before);
+
+    EXPECT_FALSE(mayReplaceCutPupils(s));  // a copy or cut over them asks first
+    EXPECT_FALSE(mayExitWithCutPupils(s));
+    EXPECT_EQ(ui.questions.back(),
+              "The clipboard holds 3 pupils that you cut and have not pasted yet. They stay on the clipboard for "
+              "Paste after the next start. Exit Tallowby now?");
+}
+
+TEST_F(Clipboard, DamagedCountFileStartsAnEmptyClipboardAndSaysSo) {
+    take({0, 3}, 0);
+    const char* damaged[] = {"3\r\n0\r\n", "2\r\n", "x\r\n0\r\n", "2\r\n7\r\n", "2\n0\n", "2\r\n0\r\nmore"};
+    for (const char* bytes : damaged) {
+        const std::string text = bytes;
+        test::ProgramFolder::write(clipboardCountPath(s), std::vector<uint8_t>(text.begin(), text.end()));
+        ui.messages.clear();
+        s.copyCount = -1;
+        restoreClipboard(s);
+        EXPECT_EQ(s.copyCount, -1) << text;
+        ASSERT_EQ(ui.messages.size(), 1u) << text;
+        EXPECT_NE(ui.messages[0].text.find("is damaged"), std::string::npos);
+    }
+    std::filesystem::remove(clipboardCountPath(s));  // as before the count was kept: empty, no word
+    ui.messages.clear();
+    restoreClipboard(s);
+    EXPECT_EQ(s.copyCount, -1);
+    EXPECT_TRUE(ui.messages.empty());
 }
 
 }  // namespace

@@ -19,6 +19,7 @@ public:
     std::vector<Message> messages;
     std::vector<std::string> questions;
     std::vector<std::string> proposedNames, initialFolders;
+    std::vector<std::string> proposedTypes;  // "txt", "csv" or "pdf", one per save dialog
     std::vector<std::vector<std::string>> shownReports;
     bool pasteEnabled = false;
     bool dataShown = false;
@@ -35,9 +36,13 @@ public:
         return a;
     }
     std::string chooseSaveFile(const std::string& proposedName, const std::string& initialFolder) override {
-        proposedNames.push_back(proposedName);
-        initialFolders.push_back(initialFolder);
-        return next(fileNames);
+        return save(proposedName, initialFolder, "txt");
+    }
+    std::string chooseCsvFile(const std::string& proposedName, const std::string& initialFolder) override {
+        return save(proposedName, initialFolder, "csv");
+    }
+    std::string choosePdfFile(const std::string& proposedName, const std::string& initialFolder) override {
+        return save(proposedName, initialFolder, "pdf");
     }
     std::string chooseOpenFile() override { return next(fileNames); }
     std::string chooseFolder(const std::string&, const std::string&, const std::string&) override {
@@ -49,6 +54,12 @@ public:
     void showReportLines(const std::vector<std::string>& lines) override { shownReports.push_back(lines); }
 
 private:
+    std::string save(const std::string& proposedName, const std::string& initialFolder, const char* type) {
+        proposedNames.push_back(proposedName);
+        initialFolders.push_back(initialFolder);
+        proposedTypes.push_back(type);
+        return next(fileNames);
+    }
     static std::string next(std::deque<std::string>& q) {
         if (q.empty()) return {};
         std::string v = q.front();

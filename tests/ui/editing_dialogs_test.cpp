@@ -13,7 +13,9 @@
 #include <QTest>
 
 #include "app/editing_buttons.h"
+#include "cli_check.h"
 #include "program_folder.h"
+#include "store/dates.h"
 #include "store/file_io.h"
 #include "store/records_codec.h"
 #include "ui/dialogs/editing_dialogs_qt.h"
@@ -89,6 +91,19 @@ void typeInto(QLineEdit* box, const QString& text) {
     QTest::keyClicks(box, text);
 }
 
+// Pupil slot's record as stored in the report store.
+PupilReports storedRecord(const ProgramFolder& folder, int slot) {
+    PupilReports record;
+    fileio::readAt(folder.file("SENDATA/senchild"), static_cast<uint64_t>(slot) * kReportRecordLength, record.bytes);
+    return record;
+}
+
+// A click in the notes box below its text, where a teacher clicks to go on writing.
+void clickBelowTheNotes(QPlainTextEdit* notes) {
+    QWidget* page = notes->viewport();
+    QTest::mouseClick(page, Qt::LeftButton, {}, QPoint(page->width() - 4, page->height() - 4));
+}
+
 }  // namespace
 
 class EditingDialogsTest : public QObject {
@@ -97,7 +112,10 @@ class EditingDialogsTest : public QObject {
     std::unique_ptr<ProgramFolder> folder;
 
 private slots:
-    void cleanup() { FaultInjection::reset(); }
+    void cleanup() {
+        FaultInjection::reset();
+        if (folder) QVERIFY2(cliCheckProblems(folder->path()).isEmpty(), qPrintable(cliCheckProblems(folder->path())));
+    }
 
     void init() {
         folder = std::make_unique<ProgramFolder>();
@@ -178,7 +196,7 @@ private slots:
             QVERIFY(d.transferButton(1)->isEnabled());
             QCOMPARE(d.box(3)->text(), QString());
             d.transferButton(1)->click();
-            QCOMPARE(d.notesBox()->toPlainText(), QStringLiteral("Copied notes") + QString(286, ' '));
+            QCOMPARE(d.notesBox()->toPlainText(), QStringLiteral("Copied notes"));
             d.box(6)->setText("5");
             QTest::keyClick(d.box(6), Qt::Key_Escape);
         });
@@ -186,6 +204,98 @@ private slots:
         QCOMPARE(buffer.notes(0), "Copied notes" + std::string(286, ' '));
         QCOMPARE(e.s().session.selectionGrid[gridIndex(0, 0, 0)], 4);
         QCOMPARE(e.s().set.pupilTable[1].reportStages[0], 0);
+    }
+
+    void notesTypedAfterTheTextAreStored() {
+        EditingWindow e(folder->path());
+        e.s().session.reportBuffer.setNotes(0, "Reads well");
+        e.h.then<ReportFormDialog>([](ReportFormDialog& d) {
+            d.show();
+            QCOMPARE(d.notesBox()->toPlainText(), QStringLiteral("Reads well"));
+            clickBelowTheNotes(d.notesBox());
+            QTest::keyClicks(d.notesBox(), " and writes neatly.");
+            QTest::keyClick(d.notesBox(), Qt::Key_Return);
+            QTest::keyClicks(d.notesBox(), "Spells 50 words.");
+            d.findChild<QPushButton*>("cmdOK")->click();
+        });
+        e.w().chcomClick(kReportDetailsButton);
+        e.w().comboClick(1, 1);  // Tom: Amy's record goes to the report store
+        const std::string typed = "Reads well and writes neatly.\r\nSpells 50 words.";
+        QCOMPARE(storedRecord(*folder, 1).notes(0), typed + std::string(298 - typed.size(), ' '));
+    }
+
+    void notesBoxCountsWhatIsLeftAndRefusesMore() {
+        EditingWindow e(folder->path());
+        e.s().session.reportBuffer.setNotes(0, std::string(288, 'n'));
+        e.h.then<ReportFormDialog>([](ReportFormDialog& d) {
+            d.show();
+            QCOMPARE(d.notesRoom()->text(), QStringLiteral("Characters left: 10"));
+            clickBelowTheNotes(d.notesBox());
+            QTest::keyClick(d.notesBox(), Qt::Key_Return);  // a line break takes two
+            QTest::keyClicks(d.notesBox(), "12345678 and more");
+            QCOMPARE(d.notesRoom()->text(), QStringLiteral("Characters left: 0"));
+            QCOMPARE(d.notesBox()->toPlainText(), QString(288, 'n') + QStringLiteral("\n12345678"));
+            d.findChild<QPushButton*>("cmdOK")->click();
+        });
+        e.w().chcomClick(kReportDetailsButton);
+        QCOMPARE(e.s().session.reportBuffer.notes(0), std::string(288, 'n') + "\r\n12345678");
+    }
+
+    void pupilDetailsSayWhatIsWrongAndStayOpen_data() {
+        QTest::addColumn<QStringList>("typed");  // gender, day, month, year, stage
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<int>("box");
+        QTest::newRow("impossible date") << QStringList{"G", "31", "2", "15", "2"} << "date of birth" << 3;
+        QTest::newRow("letters in a date box") << QStringList{"G", "3o", "2", "15", "2"} << "date of birth" << 3;
+        QTest::newRow("half a date") << QStringList{"G", "", "2", "15", "2"} << "date of birth" << 3;
+        QTest::newRow("stage beyond 5") << QStringList{"G", "", "", "", "7"} << "SEN stage" << 6;
+        QTest::newRow("neither B nor G") << QStringList{"X", "", "", "", "2"} << "gender" << 2;
+    }
+
+    void pupilDetailsSayWhatIsWrongAndStayOpen() {
+        QFETCH(QStringList, typed);
+        QFETCH(QString, field);
+        QFETCH(int, box);
+        EditingWindow e(folder->path());
+        e.h.then<PupilFormDialog>([&](PupilFormDialog& d) {
+            d.show();
+            const int boxes[5] = {2, 3, 4, 5, 6};
+            for (int k = 0; k < 5; ++k) typeInto(d.box(boxes[k]), typed[k]);
+            QTest::keyClick(d.box(6), Qt::Key_Return);
+            QCOMPARE(e.h.script.messages.size(), std::size_t(1));
+            QVERIFY2(QString::fromStdString(e.h.script.messages[0].text).contains(field),
+                     e.h.script.messages[0].text.c_str());
+            QVERIFY(d.isVisible());
+            QCOMPARE(d.focusWidget(), d.box(box));  // where the teacher mends it
+            for (int k = 0; k < 5; ++k) QCOMPARE(d.box(boxes[k])->text(), typed[k]);  // nothing typed is lost
+
+            const char* mended[5] = {"g", "28", "2", "15", "3"};
+            for (int k = 0; k < 5; ++k) typeInto(d.box(boxes[k]), mended[k]);
+            QTest::keyClick(d.box(6), Qt::Key_Return);
+            QVERIFY(!d.isVisible());
+        });
+        e.w().chcomClick(kAlterPupilButton);
+        QCOMPARE(e.h.script.messages.size(), std::size_t(1));
+        QVERIFY(cliPupils(folder->path()).contains("1\t1\tAmy\tAdams\tG\t28/2/15\t3\n"));
+    }
+
+    void reportDetailsRefuseAnImpossibleDate() {
+        EditingWindow e(folder->path());
+        e.h.then<ReportFormDialog>([&](ReportFormDialog& d) {
+            d.show();
+            const char* impossible[3] = {"31", "2", "15"};
+            for (int k = 0; k < 3; ++k) typeInto(d.box(3 + k), impossible[k]);
+            d.findChild<QPushButton*>("cmdOK")->click();
+            QCOMPARE(e.h.script.messages.size(), std::size_t(1));
+            QVERIFY(QString::fromStdString(e.h.script.messages[0].text).contains("date of the report"));
+            QVERIFY(d.isVisible());
+            QCOMPARE(d.box(3)->text(), QStringLiteral("31"));
+            typeInto(d.box(3), "28");
+            d.findChild<QPushButton*>("cmdOK")->click();
+            QVERIFY(!d.isVisible());
+        });
+        e.w().chcomClick(kReportDetailsButton);
+        QCOMPARE(QString::fromStdString(makedate(e.s().set.pupilTable[1].reportDates[0])), QStringLiteral("28/2/15"));
     }
 
     void headingsQuitThenOk() {

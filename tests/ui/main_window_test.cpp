@@ -11,9 +11,11 @@
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
+#include <filesystem>
 
 #include "app/comment_bank_files.h"
 #include "app/shared_routines.h"
+#include "cli_check.h"
 #include "comments/comment_files.h"
 #include "program_folder.h"
 #include "store/file_io.h"
@@ -50,6 +52,30 @@ QStringList entries(const QComboBox* combo) {
     return list;
 }
 
+// The test panel's label showing text, and the score box standing just right
+// (or left) of it on the same row.
+QLabel* panelLabel(const SelectionDialogView& d, const QString& text) {
+    for (QLabel* label : d.testPanel()->findChildren<QLabel*>())
+        if (label->text() == text) return label;
+    return nullptr;
+}
+
+QLineEdit* nearestBox(const SelectionDialogView& d, const QLabel* label, bool rightOf) {
+    QLineEdit* nearest = nullptr;
+    int distance = 0;
+    for (int k = 0; k < 6; ++k) {
+        QLineEdit* box = d.scoreBox(k);
+        const QRect at = box->geometry();
+        if (!at.contains(at.center().x(), label->geometry().center().y())) continue;  // another row
+        const int gap = rightOf ? at.left() - label->geometry().right() : label->geometry().left() - at.right();
+        if (gap > 0 && (!nearest || gap < distance)) {
+            nearest = box;
+            distance = gap;
+        }
+    }
+    return nearest;
+}
+
 QString cliReport(const std::string& programFolder, int slot) {
     QProcess cli;
     cli.start(QStringLiteral(TALLOWBY_APP_DIR "/tallowby-cli"),
@@ -65,6 +91,7 @@ class MainWindowTest : public QObject {
     Q_OBJECT
 
     std::unique_ptr<ProgramFolder> folder;
+    bool wholeSet = true;  // false where a test takes files away on purpose
 
     void makeFullFolder() {
         folder = std::make_unique<ProgramFolder>();
@@ -75,8 +102,15 @@ class MainWindowTest : public QObject {
     }
 
 private slots:
-    void init() { makeFullFolder(); }
-    void cleanup() { FaultInjection::reset(); }
+    void init() {
+        makeFullFolder();
+        wholeSet = true;
+    }
+    void cleanup() {
+        FaultInjection::reset();
+        // Every set the window wrote passes the batch tool's check.
+        if (wholeSet) QVERIFY2(cliCheckProblems(folder->path()).isEmpty(), qPrintable(cliCheckProblems(folder->path())));
+    }
 
     void startsWithTheSetInItsChoosers() {
         WindowHarness h(folder->path());
@@ -129,6 +163,7 @@ private slots:
     }
 
     void withoutPupilFilesOnlyTheBannerAndFourMenus() {
+        wholeSet = false;
         folder = std::make_unique<ProgramFolder>();
         folder->writeTestNames();
         folder->writeHeadings();
@@ -148,6 +183,7 @@ private slots:
     }
 
     void missingFilesEndTheProgramWithTheirMessage() {
+        wholeSet = false;
         for (const char* missing : {"SENDATA/testname", "SENDATA/headname"}) {
             makeFullFolder();
             QFile::remove(QString::fromStdString(folder->file(missing)));
@@ -259,6 +295,48 @@ private slots:
         WindowHarness again(folder->path());  // the name was written at once
         QCOMPARE(QString::fromStdString(again.state->settings.testNames[0].testName[1].trimmed()),
                  QStringLiteral("Salford Reading"));
+    }
+
+    void eachScoreLabelStandsBeforeItsBoxAndAgesLandAsYearsAndMonths() {
+        WindowHarness h(folder->path());
+        h.then<SelectionDialogView>([](SelectionDialogView& d) {
+            d.show();
+            const QString before[5] = {"Raw", "Stan", "Stan", "Perc", "Age"};
+            for (int k = 0; k < 5; ++k) {
+                QCOMPARE(d.scoreLabel(k)->text(), before[k]);
+                QCOMPARE(nearestBox(d, d.scoreLabel(k), true), d.scoreBox(k));
+                QCOMPARE(d.scoreLabel(k)->buddy(), d.scoreBox(k));
+            }
+            // Age: [years] y [months] m, typed as a teacher reads it.
+            QLabel* years = panelLabel(d, "y");
+            QLabel* months = panelLabel(d, "m");
+            QVERIFY(years && months);
+            QLineEdit* yearsBox = nearestBox(d, panelLabel(d, "Age"), true);
+            QVERIFY(yearsBox && yearsBox == nearestBox(d, years, false));
+            QLineEdit* monthsBox = nearestBox(d, years, true);
+            QVERIFY(monthsBox && monthsBox == nearestBox(d, months, false));
+            QCOMPARE(months->buddy(), monthsBox);
+            QCOMPARE(yearsBox->accessibleName(), QStringLiteral("Age y"));
+            QCOMPARE(monthsBox->accessibleName(), QStringLiteral("Age m"));
+            QTest::keyClicks(yearsBox, "7");
+            QTest::keyClicks(monthsBox, "3");
+            d.mcomClick(1);
+        });
+        h.window->senimgClick(cellNumber(0, 25));
+        QCOMPARE(h.state->session.reportBuffer.testScore(0, 0, 0, 4), 8);  // score 4: 7 years
+        QCOMPARE(h.state->session.reportBuffer.testScore(0, 0, 0, 5), 4);  // score 5: 3 months
+    }
+
+    void columnsWithoutCommentsHaveNoBorder() {
+        namespace fs = std::filesystem;
+        fs::copy(TALLOWBY_APP_DIR "/SENTEXT", folder->file("SENTEXT"),
+                 fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+        WindowHarness h(folder->path());
+        const ui::CommentGrid& grid = *h.window->grid();
+        QVERIFY(grid.cell(cellNumber(0, 0))->bordered());    // column 1 offers comments
+        QVERIFY(!grid.cell(cellNumber(0, 4))->bordered());   // column 5 has none
+        QVERIFY(!grid.cell(cellNumber(3, 24))->bordered());  // nor column 25
+        QVERIFY(grid.cell(cellNumber(0, 25))->bordered());   // the first test
     }
 
     void linkingChoosesInTheLinkedSections() {

@@ -2,6 +2,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 
+#include "cli_check.h"
 #include "menus_fixture.h"
 #include "printing_suite.h"
 #include "app/clipboard.h"
@@ -26,6 +27,8 @@ private slots:
     void cutClearsThePupilsOfTheClass();
     void selectPupilsInCopyModeHasNoReportList();
     void pasteIntoAFullSetWarns();
+    void cutPupilsOutliveExitAndRestart();
+    void selectPupilsShowsNamesWhole();
 };
 
 void MenusClipboardTest::copyThenPasteIntoAnotherClass() {
@@ -90,6 +93,51 @@ void MenusClipboardTest::pasteIntoAFullSetWarns() {
     QCOMPARE(w.script().messages.back().text, fullWarningText("paste all these pupil details"));
     QCOMPARE(s.copyCount, 0);  // the clipboard is shortened to what fitted
     QCOMPARE(s.set.pupilTable[19].inUse, int16_t(-1));
+}
+
+void MenusClipboardTest::cutPupilsOutliveExitAndRestart() {
+    MenuWindow w;
+    w.pickPupils({{"Adams Amy"}});
+    w.trigger("copypup1");
+    QVERIFY(!w.h->window->close());  // the close box asks; No, the default, keeps the program open
+    QCOMPARE(w.script().questions.size(), std::size_t(1));
+    QCOMPARE(w.script().questions.back(),
+             std::string("The clipboard holds 1 pupil that you cut and have not pasted yet. They stay on the "
+                         "clipboard for Paste after the next start. Exit Tallowby now?"));
+    w.trigger("senexit");
+    QCOMPARE(w.h->quits, 0);
+    w.script().answers.push_back(true);
+    w.trigger("senexit");
+    QCOMPARE(w.h->quits, 1);
+
+    WindowHarness next(w.folder.path());  // the next start
+    QAction* paste = next.window->action(QStringLiteral("pastepup"));
+    QVERIFY(paste->isEnabled());
+    next.window->comboClick(0, 1);  // class Ash
+    next.script.answers.push_back(true);
+    paste->trigger();
+    QCOMPARE(pupilsOfClass(*next.state, 1), (std::vector<std::string>{"Adams", "Young"}));
+    const std::size_t asked = next.script.questions.size();
+    next.window->senexitClick();  // pasted: nothing waits, nothing to ask
+    QCOMPARE(next.quits, 1);
+    QCOMPARE(next.script.questions.size(), asked);
+    QVERIFY2(cliCheckProblems(w.folder.path()).isEmpty(), qPrintable(cliCheckProblems(w.folder.path())));
+}
+
+void MenusClipboardTest::selectPupilsShowsNamesWhole() {
+    MenuWindow w;
+    w.h->then<ui::SelectPupilsDialog>([](ui::SelectPupilsDialog& d) {
+        d.show();
+        QListWidget* pupils = d.list(kPupilList);
+        QCOMPARE(pupils->item(0)->text(), QStringLiteral("Adams Amy"));  // no slot number, no "..."
+        QCOMPARE(pupils->textElideMode(), Qt::ElideNone);
+        pupils->setCurrentRow(0);
+        emit pupils->itemClicked(pupils->item(0));
+        d.button(kAddButton)->click();
+        QCOMPARE(d.list(kPrintList)->item(0)->text(), QStringLiteral("Adams Amy"));
+    });
+    w.trigger("copypup0");  // closed with the close box: nothing copied
+    QCOMPARE(w.s().copyCount, -1);
 }
 
 static const bool registered = registerPrintingSuite<MenusClipboardTest>();

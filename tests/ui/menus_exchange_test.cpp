@@ -56,6 +56,8 @@ void MenusExchangeTest::exportSelectionThenImportIntoAnotherClass() {
     w.trigger("expup1");
     QCOMPARE(readFile(exported), std::string("\"Tom\",\"Brown\",\"B\"\r\n\"Amy\",\"Adams\",\"G\"\r\n"));
     QCOMPARE(w.script().proposedNames.back(), std::string("SENexport"));
+    QCOMPARE(w.script().proposedTypes, std::vector<std::string>{"csv"});
+    QCOMPARE(lastMessage(w.script()), "2 pupils exported to " + exported);
     QCOMPARE(w.s().settings.headings.exportFields[0], uint8_t(1));
 
     w.h->window->comboClick(0, 1);  // class Ash

@@ -37,6 +37,11 @@ inline int countOf(const std::string& text, const std::string& what) {
     return n;
 }
 
+// The text of the last message the window showed, "" when it showed none.
+inline std::string lastMessage(const ScriptedUi& script) {
+    return script.messages.empty() ? std::string() : script.messages.back().text;
+}
+
 // Pages of a PDF: its page objects, not the one page tree.
 inline int pdfPageCount(const std::string& pdf) { return countOf(pdf, "/Type /Page") - countOf(pdf, "/Type /Pages"); }
 

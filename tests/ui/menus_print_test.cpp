@@ -1,10 +1,15 @@
 // Report, One and Selection from the menu, to every destination under "Print to".
+#include <QApplication>
+#include <QFileDialog>
 #include <QFileInfo>
+#include <QLineEdit>
+#include <QTimer>
 
 #include "menus_fixture.h"
 #include "printing_suite.h"
 #include "ui/print/default_printer.h"
 #include "ui/print/print_menu.h"
+#include "ui/qt_dialogs.h"
 
 using namespace tallowby;
 using namespace tallowby::test;
@@ -17,6 +22,7 @@ private slots:
     void oneWithoutAPupilStillWritesAnEmptyFile();
     void cancelledFileDialogWritesNothing();
     void defaultPrinterWithoutPrinterSaysSo();
+    void saveDialogsProposeTheOutputsFileType();
 };
 
 void MenusPrintTest::selectionOfThreeToEachFileKind() {
@@ -32,6 +38,11 @@ void MenusPrintTest::selectionOfThreeToEachFileKind() {
     }
     QCOMPARE(w.script().proposedNames.back(), std::string("Report"));
     QCOMPARE(w.script().initialFolders.back(), w.file("MailMerge"));
+    QCOMPARE(w.script().proposedTypes, (std::vector<std::string>{"txt", "csv", "csv"}));
+    // Each finished file says what it holds and where it is.
+    QCOMPARE(w.script().messages.size(), std::size_t(3));
+    QCOMPARE(w.script().messages[0].text, "3 reports written to " + w.file("MailMerge/run.txt"));
+    QCOMPARE(w.script().messages[2].text, "3 reports written to " + w.file("MailMerge/head.csv"));
 
     const std::string text = readFile(w.file("MailMerge/run.txt"));
     QCOMPARE(countOf(text, "Name:"), 3);
@@ -61,6 +72,8 @@ void MenusPrintTest::pdfFileItemWritesAPagePerPupil() {
     w.trigger("pone1");
     QCOMPARE(pdfPageCount(readFile(w.file("MailMerge/run.pdf"))), 3);
     QCOMPARE(w.s().outputKind, OutputKind::Pdf);
+    QCOMPARE(w.script().proposedTypes, std::vector<std::string>{"pdf"});
+    QCOMPARE(lastMessage(w.script()), "3 reports written to " + w.file("MailMerge/run.pdf"));
 }
 
 void MenusPrintTest::oneWithoutAPupilStillWritesAnEmptyFile() {
@@ -71,6 +84,7 @@ void MenusPrintTest::oneWithoutAPupilStillWritesAnEmptyFile() {
     w.trigger("pone0");
     QVERIFY(QFileInfo::exists(QString::fromStdString(w.file("MailMerge/empty.txt"))));
     QCOMPARE(readFile(w.file("MailMerge/empty.txt")), std::string());
+    QCOMPARE(lastMessage(w.script()), "0 reports written to " + w.file("MailMerge/empty.txt"));
 }
 
 void MenusPrintTest::cancelledFileDialogWritesNothing() {
@@ -78,6 +92,7 @@ void MenusPrintTest::cancelledFileDialogWritesNothing() {
     w.trigger("rtype1");
     w.pickPupils({{"Adams Amy", 0}});
     w.trigger("pone1");  // the save dialog is cancelled (no scripted name)
+    QVERIFY(w.script().messages.empty());
     QCOMPARE(w.script().proposedNames.size(), std::size_t(1));
     // Select Pupils closed without OK: no file dialog at all.
     w.trigger("pone1");
@@ -92,6 +107,34 @@ void MenusPrintTest::defaultPrinterWithoutPrinterSaysSo() {
     QCOMPARE(w.script().messages.size(), std::size_t(1));
     QCOMPARE(w.script().messages[0].text, std::string(ui::kNoPrinterMessage));
     QCOMPARE(w.h->dialogsShown, 0);  // no preview of pages that cannot be printed
+}
+
+void MenusPrintTest::saveDialogsProposeTheOutputsFileType() {
+    ui::QtDialogs dialogs;
+    struct Proposal { QString name, filter, suffix; };
+    const auto proposalOf = [](const std::function<std::string()>& choose) {
+        Proposal seen;
+        QTimer::singleShot(0, [&seen] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (!dialog) return;
+            seen = {dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->text(),
+                    dialog->selectedNameFilter(), dialog->defaultSuffix()};
+            dialog->reject();
+        });
+        choose();
+        return seen;
+    };
+    const std::string folder = QDir::tempPath().toStdString();
+    const Proposal csv = proposalOf([&] { return dialogs.chooseCsvFile("Report", folder); });
+    QCOMPARE(csv.name, QStringLiteral("Report.csv"));
+    QCOMPARE(csv.filter, QStringLiteral("CSV files (*.csv)"));
+    QCOMPARE(csv.suffix, QStringLiteral("csv"));
+    const Proposal pdf = proposalOf([&] { return dialogs.choosePdfFile("Report", folder); });
+    QCOMPARE(pdf.name, QStringLiteral("Report.pdf"));
+    QCOMPARE(pdf.suffix, QStringLiteral("pdf"));
+    const Proposal text = proposalOf([&] { return dialogs.chooseSaveFile("Report", folder); });
+    QCOMPARE(text.filter, QStringLiteral("Text files (*.txt)"));
+    QCOMPARE(text.suffix, QStringLiteral("txt"));
 }
 
 static const bool registered = registerPrintingSuite<MenusPrintTest>();

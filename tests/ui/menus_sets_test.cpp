@@ -1,11 +1,15 @@
 // Setup and Load from the menus: the Custom Setup dialog, the overwrite
 // question, additional sets in another folder and every message.
+#include <QApplication>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QLabel>
+#include <QLineEdit>
 
 #include "menus_fixture.h"
 #include "printing_suite.h"
 #include "store/fixed_text.h"
+#include "ui/dialogs/folder_dialog.h"
 #include "ui/dialogs/setup_dialog.h"
 
 using namespace tallowby;
@@ -32,6 +36,7 @@ private slots:
     void setupOfTheMainSetAsksBeforeOverwriting();
     void additionalSetIsMadeElsewhereAndLoaded();
     void loadRefusesAFolderNotNamedSendata();
+    void loadTakesATypedFolderWithOneClick();
 };
 
 void MenusSetsTest::setupDialogShowsItsListsAndEstimate() {
@@ -108,6 +113,32 @@ void MenusSetsTest::loadRefusesAFolderNotNamedSendata() {
     w.trigger("loadpf1");
     QCOMPARE(w.script().messages.back().text, std::string("Sorry this does not appear to be an Tallowby data folder."));
     QCOMPARE(w.s().session.currentPupil, 1);  // the main set stays open
+}
+
+void MenusSetsTest::loadTakesATypedFolderWithOneClick() {
+    MenuWindow w;
+    const QString typed = QString::fromStdString(w.file("SENDATA"));
+    QDir(QString::fromStdString(w.folder.path())).mkpath(QStringLiteral("SENDATA2"));  // two ways to complete "SEND"
+    ui::FolderDialog convform(nullptr, QStringLiteral("Load Additional Pupil File"), QStringLiteral("Load"),
+                              QStringLiteral("Please click on the appropriate folder SENdata:"));
+    convform.setDirectory(QString::fromStdString(w.folder.path()));
+    convform.show();
+    convform.activateWindow();  // typed into, as a teacher types, with the dialog in front
+    QVERIFY(QTest::qWaitForWindowActive(&convform));
+    auto* name = convform.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));  // the folder name box
+    QVERIFY(name);
+    name->setFocus();
+    QTest::keyClicks(name, typed);
+    QTest::qWait(300);  // time for the folder's entries to be listed
+    QCOMPARE(QApplication::activePopupWidget(), nullptr);
+    QPushButton* load = nullptr;
+    for (QAbstractButton* button : convform.findChild<QDialogButtonBox*>()->buttons())
+        if (button->text() == QStringLiteral("Load")) load = qobject_cast<QPushButton*>(button);
+    QVERIFY(load);
+    // A click as the window system delivers it, so that an open popup would take it.
+    QTest::mouseClick(convform.windowHandle(), Qt::LeftButton, {}, load->mapTo(&convform, load->rect().center()));
+    QCOMPARE(convform.result(), int(QDialog::Accepted));
+    QCOMPARE(convform.chosenFolder(), typed);
 }
 
 static const bool registered = registerPrintingSuite<MenusSetsTest>();

@@ -3,7 +3,9 @@
 // and the batch tool's --to pdf.
 #include <QDir>
 #include <QFontMetricsF>
+#include <QPageLayout>
 #include <QPdfWriter>
+#include <QPrinter>
 #include <QProcess>
 #include <QProgressDialog>
 
@@ -13,6 +15,7 @@
 #include "report/page_layout.h"
 #include "app/report_buffer.h"
 #include "ui/print/default_printer.h"
+#include "pages/page_margins.h"
 #include "pages/page_painter.h"
 #include "pages/pdf_report.h"
 #include "ui/print/print_menu.h"
@@ -47,6 +50,7 @@ class PrintPdfTest : public QObject {
 private slots:
     void pdfHoldsThePrintersPages();
     void fontFitsEveryLayout();
+    void printedPagesKeepFifteenMillimetreMargins();
     void stoppedRunLeavesNoFileAndKeepsTheOldOne();
     void progressDialogNamesThePupilAndCancels();
     void unwritableFileEndsWithTheSaveMessage();
@@ -95,6 +99,26 @@ void PrintPdfTest::fontFitsEveryLayout() {
         painter.end();
     }
     QFile::remove(QDir::temp().filePath(QStringLiteral("tallowby-font-check.pdf")));
+}
+
+void PrintPdfTest::printedPagesKeepFifteenMillimetreMargins() {
+    // A printer set up as CUPS sets up its PDF printer: a few millimetres all round.
+    const QString path = QDir::temp().filePath(QStringLiteral("tallowby-margins.pdf"));
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path);
+    printer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(4, 4, 4, 4),
+                                      QPageLayout::Millimeter));
+    const HeadingsRecord headings = ProgramFolder::headings();  // 70 characters, 60 lines
+    QVERIFY(ui::paintPages({{std::string(70, 'W')}}, headings, printer));
+    const QMarginsF kept = printer.pageLayout().margins(QPageLayout::Millimeter);
+    for (double side : {kept.left(), kept.top(), kept.right(), kept.bottom()}) QVERIFY2(side >= 15.0 - 1e-9, qPrintable(QString::number(side)));
+    QFile::remove(path);
+
+    // Inside what the printer itself can print, and never less than the page setup asks.
+    const QPageLayout needy(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(25, 4, 4, 4),
+                            QPageLayout::Millimeter, QMarginsF(4, 18, 4, 22));
+    QCOMPARE(print::reportMargins(needy), QMarginsF(25, 18, 15, 22));
 }
 
 void PrintPdfTest::stoppedRunLeavesNoFileAndKeepsTheOldOne() {

@@ -98,13 +98,26 @@ std::string commentFileText(const CommentBank& bank, int subject, int item) {
     return out;
 }
 
+bool itemHasText(const CommentBank& bank, int subject, int item) {
+    for (int section = 0; section < kSections; ++section)
+        for (int n = 0; n < kAlternatives; ++n)
+            if (!bank.text(subject, section, item, n).empty()) return true;
+    return false;
+}
+
 void writeCommentFiles(const CommentBank& bank, const std::string& sentextFolder) {
+    const CommentBank none;
     for (int s = 0; s < kSubjects; ++s) {
         const std::string sub = std::to_string(s + 1);
         const std::string folder = sentextFolder + "/Sub" + sub;
         makeFolder(folder);
-        for (int i = 0; i < kItems; ++i)
-            writeFile(folder + "/S" + sub + "C" + std::to_string(i + 1) + ".txt", commentFileText(bank, s, i));
+        for (int i = 0; i < kItems; ++i) {
+            const std::string path = folder + "/S" + sub + "C" + std::to_string(i + 1) + ".txt";
+            if (itemHasText(bank, s, i))
+                writeFile(path, commentFileText(bank, s, i));
+            else
+                removeFileIfHolding(path, commentFileText(none, s, i));  // left by an older bank
+        }
     }
 }
 

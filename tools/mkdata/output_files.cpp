@@ -4,6 +4,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 
 namespace mkdata {
 
@@ -17,6 +18,17 @@ void writeFile(const std::string& path, std::span<const uint8_t> bytes) {
 
 void writeFile(const std::string& path, const std::string& text) {
     writeFile(path, std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
+}
+
+void removeFileIfHolding(const std::string& path, const std::string& bytes) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return;
+    const std::string held{std::istreambuf_iterator<char>(in), {}};
+    in.close();
+    if (held != bytes) return;
+    std::error_code ec;
+    std::filesystem::remove(path, ec);
+    if (ec) throw OutputError(path + ": cannot be removed: " + ec.message());
 }
 
 void makeFolder(const std::string& path) {

@@ -15,5 +15,8 @@ struct OutputError : std::runtime_error {
 void writeFile(const std::string& path, std::span<const uint8_t> bytes);
 void writeFile(const std::string& path, const std::string& text);
 void makeFolder(const std::string& path);  // with any missing parents
+// Removes the file at path only when it holds exactly these bytes; a missing
+// file or one with other contents is left alone.
+void removeFileIfHolding(const std::string& path, const std::string& bytes);
 
 }  // namespace mkdata

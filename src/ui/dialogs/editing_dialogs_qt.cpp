@@ -2,6 +2,8 @@
 
 #include <exception>
 
+#include "app/editing_checks.h"
+#include "app/ui_port.h"
 #include "ui/dialogs/class_form.h"
 #include "ui/dialogs/headings_form.h"
 #include "ui/dialogs/layout_form.h"
@@ -42,6 +44,18 @@ private:
 
 }  // namespace
 
+// Says what is wrong with a typed form, if anything, and names the box to correct.
+template <typename Form>
+std::function<std::optional<int>(const Form&)> QtEditingDialogs::checkWith(
+    std::optional<FormProblem> (*problemOf)(const Form&)) {
+    return [this, problemOf](const Form& typed) -> std::optional<int> {
+        const std::optional<FormProblem> problem = problemOf(typed);
+        if (!problem) return std::nullopt;
+        s_.ui->showMessage(problem->message, kProgramTitle, MessageIcon::Information);
+        return problem->box;
+    };
+}
+
 bool QtEditingDialogs::run(QDialog& dialog) {
     runner_(dialog);
     return dialog.result() == QDialog::Accepted;
@@ -56,6 +70,7 @@ bool QtEditingDialogs::showClassForm(ClassForm& form) {
 
 bool QtEditingDialogs::showPupilForm(PupilForm& form) {
     PupilFormDialog dialog(form, parent_);
+    dialog.setCheck(checkWith(&pupilFormProblem));
     const bool ok = run(dialog);
     if (ok) dialog.readInto(form);
     return ok;
@@ -65,6 +80,7 @@ bool QtEditingDialogs::showReportForm(ReportForm& form, const std::function<std:
     HeldError held;
     ReportFormDialog dialog(form, {}, parent_);
     dialog.setTransfer(held.guard(dialog, transfer));
+    dialog.setCheck(checkWith(&reportFormProblem));
     const bool ok = run(dialog);
     held.rethrow();
     if (ok) dialog.readInto(form);

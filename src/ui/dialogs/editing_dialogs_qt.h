@@ -5,8 +5,10 @@
 #include <QPointer>
 #include <QWidget>
 #include <functional>
+#include <optional>
 
 #include "app/app_state.h"
+#include "app/editing_checks.h"
 #include "app/editing_dialogs.h"
 #include "ui/modal_runner.h"
 
@@ -28,6 +30,8 @@ public:
 
 private:
     bool run(QDialog& dialog);
+    template <typename Form>
+    std::function<std::optional<int>(const Form&)> checkWith(std::optional<FormProblem> (*problemOf)(const Form&));
 
     AppState& s_;
     QPointer<QWidget> parent_;

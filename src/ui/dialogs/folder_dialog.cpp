@@ -1,5 +1,7 @@
 #include "ui/dialogs/folder_dialog.h"
 
+#include <QLineEdit>
+
 namespace tallowby::ui {
 
 FolderDialog::FolderDialog(QWidget* parent, const QString& caption, const QString& confirmText,
@@ -12,6 +14,9 @@ FolderDialog::FolderDialog(QWidget* parent, const QString& caption, const QStrin
     setLabelText(QFileDialog::Accept, confirmText);
     setLabelText(QFileDialog::Reject, QStringLiteral("Quit"));
     setLabelText(QFileDialog::LookIn, frameText);
+    // A typed folder is loaded with one click on the confirming button: the
+    // name box offers no completion popup, which would swallow that click.
+    for (QLineEdit* box : findChildren<QLineEdit*>()) box->setCompleter(nullptr);
 }
 
 QString FolderDialog::chosenFolder() const {

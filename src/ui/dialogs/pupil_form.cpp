@@ -53,4 +53,17 @@ void PupilFormDialog::readInto(PupilForm& form) const {
     form.classSelected = combo_->currentIndex();
 }
 
+void PupilFormDialog::accept() {
+    PupilForm typed;
+    readInto(typed);
+    if (const auto box = check_ ? check_(typed) : std::nullopt) {
+        if (*box >= 0 && *box < 7) {
+            namein_[*box]->setFocus();
+            namein_[*box]->selectAll();
+        }
+        return;
+    }
+    QDialog::accept();
+}
+
 }  // namespace tallowby::ui

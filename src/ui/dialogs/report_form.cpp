@@ -1,5 +1,6 @@
 #include "ui/dialogs/report_form.h"
 
+#include <QApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -7,8 +8,12 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
+#include <algorithm>
 
+#include "app/editing_checks.h"
+#include "app/report_notes.h"
 #include "ui/dialogs/form_parts.h"
 #include "ui/text_codec.h"
 
@@ -41,6 +46,10 @@ ReportFormDialog::ReportFormDialog(const ReportForm& form, Transfer transfer, QW
     text1_->setTabChangesFocus(true);  // Tab moves on to the transfer buttons
     text1_->setMinimumSize(420, 120);
     details->addWidget(text1_);
+    room_ = new QLabel(frame2);
+    room_->setObjectName(QStringLiteral("notesRoom"));
+    details->addWidget(room_, 0, Qt::AlignRight);
+    connect(text1_, &QPlainTextEdit::textChanged, this, &ReportFormDialog::notesEdited);
     layout->addWidget(frame2);
 
     auto* frame1 = new QGroupBox(QStringLiteral("Transfer data from another report:"), this);
@@ -62,11 +71,54 @@ ReportFormDialog::ReportFormDialog(const ReportForm& form, Transfer transfer, QW
     namein_[1]->setText(toQt(form.month));
     namein_[2]->setText(toQt(form.year));
     namein_[3]->setText(toQt(form.stage));
-    text1_->setPlainText(notesToBox(form.notes));
+    showNotes(form.notes);
+}
+
+void ReportFormDialog::showNotes(const std::string& notes) {
+    notesThatFit_ = notesToBox(notes);
+    text1_->setPlainText(notesThatFit_);
+    text1_->moveCursor(QTextCursor::End);
+}
+
+// The box takes what fits in the stored notes and refuses a longer text
+// whole, with a beep, so nothing is ever cut without the teacher seeing it.
+void ReportFormDialog::notesEdited() {
+    const QString text = text1_->toPlainText();
+    int left = notesRoomLeft(notesFromBox(text));
+    if (left < 0 && text.size() > notesThatFit_.size()) {
+        const int cursor = text1_->textCursor().position() - static_cast<int>(text.size() - notesThatFit_.size());
+        {
+            const QSignalBlocker quiet(text1_);
+            text1_->setPlainText(notesThatFit_);
+        }
+        QTextCursor back = text1_->textCursor();
+        back.setPosition(std::clamp(cursor, 0, static_cast<int>(notesThatFit_.size())));
+        text1_->setTextCursor(back);
+        QApplication::beep();
+        left = notesRoomLeft(notesFromBox(notesThatFit_));
+    } else {
+        notesThatFit_ = text;
+    }
+    room_->setText(toQt(notesRoomText(left)));
 }
 
 void ReportFormDialog::trcomClick(int report) {
-    if (transfer_) text1_->setPlainText(notesToBox(transfer_(report)));
+    if (transfer_) showNotes(transfer_(report));
+}
+
+void ReportFormDialog::accept() {
+    ReportForm typed;
+    readInto(typed);
+    if (const auto box = check_ ? check_(typed) : std::nullopt) {
+        if (*box == kNotesBox) {
+            text1_->setFocus();
+        } else if (*box >= 3 && *box <= 6) {
+            namein_[*box - 3]->setFocus();
+            namein_[*box - 3]->selectAll();
+        }
+        return;
+    }
+    QDialog::accept();
 }
 
 void ReportFormDialog::readInto(ReportForm& form) const {

@@ -4,10 +4,12 @@
 #include <QDialog>
 #include <array>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "app/editing_forms.h"
 
+class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
@@ -18,22 +20,34 @@ class ReportFormDialog : public QDialog {
     Q_OBJECT
 public:
     using Transfer = std::function<std::string(int)>;
+    // Shows what is wrong with the typed form and names the box to correct
+    // (namein(3..6), or kNotesBox); nullopt lets "OK" close the dialog.
+    using Check = std::function<std::optional<int>(const ReportForm& typed)>;
     ReportFormDialog(const ReportForm& form, Transfer transfer, QWidget* parent = nullptr);
     void readInto(ReportForm& form) const;
     void setTransfer(Transfer transfer) { transfer_ = std::move(transfer); }
+    void setCheck(Check check) { check_ = std::move(check); }
 
     QLineEdit* box(int index) const { return namein_[index - 3]; }  // namein(3..6)
     QPlainTextEdit* notesBox() const { return text1_; }
+    QLabel* notesRoom() const { return room_; }  // "Characters left: 12"
     QPushButton* transferButton(int report) const { return trcom_[report]; }
 
 public slots:
     void trcomClick(int report);
+    void accept() override;  // "OK": closes only when the check passes
 
 private:
+    void showNotes(const std::string& notes);
+    void notesEdited();
+
     std::array<QLineEdit*, 4> namein_{};
     QPlainTextEdit* text1_;
+    QLabel* room_;
+    QString notesThatFit_;  // the notes box before the last edit, while it fitted
     std::array<QPushButton*, kReports> trcom_{};
     Transfer transfer_;
+    Check check_;
 };
 
 }  // namespace tallowby::ui

@@ -9,23 +9,25 @@
 #include <QVBoxLayout>
 
 #include "ui/text_codec.h"
+#include "ui/visible_pupil_text.h"
 
 namespace tallowby::ui {
 
 namespace {
 
-void fill(QListWidget* widget, const std::vector<std::string>& lines, int selected) {
+// The pupil and print lists end each line with the pupil's slot, which is
+// not for the eye; the report list's lines are shown whole.
+void fill(QListWidget* widget, const std::vector<std::string>& lines, int selected, bool pupilLines) {
     const QSignalBlocker quiet(widget);
     widget->clear();
-    for (const std::string& line : lines) widget->addItem(toQt(line));
+    for (const std::string& line : lines) widget->addItem(pupilLines ? visiblePupilText(line) : toQt(line));
     widget->setCurrentRow(selected);
 }
 
 QListWidget* newList(QWidget* parent) {
     auto* list = new QListWidget(parent);
     list->setMinimumWidth(260);
-    // The pupil's slot stands far right in every line; it is not for the eye.
-    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list->setTextElideMode(Qt::ElideNone);  // a long name scrolls; it is never cut to "..."
     return list;
 }
 
@@ -102,7 +104,7 @@ void SelectPupilsDialog::refresh() {
     add_->setText(toQt(form_.addCaption));
     remove_->setText(toQt(form_.removeCaption));
     label1_->setText(toQt(form_.reportLabel));
-    for (int k = 0; k < 3; ++k) fill(combo_[k], form_.list(k), form_.selected(k));
+    for (int k = 0; k < 3; ++k) fill(combo_[k], form_.list(k), form_.selected(k), k != kReportList);
     combo_[kPupilList]->setEnabled(form_.pupilListEnabled);
     reportArea_->setVisible(form_.fullHeight);
     nframe_[kReportList]->setVisible(form_.reportFrameVisible);

@@ -1,5 +1,6 @@
 #include "ui/print/print_menu.h"
 
+#include "app/output_messages.h"
 #include "app/ui_port.h"
 #include "app/print_run.h"
 #include "app/select_pupils.h"
@@ -12,11 +13,17 @@ namespace tallowby::ui {
 
 namespace {
 
-void printToPdfFile(AppState& s, PrintRequest request) {
+RunOutcome printToPdfFile(AppState& s, PrintRequest request) {
     const std::string path = s.ui->choosePdfFile("Report", s.files.outputFolder());
-    if (path.empty() || path == "Report") return;
+    if (path.empty() || path == "Report") return RunOutcome::Cancelled;
     s.outputFileName = path;
-    print::printToPdf(s, std::move(request), path);
+    return print::printToPdf(s, std::move(request), path);
+}
+
+// A finished file says what it holds and where it is.
+void tellWhatWasWritten(AppState& s, const PrintRequest& request) {
+    s.ui->showMessage(reportsWrittenMessage(reportsInRun(s, request), s.outputFileName), kProgramTitle,
+                      MessageIcon::Information);
 }
 
 }  // namespace
@@ -31,11 +38,13 @@ void poneClick(AppState& s, int index, const PrintMenuSeams& seams) {
     progress.afterStep = seams.afterProgressStep;
     PrintRequest request = menuRequest(s, doall, s.outputKind);
     request.progress = progress.callback();
+    RunOutcome outcome = RunOutcome::Cancelled;
     switch (s.outputKind) {
-        case OutputKind::Pdf: printToPdfFile(s, std::move(request)); break;
+        case OutputKind::Pdf: outcome = printToPdfFile(s, request); break;
         case OutputKind::Printer: printOnDefaultPrinter(s, std::move(request), seams.runner, seams.parent); break;
-        default: printReports(s, request); break;
+        default: outcome = printReports(s, request); break;
     }
+    if (outcome == RunOutcome::Written) tellWhatWasWritten(s, request);
 }
 
 }  // namespace tallowby::ui
