@@ -2,7 +2,7 @@
 # Installs every Debian package the build, the tests, the benchmarks, the
 # fuzzers and the GUI need. Safe to run again; skips apt when all are present.
 set -euo pipefail
-packages=(cmake g++ make qt6-base-dev libgtest-dev libgmock-dev libbenchmark-dev
+packages=(cmake g++ make qt6-base-dev libzstd-dev libgtest-dev libgmock-dev libbenchmark-dev
           clang libclang-rt-14-dev xvfb xauth)
 missing=()
 for p in "${packages[@]}"; do

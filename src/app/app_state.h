@@ -20,6 +20,7 @@ namespace tallowby {
 class UiPort;
 class UserDialogs;
 class ViewUpdates;
+class SetGuard;
 
 // The program-wide state, a thin aggregate of its parts: the program's fixed
 // files, the open pupil file set, the shared settings and comment bank, and
@@ -34,6 +35,7 @@ struct AppState {
         view = &updates;
     }
     void attach(UiPort& port);  // both parts from one object (ui_port.h)
+    SetGuard* setGuard = nullptr;  // asked before the open set is changed (app/set_guard.h); may be null
 
     ProgramFiles files;
     PupilFileSet set;

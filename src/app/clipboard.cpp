@@ -14,6 +14,7 @@
 #include "store/file_io.h"
 #include "store/records_codec.h"
 #include "app/report_buffer.h"
+#include "app/set_guard.h"
 
 namespace tallowby {
 
@@ -81,6 +82,7 @@ void copyChosenPupils(AppState& s, int index, bool confirmed) {
 void savecopy(AppState& s, bool cut) {
     checkCopyList(s);
     savepup(s, s.session.currentPupil, true);
+    if (cut) beforeSetChange(s, SetChange::Cut);
     const int count = s.copyCount + 1;
 
     std::vector<uint8_t> entries;
@@ -142,6 +144,7 @@ int loadcopy(AppState& s) {
     for (int k = 0; k < count; ++k) s.copyList[k] = destinations[k];
 
     savepup(s, s.session.currentPupil, true);
+    beforeSetChange(s, SetChange::Paste);
     // Everything is read and checked before the open set is written.
     const auto entries = readRecords(s, s.files.clipboardPupilPath(), 0, count * kPupilRecordLength);
     const auto records = readRecords(s, s.files.clipboardReportPath(), 0, count * kReportRecordLength);
@@ -155,6 +158,14 @@ int loadcopy(AppState& s) {
     }
     checkPastedPupils(s, destinations, pupils);
 
+    // Report records first, pupil entries last: a slot shows a pupil only once
+    // that pupil's record is in place, however far a failed paste got.
+    for (int k = 0; k < count; ++k) {
+        const auto first = records.begin() + static_cast<long>(k * kReportRecordLength);
+        std::copy(first, first + static_cast<long>(kReportRecordLength), s.session.reportBuffer.bytes.begin());
+        writeRecords(s, s.set.reportStorePath, static_cast<uint64_t>(destinations[k]) * kReportRecordLength,
+                     s.session.reportBuffer.bytes);
+    }
     for (int k = 0; k < count; ++k) {
         s.set.pupilTable[destinations[k]] = pupils[k];
         try {
@@ -162,12 +173,6 @@ int loadcopy(AppState& s) {
         } catch (const IoError& error) {
             clipboardError(s, error);
         }
-    }
-    for (int k = 0; k < count; ++k) {
-        const auto first = records.begin() + static_cast<long>(k * kReportRecordLength);
-        std::copy(first, first + static_cast<long>(kReportRecordLength), s.session.reportBuffer.bytes.begin());
-        writeRecords(s, s.set.reportStorePath, static_cast<uint64_t>(destinations[k]) * kReportRecordLength,
-                     s.session.reportBuffer.bytes);
     }
     keepClipboardCount(s, false);
     s.session.previousPupil = -1;

@@ -11,6 +11,7 @@
 #include "app/data_files.h"
 #include "store/dates.h"
 #include "app/report_buffer.h"
+#include "app/set_guard.h"
 
 namespace tallowby {
 
@@ -30,8 +31,11 @@ void impchild(AppState& s, const ImportRecord& record, int p) {
         s.session.reportBuffer.setTestScore(0, c.subject, c.test, c.value,
                                     record.testValues[ImportRecord::testIndex(c.subject, c.test, c.value)]);
     }
-    writePupilEntry(s, p);
+    // The slot's record first and its pupil entry last: until the entry is
+    // written the slot stays free, so a failed or stopped import never leaves
+    // a pupil beside another pupil's reports.
     writeRecordAt(s, p);
+    writePupilEntry(s, p);
 }
 
 ImportStoreResult storeImportTable(AppState& s, const ImportTable& table) {
@@ -39,6 +43,7 @@ ImportStoreResult storeImportTable(AppState& s, const ImportTable& table) {
     const int total = static_cast<int>(table.records.size());
     if (total == 0) return result;
     savepup(s, s.session.currentPupil, true);
+    beforeSetChange(s, SetChange::Import);
     {
         ReportBufferLoan loan(s);
         const int lastSlot = std::min(s.set.maxPupilIndex, kPupilSlots - 1);

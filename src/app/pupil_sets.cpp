@@ -13,6 +13,8 @@
 #include "app/startup.h"
 #include "app/ui_port.h"
 #include "store/dates.h"
+#include "store/records_codec.h"
+#include "app/set_guard.h"
 
 namespace tallowby {
 
@@ -53,13 +55,31 @@ std::string overwriteQuestion(const std::vector<std::string>& names) {
     return prompt + "\n are you SURE you want to carry on with the setup?";
 }
 
-// Writes n cleared pupil slots, each with an empty report record, and m
-// unnamed classes into the open set.
+// Builds n cleared pupil slots, each with an empty report record, and m
+// unnamed classes in memory, then puts the open set's three files in place
+// together: the old files stay whole until the new ones are.
 void writeEmptySet(AppState& s, int pupils, int classes) {
-    for (int slot = 0; slot < pupils; ++slot) clearSlotOnDisc(s, slot);
+    std::vector<uint8_t> reports, table, classTable;
+    reports.reserve(static_cast<std::size_t>(pupils) * kReportRecordLength);
+    for (int slot = 0; slot < pupils; ++slot) {
+        clpupil(s, slot);
+        clallreports(s, slot);
+        reports.insert(reports.end(), s.session.reportBuffer.bytes.begin(), s.session.reportBuffer.bytes.end());
+        const auto entry = encodePupil(s.set.pupilTable[slot]);
+        table.insert(table.end(), entry.begin(), entry.end());
+    }
     for (int slot = 0; slot < classes; ++slot) {
         s.set.classTable[slot] = ClassEntry{};
-        savetn(s, slot);
+        const auto entry = encodeClass(s.set.classTable[slot]);
+        classTable.insert(classTable.end(), entry.begin(), entry.end());
+    }
+    s.session.reportBufferSaved = true;  // the buffer holds a cleared record, no pupil's
+    const fileio::FileBytes files[3] = {
+        {s.set.reportStorePath, reports}, {s.set.pupilTablePath, table}, {s.set.classTablePath, classTable}};
+    try {
+        fileio::replaceFiles(files);
+    } catch (const IoError& error) {
+        reportSaveError(s, error);
     }
 }
 
@@ -80,9 +100,7 @@ void filecheck(AppState& s, const std::string& label, bool showMessage) {
     } catch (const IoError& error) {
         reportReadError(s, IoError(error.code, error.description, s.set.reportStorePath));
     }
-    const bool valid = size.pupils % 20 == 0 && size.pupils >= 20 && size.pupils <= 600 &&
-                       size.classes % 10 == 0 && size.classes >= 10 && size.classes <= 60;
-    if (valid) {
+    if (isValidSetSize(size)) {
         if (showMessage) {
             s.ui->showMessage(label + " file correctly loaded. It contains" + signPadded(size.pupils) + " pupils and " +
                                   signPadded(size.classes) + " classes.",
@@ -116,7 +134,14 @@ void dosetup(AppState& s, bool additional, int classLine, int pupilLine) {
                                                       "Please click on a folder to store SENdata:");
         if (chosen.empty()) return;
         s.chosenFolder = chosen;
-        paths = additionalSetPaths(withoutTrailingSeparator(chosen), setFolder);
+        const std::string base = withoutTrailingSeparator(chosen);
+        // A file called SENDATA is no place for a set, nor a reason to make a second folder beside it.
+        const std::string named = fileio::matchCase(base, kSetFolderName);
+        if (fileio::exists(named) && !fileio::isDirectory(named)) {
+            s.ui->showMessage(kNotADataFolder, kProgramTitle, MessageIcon::None);
+            return;
+        }
+        paths = additionalSetPaths(base, setFolder);
     } else {
         // The main set's names are fixed, so its folder is made under that name.
         setFolder = s.files.folder + "/" + kSetFolderName;
@@ -140,15 +165,12 @@ void dosetup(AppState& s, bool additional, int classLine, int pupilLine) {
     }
 
     savepup(s, s.session.currentPupil, true);
+    // The files as they are go to a backup first; the new set is built beside them.
+    const SetFiles target{setFolder,        paths.reportStore,       paths.pupilTable,
+                          paths.classTable, s.files.headingsPath(), s.files.testNamesPath()};
+    beforeSetChange(s, SetChange::Setup, target);
     s.set.useFiles(paths);
     BusyPointer busy(*s.view);
-    for (const auto& path : existing) {
-        try {
-            fileio::removeFile(path);
-        } catch (const IoError& error) {
-            reportSaveError(s, error);
-        }
-    }
     const int pupils = (pupilLine + 1) * 20, classes = (classLine + 1) * 10;
     writeEmptySet(s, pupils, classes);
 

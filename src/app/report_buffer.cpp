@@ -6,6 +6,8 @@
 #include "app/data_files.h"
 #include "app/main_lists.h"
 #include "app/shared_routines.h"
+#include "app/data_files.h"
+#include "app/set_guard.h"
 
 namespace tallowby {
 
@@ -79,7 +81,8 @@ void clearSlotOnDisc(AppState& s, int pupilSlot) {
 }
 
 void savepup(AppState& s, int pupilSlot, bool fold) {
-    if (pupilSlot == -1 || s.session.reportBufferSaved) return;
+    // A set open to read only keeps its files as they are; the choices on screen stay on screen.
+    if (pupilSlot == -1 || s.session.reportBufferSaved || setIsReadOnly(s)) return;
     if (fold) putrepscore(s);
     writeRecordAt(s, pupilSlot);
 }

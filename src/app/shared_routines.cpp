@@ -4,6 +4,7 @@
 
 #include "app/fatal_error.h"
 #include "app/main_lists.h"
+#include "app/output_choice.h"
 #include "app/ui_port.h"
 #include "store/dates.h"
 
@@ -74,7 +75,7 @@ std::string chooseOutputFile(AppState& s, const std::string& initialName, bool c
     std::string chosen = csv ? s.ui->chooseCsvFile(initialName, folder) : s.ui->chooseSaveFile(initialName, folder);
     // A bare proposed name back means the dialog was closed without a choice.
     if (chosen == initialName) return {};
-    return chosen;
+    return unlessProgramFile(s, chosen);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "app/data_files.h"
 #include "app/pupil_sets.h"
 #include "app/report_buffer.h"
+#include "app/set_guard.h"
 
 namespace tallowby {
 
@@ -49,6 +50,9 @@ void startUp(AppState& s, UserDialogs& dialogs, ViewUpdates& view, const std::st
 }
 
 void restart(AppState& s, bool show) {
+    // The set's lock, or the user's choice to read it only or leave it closed.
+    if (show && s.setGuard) show = s.setGuard->setOpened();
+    if (!show && s.setGuard) s.setGuard->setClosed();
     mainicons(s, show);
     if (!show) {
         s.dataLoaded = false;  // the window no longer shows any set

@@ -29,6 +29,8 @@ struct CliContext {
 // Loads test names, headings and the comment bank, and opens the chosen set
 // without showing anything; throws FatalError with the program's message.
 void openProgram(CliContext& ctx);
+// Only points the state at the program folder and the chosen set.
+void openSetPaths(CliContext& ctx);
 
 int cmdCheck(CliContext& ctx, const std::vector<std::string>& args);
 int cmdSetup(CliContext& ctx, const std::vector<std::string>& args);
@@ -37,6 +39,9 @@ int cmdPupils(CliContext& ctx, const std::vector<std::string>& args);
 int cmdReport(CliContext& ctx, const std::vector<std::string>& args);
 int cmdExport(CliContext& ctx, const std::vector<std::string>& args);
 int cmdImport(CliContext& ctx, const std::vector<std::string>& args);
+int cmdBackups(CliContext& ctx, const std::vector<std::string>& args);
+int cmdBackup(CliContext& ctx, const std::vector<std::string>& args);
+int cmdRestore(CliContext& ctx, const std::vector<std::string>& args);
 
 const char* usageText();
 

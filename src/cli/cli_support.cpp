@@ -68,7 +68,17 @@ std::string resolveSetFolder(const std::string& folder) {
     if (upper != "SENDATA") throw FatalError("Sorry this does not appear to be an Tallowby data folder.");
     std::string parent = path.parent_path().string();
     if (parent.empty()) parent = ".";
-    return fileio::matchCase(parent, name);
+    const std::string resolved = fileio::matchCase(parent, name);
+    // A file of that name is no set, nor room for one beside it.
+    if (fileio::exists(resolved) && !fileio::isDirectory(resolved))
+        throw FatalError("Sorry this does not appear to be an Tallowby data folder.");
+    return resolved;
+}
+
+std::string asField(std::string text) {
+    for (char& c : text)
+        if (c == '\t' || c == '\r' || c == '\n') c = ' ';
+    return text;
 }
 
 void writeOutput(AppState& s, const std::optional<std::string>& file, const std::string& bytes) {

@@ -50,6 +50,9 @@ int numberOption(const std::string& name, const std::string& text, int low, int 
 // FatalError with the program's message when its name is not SENDATA.
 std::string resolveSetFolder(const std::string& folder);
 
+// A stored text as one field of a TAB-separated line: TAB, CR and LF become spaces.
+std::string asField(std::string text);
+
 // Bytes to standard output, or safely replacing FILE; a failed write ends
 // with the program's save-error message.
 void writeOutput(AppState& s, const std::optional<std::string>& file, const std::string& bytes);

@@ -1,5 +1,6 @@
 // check: the file check of the open set, then every record of the set and the
-// shared files, reporting every fault found rather than stopping at the first.
+// shared files, reporting every fault found rather than stopping at the first:
+// the faults on standard error, the rest on standard output.
 #include <functional>
 #include <iostream>
 
@@ -51,7 +52,7 @@ public:
         return false;
     }
     void fault(const std::string& text) {
-        out_ += text + "\n";
+        faultText_ += text + "\n";
         ++faults_;
     }
     void note(const std::string& text) { out_ += text + "\n"; }
@@ -89,10 +90,12 @@ public:
 
     int faults() const { return faults_; }
     const std::string& text() const { return out_; }
+    const std::string& faultText() const { return faultText_; }
 
 private:
     AppState& s_;
-    std::string out_;
+    std::string out_;        // notes, for standard output
+    std::string faultText_;  // what is wrong, for standard error
     int faults_ = 0;
 };
 
@@ -107,6 +110,9 @@ int cmdCheck(CliContext& ctx, const std::vector<std::string>& args) {
     check.attempt([&] { loadtestn(s); });
     check.attempt([&] { loadheadn(s); });
     check.attempt([&] { loadallcom(s); });
+    // Without its folder the comment bank is silently empty: worth saying.
+    const std::string commentFolder = s.files.folder + "/SENTEXT";
+    if (!fileio::isDirectory(commentFolder)) check.fault("The comment bank folder " + commentFolder + " is missing");
     const bool setFound = check.attempt([&] {
         if (ctx.setFolder.empty()) return;
         const std::string folder = resolveSetFolder(ctx.setFolder);
@@ -128,6 +134,7 @@ int cmdCheck(CliContext& ctx, const std::vector<std::string>& args) {
     }
     if (check.faults() == 0) check.note("No problems found.");
     writeOutput(s, std::nullopt, check.text());
+    std::cerr << check.faultText() << std::flush;
     return check.faults() == 0 ? kExitOk : kExitDataProblem;
 }
 

@@ -7,6 +7,7 @@
 #include "app/fatal_error.h"
 #include "app/main_lists.h"
 #include "cli/cli_support.h"
+#include "cli/safety.h"
 #include "app/pupil_export.h"
 
 namespace tallowby::cli {
@@ -19,6 +20,7 @@ int cmdExport(CliContext& ctx, const std::vector<std::string>& args) {
     const int report = numberOption("--report", *reportText, 1, 8) - 1;
     const auto chosen = chosenPupils(ctx, options, "export");
     if (!chosen) return kExitDataProblem;
+    refuseProgramFile(ctx, *out);
     AppState& s = *ctx.state;
     const std::vector<int>& slots = *chosen;
     // The same run as "Export" -> "Selection" over these pupils.

@@ -7,6 +7,7 @@
 #include "app/app_state.h"
 #include "app/fatal_error.h"
 #include "cli/cli_support.h"
+#include "cli/safety.h"
 #include "app/import_store.h"
 #include "app/import_table.h"
 #include "store/dates.h"
@@ -21,6 +22,9 @@ int cmdImport(CliContext& ctx, const std::vector<std::string>& args) {
     const int classNumber = numberOption("--class", *classText, 1, kClassSlots);
     const std::string file = options.positionals()[0];
 
+    // The lock before the set is read: two imports at once would each find the same slots free.
+    openSetPaths(ctx);
+    const auto safety = holdSetForRun(ctx);
     openProgram(ctx);
     AppState& s = *ctx.state;
     if (!s.dataFilesValid) {

@@ -20,9 +20,9 @@ int cmdPupils(CliContext& ctx, const std::vector<std::string>& args) {
     for (int slot = 0; slot <= s.set.maxPupilIndex; ++slot) {
         const PupilEntry& p = s.set.pupilTable[slot];
         if (p.inUse == 0 || (classSlot >= 0 && p.classIndex != classSlot)) continue;
-        out += std::to_string(slot) + "\t" + std::to_string(p.classIndex + 1) + "\t" + p.christianName.trimmed() +
-               "\t" + p.surname.trimmed() + "\t" + p.gender.trimmed() + "\t" + makedate(p.dateOfBirth) + "\t" +
-               std::to_string(p.senStage) + "\n";
+        out += std::to_string(slot) + "\t" + std::to_string(p.classIndex + 1) + "\t" +
+               asField(p.christianName.trimmed()) + "\t" + asField(p.surname.trimmed()) + "\t" +
+               asField(p.gender.trimmed()) + "\t" + makedate(p.dateOfBirth) + "\t" + std::to_string(p.senStage) + "\n";
     }
     writeOutput(s, std::nullopt, out);
     return kExitOk;

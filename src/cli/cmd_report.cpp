@@ -6,6 +6,7 @@
 #include "app/main_lists.h"
 #include "cli/cli_support.h"
 #include "cli/report_pdf.h"
+#include "cli/safety.h"
 #include "app/print_run.h"
 
 namespace tallowby::cli {
@@ -31,6 +32,7 @@ int cmdReport(CliContext& ctx, const std::vector<std::string>& args) {
     const auto chosen = chosenPupils(ctx, options, "report");
     if (!chosen) return kExitDataProblem;
     AppState& s = *ctx.state;
+    if (const auto out = options.value("--out")) refuseProgramFile(ctx, *out);
     std::vector<PupilReportPair> entries;
     for (int slot : *chosen) entries.push_back({slot, report});
     if (pdf) return writePdfReports(s, entries, *options.value("--out"));

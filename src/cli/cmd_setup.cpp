@@ -3,6 +3,7 @@
 
 #include "app/startup.h"
 #include "cli/cli_support.h"
+#include "cli/safety.h"
 #include "app/pupil_sets.h"
 
 namespace tallowby::cli {
@@ -27,6 +28,7 @@ int cmdSetup(CliContext& ctx, const std::vector<std::string>& args) {
         const std::string folder = resolveSetFolder(ctx.setFolder);
         ui.folder = folder.substr(0, folder.find_last_of('/'));
     }
+    const auto safety = guardSetsForRun(ctx);  // the set's lock and a backup of what is overwritten
     dosetup(s, additional, classes / 10 - 1, pupils / 20 - 1);
     if (!ui.questions.empty() && !ui.yes) {
         std::cerr << ui.questions.back() << "\n"

@@ -7,6 +7,7 @@
 
 #include "app/fatal_error.h"
 #include "cli/cli.h"
+#include "app/set_guard.h"
 
 using namespace tallowby;
 using namespace tallowby::cli;
@@ -26,7 +27,8 @@ int main(int argc, char** argv) {
     using Handler = int (*)(CliContext&, const std::vector<std::string>&);
     const std::map<std::string, Handler> commands = {
         {"check", cmdCheck},   {"setup", cmdSetup},   {"classes", cmdClasses}, {"pupils", cmdPupils},
-        {"report", cmdReport}, {"export", cmdExport}, {"import", cmdImport},
+        {"report", cmdReport}, {"export", cmdExport}, {"import", cmdImport}, {"backups", cmdBackups},
+        {"backup", cmdBackup}, {"restore", cmdRestore},
     };
     CliContext ctx;
     ctx.programDir = executableFolder(argv[0]);
@@ -56,6 +58,9 @@ int main(int argc, char** argv) {
         std::cerr << "tallowby-cli: " << e.message << "\n" << usageText();
         return kExitUsage;
     } catch (const FatalError& e) {
+        std::cerr << e.what() << "\n";
+        return kExitDataProblem;
+    } catch (const ChangeRefused& e) {
         std::cerr << e.what() << "\n";
         return kExitDataProblem;
     } catch (const std::exception& e) {

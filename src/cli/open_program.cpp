@@ -26,19 +26,24 @@ std::string setCheckMessage(CliContext& ctx) {
     return ui.messages.empty() ? std::string() : ui.messages.back();
 }
 
-void openProgram(CliContext& ctx) {
+void openSetPaths(CliContext& ctx) {
     AppState& s = *ctx.state;
     uiOf(ctx);
     resetForStartUp(s, ctx.programDir);
-    loadtestn(s);
-    loadheadn(s);
-    loadallcom(s);
     if (!ctx.setFolder.empty()) {
         const std::string folder = resolveSetFolder(ctx.setFolder);
         s.set.reportStorePath = fileio::matchCase(folder, "SENCHILD");
         s.set.pupilTablePath = fileio::matchCase(folder, "SENPNAME");
         s.set.classTablePath = fileio::matchCase(folder, "SENTNAME");
     }
+}
+
+void openProgram(CliContext& ctx) {
+    AppState& s = *ctx.state;
+    openSetPaths(ctx);
+    loadtestn(s);
+    loadheadn(s);
+    loadallcom(s);
     filecheck(s, "Main Data", false);
     s.dataLoaded = s.dataFilesValid;
     if (!s.dataLoaded) return;

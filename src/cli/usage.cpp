@@ -16,6 +16,10 @@ const char* usageText() {
            "  report (--pupil SLOT | --class N) --report R --to lines|text|csv|csv-header|pdf [--out FILE]\n"
            "  export (--pupil SLOT | --class N) --report R --out FILE\n"
            "  import --class N FILE\n"
+           "  backups                                 name TAB date TAB pupils of every backup of the set\n"
+           "  backup                                  back the set up now; prints the backup's name\n"
+           "  restore NAME [--yes]                    put a backup back in place of the set's files\n"
+           "setup, import, backup and restore hold the set's lock for their run: a set open elsewhere is refused\n"
            "exit status: 0 success, 1 a data problem, 2 a usage error\n";
 }
 

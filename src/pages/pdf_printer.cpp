@@ -5,6 +5,8 @@
 #include <QPageSize>
 #include <QPdfWriter>
 
+#include <cerrno>
+
 #include "store/file_io.h"
 
 namespace tallowby::print {
@@ -13,26 +15,30 @@ namespace {
 
 constexpr int kResolution = 300;  // dots per inch of the PDF's coordinates
 
-QString pathToQt(const std::string& path) { return QString::fromLocal8Bit(path.data(), static_cast<qsizetype>(path.size())); }
-
 }  // namespace
 
 PdfPrinter::PdfPrinter(const std::string& path, int charsPerLine, int linesPerPage)
-    : file_(pathToQt(path)), painter_(charsPerLine, linesPerPage) {}
+    : file_(path), painter_(charsPerLine, linesPerPage) {}
 
 PdfPrinter::~PdfPrinter() {
     if (writer_) abortDocument();
 }
 
+// The painter could not paint: the file's own error when it had one.
 void PdfPrinter::fail() {
-    const IoError error(static_cast<int>(file_.error()), file_.errorString().toLocal8Bit().toStdString());
     writer_.reset();
-    file_.cancelWriting();
-    throw error;
+    try {
+        if (file_.failed()) file_.commit();  // throws the write error it met
+    } catch (...) {
+        file_.discard();
+        throw;
+    }
+    file_.discard();
+    throw IoError(EIO, "The PDF pages could not be painted");
 }
 
 bool PdfPrinter::beginDocument() {
-    if (!file_.open(QIODevice::WriteOnly)) fail();
+    file_.start();
     writer_ = std::make_unique<QPdfWriter>(&file_);
     writer_->setResolution(kResolution);
     writer_->setCreator(QStringLiteral("Tallowby"));
@@ -47,18 +53,20 @@ void PdfPrinter::printPage(const std::vector<std::string>& lines) { painter_.pai
 void PdfPrinter::endDocument() {
     if (!writer_) return;
     const bool painted = painter_.end();
-    writer_.reset();
-    if (!painted || file_.error() != QFileDevice::NoError) fail();
-    if (!file_.commit()) {
-        const IoError error(static_cast<int>(file_.error()), file_.errorString().toLocal8Bit().toStdString());
-        throw error;
+    writer_.reset();  // writes the PDF's last objects
+    if (!painted) fail();
+    try {
+        file_.commit();
+    } catch (...) {
+        file_.discard();
+        throw;
     }
 }
 
 void PdfPrinter::abortDocument() {
     painter_.end();
     writer_.reset();
-    file_.cancelWriting();
+    file_.discard();
 }
 
 }  // namespace tallowby::print

@@ -3,12 +3,12 @@
 // temporary file beside the chosen one and put in place only when the run is
 // complete, so a stopped run or a failed write leaves no half-written file
 // and keeps any older file of that name as it was.
-#include <QSaveFile>
 #include <memory>
 #include <string>
 
 #include "report/printer_port.h"
 #include "pages/page_painter.h"
+#include "pages/replacing_device.h"
 
 class QPdfWriter;
 
@@ -31,7 +31,7 @@ public:
 private:
     [[noreturn]] void fail();
 
-    QSaveFile file_;
+    ReplacingDevice file_;
     std::unique_ptr<QPdfWriter> writer_;
     PagePainter painter_;
 };

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <memory>
 
 namespace tallowby {
 namespace {
@@ -30,8 +31,9 @@ void checkWriteFault(const std::string& path) {
 // Closes the descriptor when the operation ends, whatever way it ends.
 struct Fd {
     int fd;
-    const std::string& path;
-    Fd(int f, const std::string& p) : fd(f), path(p) {}
+    std::string path;  // named by the errors of closing
+    explicit Fd(int f, std::string p = {}) : fd(f), path(std::move(p)) {}
+    Fd(Fd&& other) noexcept : fd(other.fd), path(std::move(other.path)) { other.fd = -1; }
     ~Fd() {
         if (fd >= 0) ::close(fd);
     }
@@ -54,8 +56,29 @@ Fd openOrThrow(const std::string& path, int flags, mode_t mode = 0644) {
     return Fd(fd, path);
 }
 
-void writeFully(int fd, const std::string& path, const uint8_t* data, std::size_t size, uint64_t offset,
-                bool positioned) {
+// Opening a pipe for reading would wait for a writer: open without waiting,
+// then accept plain files only.
+Fd openPlainFileForReading(const std::string& path) {
+    Fd f = openOrThrow(path, O_RDONLY | O_NONBLOCK);
+    struct stat st;
+    if (::fstat(f.fd, &st) != 0) throwErrno(errno, path);
+    if (!S_ISREG(st.st_mode)) throw IoError(kNotAPlainFile, "Not a plain file", path);
+    return f;
+}
+
+std::string folderOf(const std::string& path) {
+    const auto slash = path.find_last_of('/');
+    if (slash == std::string::npos) return ".";
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+// A name for a temporary file beside path that no other writer uses now.
+std::string temporaryName(const std::string& path) {
+    static unsigned counter = 0;
+    return path + ".tmp" + std::to_string(::getpid()) + "_" + std::to_string(++counter);
+}
+
+void writeFully(int fd, const std::string& path, const uint8_t* data, std::size_t size, uint64_t offset, bool positioned) {
     while (size > 0) {
         const ssize_t n = positioned ? ::pwrite(fd, data, size, static_cast<off_t>(offset))
                                      : ::write(fd, data, size);
@@ -96,7 +119,7 @@ std::optional<uint64_t> fileSize(const std::string& path) {
 
 std::vector<uint8_t> readAll(const std::string& path) {
     checkReadFault(path);
-    Fd f = openOrThrow(path, O_RDONLY);
+    Fd f = openPlainFileForReading(path);
     std::vector<uint8_t> data;
     struct stat st;
     if (::fstat(f.fd, &st) == 0 && st.st_size > 0) data.reserve(static_cast<std::size_t>(st.st_size));
@@ -115,7 +138,7 @@ std::vector<uint8_t> readAll(const std::string& path) {
 
 void readAt(const std::string& path, uint64_t offset, std::span<uint8_t> out) {
     checkReadFault(path);
-    Fd f = openOrThrow(path, O_RDONLY);
+    Fd f = openPlainFileForReading(path);
     std::size_t done = 0;
     while (done < out.size()) {
         const ssize_t n = ::pread(f.fd, out.data() + done, out.size() - done, static_cast<off_t>(offset + done));
@@ -135,26 +158,81 @@ void writeAt(const std::string& path, uint64_t offset, std::span<const uint8_t> 
     f.closeChecked();
 }
 
-ReplacingWriter::ReplacingWriter(const std::string& path) : path_(path), temp_(path + ".XXXXXX") {
+ReplacingWriter::ReplacingWriter(const std::string& path) : path_(path) {
     checkWriteFault(path_);
-    fd_ = ::mkstemp(temp_.data());
-    if (fd_ < 0) throwErrno(errno, path_);
+    // An unnamed file in the destination's folder: until commit there is no
+    // name that a killed run could leave behind.
+    fd_ = ::open(folderOf(path).c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0644);
+    if (fd_ < 0) {
+        // File systems without unnamed files get a named temporary file.
+        if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL) throwErrno(errno, path_);
+        temp_ = path + ".XXXXXX";
+        fd_ = ::mkstemp(temp_.data());
+        if (fd_ < 0) throwErrno(errno, path_);
+        named_ = true;
+    }
     ::fchmod(fd_, 0644);
 }
 
 ReplacingWriter::~ReplacingWriter() {
     if (fd_ >= 0) {
         ::close(fd_);
-        ::unlink(temp_.c_str());  // the old file stays as it was
+        if (named_) ::unlink(temp_.c_str());  // the old file stays as it was
     }
 }
 
 void ReplacingWriter::append(std::span<const uint8_t> data) {
+    checkWriteFault(path_);
     writeFully(fd_, path_, data.data(), data.size(), 0, false);
 }
 
-void ReplacingWriter::commit() {
+void ReplacingWriter::flush() {
     if (::fsync(fd_) != 0) throwErrno(errno, path_);
+}
+
+// Gives the unnamed file a temporary name beside path, through /proc since
+// linking a descriptor directly needs privileges; without /proc the bytes
+// are copied into a named temporary file instead.
+void ReplacingWriter::nameTemporary() {
+    const std::string self = "/proc/self/fd/" + std::to_string(fd_);
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const std::string name = temporaryName(path_);
+        if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0) {
+            temp_ = name;
+            named_ = true;
+            return;
+        }
+        if (errno != EEXIST) break;
+    }
+    std::string name = path_ + ".XXXXXX";
+    Fd copy(::mkstemp(name.data()));
+    if (copy.fd < 0) throwErrno(errno, path_);
+    try {
+        ::fchmod(copy.fd, 0644);
+        uint8_t chunk[65536];
+        for (uint64_t offset = 0;;) {
+            const ssize_t n = ::pread(fd_, chunk, sizeof chunk, static_cast<off_t>(offset));
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0) throwErrno(errno, path_);
+            if (n == 0) break;
+            writeFully(copy.fd, path_, chunk, static_cast<std::size_t>(n), 0, false);
+            offset += static_cast<uint64_t>(n);
+        }
+        if (::fsync(copy.fd) != 0) throwErrno(errno, path_);
+    } catch (...) {
+        ::unlink(name.c_str());
+        throw;
+    }
+    ::close(fd_);
+    fd_ = copy.fd;
+    copy.fd = -1;
+    temp_ = name;
+    named_ = true;
+}
+
+void ReplacingWriter::commit() {
+    flush();
+    if (!named_) nameTemporary();
     Fd f(fd_, path_);
     fd_ = -1;
     try {
@@ -170,6 +248,16 @@ void replaceFile(const std::string& path, std::span<const uint8_t> data) {
     ReplacingWriter writer(path);
     writer.append(data);
     writer.commit();
+}
+
+void replaceFiles(std::span<const FileBytes> files) {
+    std::vector<std::unique_ptr<ReplacingWriter>> writers;
+    for (const FileBytes& file : files) {
+        writers.push_back(std::make_unique<ReplacingWriter>(file.path));
+        writers.back()->append(file.bytes);
+        writers.back()->flush();
+    }
+    for (auto& writer : writers) writer->commit();
 }
 
 void makeDirectory(const std::string& path) {

@@ -25,6 +25,8 @@ inline constexpr int kPastEndOfFile = 62;
 // Error number of a record whose bytes cannot be right (EBADMSG on Linux);
 // reported like any other failed read.
 inline constexpr int kDamagedRecord = 74;
+// Error number of a name that is a pipe, device or folder where a file was expected (EINVAL).
+inline constexpr int kNotAPlainFile = 22;
 
 namespace fileio {
 
@@ -32,6 +34,8 @@ bool exists(const std::string& path);             // a file or a folder
 bool isDirectory(const std::string& path);
 std::optional<uint64_t> fileSize(const std::string& path);  // nullopt when missing
 
+// Reads open plain files only: a pipe or device where a data file should be
+// is an error (kNotAPlainFile), never a read that waits for ever.
 std::vector<uint8_t> readAll(const std::string& path);
 // Reads out.size() bytes at offset; a file too short throws IoError(kPastEndOfFile).
 void readAt(const std::string& path, uint64_t offset, std::span<uint8_t> out);
@@ -39,10 +43,19 @@ void readAt(const std::string& path, uint64_t offset, std::span<uint8_t> out);
 void writeAt(const std::string& path, uint64_t offset, std::span<const uint8_t> data);
 // Replaces the whole file safely: a temporary file beside it, flushed, then renamed over it.
 void replaceFile(const std::string& path, std::span<const uint8_t> data);
+// Several files replaced as one: every new file is written and flushed beside
+// its old one before the first is renamed, so a failed write changes none of
+// them and the renames follow one another within microseconds.
+struct FileBytes {
+    std::string path;
+    std::span<const uint8_t> bytes;
+};
+void replaceFiles(std::span<const FileBytes> files);
 // The same safe replacement for output that is made piece by piece: pieces go
-// to a temporary file beside path; commit() flushes it and renames it over
-// path. Destroyed without commit (a stopped run, an error), it removes the
-// temporary file and path stays as it was.
+// to a temporary file beside path that has no name until commit(), which
+// flushes it and renames it over path. Destroyed without commit (a stopped
+// run, an error), it drops the temporary file and path stays as it was; a
+// process killed before commit leaves nothing behind either.
 class ReplacingWriter {
 public:
     explicit ReplacingWriter(const std::string& path);
@@ -50,11 +63,15 @@ public:
     ReplacingWriter(const ReplacingWriter&) = delete;
     ReplacingWriter& operator=(const ReplacingWriter&) = delete;
     void append(std::span<const uint8_t> data);
+    void flush();  // everything appended so far reaches the disc
     void commit();
 
 private:
+    void nameTemporary();
+
     std::string path_, temp_;
     int fd_ = -1;
+    bool named_ = false;  // false while the temporary file is an unnamed O_TMPFILE
 };
 
 void makeDirectory(const std::string& path);

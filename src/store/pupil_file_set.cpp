@@ -79,8 +79,16 @@ void PupilFileSet::writeReportRecord(int pupilSlot, const PupilReports& record) 
     fileio::writeAt(reportStorePath, static_cast<uint64_t>(pupilSlot) * kReportRecordLength, record.bytes);
 }
 
+bool isValidSetSize(const SetSize& size) {
+    return size.pupils % 20 == 0 && size.pupils >= 20 && size.pupils <= 600 && size.classes % 10 == 0 &&
+           size.classes >= 10 && size.classes <= 60;
+}
+
 std::string PupilFileSet::validatePupil(int slot) const {
-    const PupilEntry& pupil = pupilTable.at(slot);
+    return validatePupilEntry(pupilTable.at(slot), slot, maxClassIndex);
+}
+
+std::string validatePupilEntry(const PupilEntry& pupil, int slot, int maxClassIndex) {
     if (pupil.inUse == 0) return {};  // a free slot is never shown or reported
     const std::string who = "Damaged record: pupil slot " + std::to_string(slot);
     if (pupil.classIndex > maxClassIndex) {

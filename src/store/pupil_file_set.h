@@ -20,6 +20,12 @@ struct SetSize {
     int pupils = 0;
     int classes = 0;
 };
+// 20..600 pupil slots by 20 and 10..60 classes by 10.
+bool isValidSetSize(const SetSize& size);
+
+// What is wrong with one pupil entry of a set whose last class is
+// maxClassIndex: "" when sound (or free), else the words that say so.
+std::string validatePupilEntry(const PupilEntry& pupil, int slot, int maxClassIndex);
 
 struct PupilFileSet {
     std::string reportStorePath, pupilTablePath, classTablePath;

@@ -18,8 +18,10 @@
 #include "app/fatal_error.h"
 #include "app/grid_status.h"
 #include "app/main_lists.h"
+#include "app/set_safety.h"
 #include "app/startup.h"
 #include "app/clipboard_count.h"
+#include "app/set_guard.h"
 #include "ui/comment_grid.h"
 #include "ui/link_dialog.h"
 #include "ui/selection_dialog.h"
@@ -124,6 +126,7 @@ MainWindow::MainWindow(AppState& s, UserDialogs& dialogs, QWidget* parent)
         const int cell = s_.session.currentItem * kSections + section;
         grid_->setCellPicture(cell, gridPictureCell(s_, cell, false));
     });
+    safety_ = std::make_unique<SetSafety>(s_, SetSafety::Mode::Window);
 }
 
 MainWindow::~MainWindow() {
@@ -197,6 +200,9 @@ void MainWindow::guarded(const std::function<void()>& work) {
     } catch (const FatalError& error) {
         fatal_(error.what());
         return;
+    } catch (const ChangeRefused& refused) {
+        // Refused before anything was written: say why and carry on.
+        dialogs_.showMessage(refused.what(), kProgramTitle, MessageIcon::Stop);
     } catch (const std::exception& error) {
         // Only a fault of the program itself gets here; end as the program ends on any failure.
         fatal_(std::string("Unexpected error : ") + error.what());
@@ -214,11 +220,28 @@ void MainWindow::mainicons(bool puton) {
     expmenu_->menuAction()->setEnabled(puton);
     import_->setEnabled(puton);
     if (!puton) paste_->setEnabled(false);
+    if (!puton) pasteWanted_ = false;
     for (QWidget* w : {subjectRow_, chooserRow_, statusFrame_, static_cast<QWidget*>(grid_)}) w->setVisible(puton);
     frame2_->setVisible(!puton);
+    applyReadOnly(puton && safety_ && safety_->readOnly());
 }
 
-void MainWindow::setPasteEnabled(bool enabled) { paste_->setEnabled(enabled); }
+void MainWindow::applyReadOnly(bool readOnly) {
+    readOnly_ = readOnly;
+    setWindowTitle(QString::fromLatin1(kProgramTitle) + (readOnly ? QStringLiteral(" - read only") : QString()));
+    for (const char* name : {"headings", "rsetup", "restore"}) action(QString::fromLatin1(name))->setEnabled(!readOnly);
+    if (readOnly) {
+        cut_->setEnabled(false);
+        import_->setEnabled(false);
+    }
+    paste_->setEnabled(pasteWanted_ && !readOnly);
+    for (int index : {1, 3, 4, 5, 6, 7, 8}) chcom_[index]->setEnabled(!readOnly);
+}
+
+void MainWindow::setPasteEnabled(bool enabled) {
+    pasteWanted_ = enabled;
+    paste_->setEnabled(enabled && !readOnly_);
+}
 
 void MainWindow::setBusy(bool busy) {
     if (busy)
@@ -303,6 +326,7 @@ void MainWindow::showStatus(int cell) {
 void MainWindow::senimgMouseMove(int cell) { showStatus(cell); }
 
 void MainWindow::senimgClick(int cell) {
+    if (readOnly_) return;  // a choice made here could never be stored
     guarded([&] {
         const bool opened = clickCell(s_, cell, distext_->model(), [&] {
             distext_->fill();
@@ -320,6 +344,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
         }
         exiting_ = true;
         guarded([&] { shutDown(s_); });
+        safety_->setClosed();  // the set is free for others from now on
     }
     event->accept();
     quit_();
@@ -329,6 +354,7 @@ void MainWindow::senexitClick() {
     if (!mayExitWithCutPupils(s_)) return;  // No keeps the program open
     exiting_ = true;  // leaving through Exit must not run the close handling again
     guarded([&] { shutDown(s_); });
+    safety_->setClosed();
     quit_();
 }
 

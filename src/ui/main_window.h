@@ -6,6 +6,7 @@
 #include <QMainWindow>
 #include <array>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "app/app_state.h"
@@ -24,6 +25,7 @@ class QPushButton;
 
 namespace tallowby {
 class EditingDialogs;
+class SetSafety;
 }
 
 namespace tallowby::ui {
@@ -101,6 +103,7 @@ public slots:
     void expupClick(int index);    // Export, One / Selection
     void impmenuClick();
     void senexitClick();
+    void restoreClick();           // Setup, Restore Backup
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -112,6 +115,7 @@ private:
     void guarded(const std::function<void()>& work);
     void syncChooserSelections();
     void showStatus(int cell);
+    void applyReadOnly(bool readOnly);  // every changing command off while another program holds the set
 
     AppState& s_;
     UserDialogs& dialogs_;
@@ -121,6 +125,9 @@ private:
     std::function<void()> quit_;
     EditingDialogs* editing_ = nullptr;
     bool exiting_ = false;
+    std::unique_ptr<SetSafety> safety_;  // the open set's lock and backups
+    bool readOnly_ = false;
+    bool pasteWanted_ = false;  // "Paste" as copy and cut left it, whatever read only does to it
 
     QWidget* subjectRow_ = nullptr;
     std::array<QPushButton*, kSubjects> subicon_{};

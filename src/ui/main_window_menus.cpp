@@ -13,6 +13,7 @@
 #include "app/clipboard.h"
 #include "ui/dialogs/clipboard_menu.h"
 #include "ui/dialogs/export_options_dialog.h"
+#include "ui/dialogs/restore_dialog.h"
 #include "ui/dialogs/setup_dialog.h"
 #include "ui/print/print_menu.h"
 #include "ui/dialogs/report_output_window.h"
@@ -40,6 +41,10 @@ void MainWindow::buildMenus() {
         msup->addAction(sup);
         connect(sup, &QAction::triggered, this, [this, k] { supClick(k); });
     }
+    msup->addSeparator();
+    QAction* restore = namedAction(msup, "Restore Backup", "restore");
+    msup->addAction(restore);
+    connect(restore, &QAction::triggered, this, &MainWindow::restoreClick);
 
     QAction* headings = namedAction(bar, "Headings", "headings");
     bar->addAction(headings);
@@ -131,6 +136,7 @@ void MainWindow::loadpfClick(int index) {
 
 void MainWindow::chcomClick(int index) {
     if (!editing_) return;  // the editing dialogs are not attached yet
+    if (readOnly_ && index != 0 && index != 9) return;  // only the two views of the report read
     guarded([&] { tallowby::chcomClick(s_, *editing_, index); });
 }
 
@@ -166,6 +172,9 @@ void MainWindow::expupClick(int index) {
 }
 void MainWindow::impmenuClick() {
     guarded([&] { tallowby::ui::impmenuClick(s_, runner_, guard_, this); });
+}
+void MainWindow::restoreClick() {
+    guarded([&] { tallowby::ui::restoreClick(s_, runner_, this); });
 }
 
 }  // namespace tallowby::ui

@@ -1,35 +1,13 @@
 // tallowby-cli run as a program on sets written from outside the program.
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <cstdlib>
-#include <sys/wait.h>
-
-#include "cli/set_fixture.h"
+#include "cli/cli_run.h"
 
 namespace tallowby {
 namespace {
 
-struct CliRun {
-    int status;
-    std::string out, err;
-};
-
-std::string cliPath() {
-    const char* env = std::getenv("TALLOWBY_CLI");
-    return env ? env : std::string(TALLOWBY_APP_DIR) + "/tallowby-cli";
-}
-
-CliRun runCli(const std::string& args, const std::string& root) {
-    const std::string errFile = root + "/stderr.txt";
-    const std::string command = "'" + cliPath() + "' --program-dir '" + root + "' " + args + " 2>'" + errFile + "'";
-    FILE* pipe = popen(command.c_str(), "r");
-    std::string out;
-    char buffer[4096];
-    for (size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) out.append(buffer, n);
-    const int status = pclose(pipe);
-    return {WEXITSTATUS(status), out, test::SetFixture::readFile(errFile)};
-}
+using test::CliRun;
+using test::runCli;
 
 struct Cli : ::testing::Test {
     test::SetFixture set;
@@ -143,22 +121,24 @@ TEST_F(Cli, CheckReportsEveryFaultWithoutCrashing) {
     set.write();
     const CliRun damaged = run("check");
     EXPECT_EQ(damaged.status, 1);
-    EXPECT_NE(damaged.out.find("pupil slot 7"), std::string::npos) << damaged.out;
-    EXPECT_NE(damaged.out.find("report store slot 2 report 5"), std::string::npos) << damaged.out;
-    EXPECT_NE(damaged.out.find("report store slot 9 report 1 entry 1"), std::string::npos) << damaged.out;
+    // The findings go to standard error, as every data problem does.
+    EXPECT_NE(damaged.err.find("pupil slot 7"), std::string::npos) << damaged.err;
+    EXPECT_NE(damaged.err.find("report store slot 2 report 5"), std::string::npos) << damaged.err;
+    EXPECT_NE(damaged.err.find("report store slot 9 report 1 entry 1"), std::string::npos) << damaged.err;
+    EXPECT_EQ(damaged.out.find("pupil slot 7"), std::string::npos) << damaged.out;
 
     // Truncated and missing files.
     test::SetFixture::writeFile(set.root + "/SENDATA/senchild", std::string(12200 * 20 + 5, '\0'));
     test::SetFixture::writeFile(set.root + "/SENDATA/senpname", std::string(100, '\0'));
     const CliRun truncated = run("check");
     EXPECT_EQ(truncated.status, 1);
-    EXPECT_NE(truncated.out.find("holds 0 records"), std::string::npos) << truncated.out;
+    EXPECT_NE(truncated.err.find("holds 0 records"), std::string::npos) << truncated.err;
     std::filesystem::remove(set.root + "/SENDATA/sentname");
     std::filesystem::remove(set.root + "/SENDATA/headname");
     const CliRun missing = run("check");
     EXPECT_EQ(missing.status, 1);
-    EXPECT_NE(missing.out.find("Incorrect data - Pupils: 0 Classes: 0"), std::string::npos) << missing.out;
-    EXPECT_NE(missing.out.find("headname appears to be missing"), std::string::npos) << missing.out;
+    EXPECT_NE(missing.err.find("Incorrect data - Pupils: 0 Classes: 0"), std::string::npos) << missing.err;
+    EXPECT_NE(missing.err.find("headname appears to be missing"), std::string::npos) << missing.err;
 }
 
 }  // namespace

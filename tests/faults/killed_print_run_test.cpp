@@ -1,6 +1,6 @@
 // The batch tool killed in the middle of a 600-pupil print run: every data
-// file stays byte for byte as it was, and the output file is either missing
-// or complete, never cut short.
+// file stays byte for byte as it was, the output file is either missing or
+// complete, never cut short, and no temporary file is left beside it.
 #include <gtest/gtest.h>
 
 #include <signal.h>
@@ -66,6 +66,8 @@ TEST(KilledPrintRun, LeavesDataFilesAndOutputWhole) {
     for (int ms : {5, 30, 100, 300, 1000}) {
         killed += runAndKill(cli, args, std::chrono::milliseconds(ms));
         EXPECT_TRUE(dataFiles(set) == before) << "killed after " << ms << " ms";
+        for (const auto& entry : std::filesystem::directory_iterator(set.root + "/MailMerge"))
+            EXPECT_EQ(entry.path().string(), out) << "killed after " << ms << " ms: a file left behind";
         if (std::filesystem::exists(out)) {
             EXPECT_TRUE(test::FullSet::readFile(out) == whole) << "killed after " << ms << " ms";
             std::filesystem::remove(out);

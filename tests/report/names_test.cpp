@@ -1,6 +1,13 @@
 // Name and pronoun substitution: the worked examples and the edge cases.
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <thread>
+
 #include "app/app_state.h"
 #include "report/names.h"
 
@@ -53,6 +60,42 @@ INSTANTIATE_TEST_SUITE_P(
         NameCase{"Tom", 0, "(X tries)", "he", "(He tries)"},
         NameCase{"Tom", 0, "A TAXI", "Tom", "A TATomI"},
         NameCase{"Tom", 0, "xylophone", "Tom", "xylophone"}));
+
+// Substitution goes once through a text, so a text ten times longer takes
+// ten times as long, not a hundred. Each match used to rewrite the whole rest
+// of the text: ten megabytes of "X" then took a quarter of an hour. The work
+// runs in a child process, so a substitution that never ends in good time
+// fails here instead of holding up the whole suite.
+TEST(NameSubstitutionAtLength, TenMegabytesOfPlaceholdersAndPronouns) {
+    const pid_t child = fork();
+    if (child == 0) {
+        constexpr std::size_t kLength = 10u << 20;
+        const AppState s;
+        const CommentPupil jane{"Jane", 1, &s.pronouns};
+        const std::string placeholders = putPupilInComment(jane, std::string(kLength, 'X'), "she");
+        const std::string firstPlaceholders = "Sheshesh";
+        const std::string firstSentences = "She said she saw her hat. Jane said she saw her";
+        bool ok = placeholders.size() == 3 * kLength && placeholders.compare(0, 8, firstPlaceholders) == 0;
+        std::string text;
+        while (text.size() < kLength) text += "X said he saw his hat. ";
+        const std::string pronouns = putPupilInComment(jane, text, "she");
+        ok = ok && pronouns.compare(0, firstSentences.size(), firstSentences) == 0 &&
+             pronouns.find(" he ") == std::string::npos && pronouns.find(" his ") == std::string::npos;
+        _exit(ok ? 0 : 2);
+    }
+    ASSERT_GT(child, 0);
+    int status = 0;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (waitpid(child, &status, WNOHANG) == 0) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            kill(child, SIGKILL);
+            waitpid(child, &status, 0);
+            FAIL() << "substituting in ten megabytes did not end within a minute";
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the substituted text is wrong";
+}
 
 }  // namespace
 }  // namespace tallowby

@@ -9,7 +9,11 @@
 #include <QProcess>
 #include <QProgressDialog>
 
+#include <cstdlib>
+#include <filesystem>
+
 #include "app/fatal_error.h"
+#include "store/file_io.h"
 #include "menus_fixture.h"
 #include "printing_suite.h"
 #include "report/page_layout.h"
@@ -54,7 +58,9 @@ private slots:
     void stoppedRunLeavesNoFileAndKeepsTheOldOne();
     void progressDialogNamesThePupilAndCancels();
     void unwritableFileEndsWithTheSaveMessage();
+    void aFullDiscFailsThePdfAndKeepsTheOldOne();
     void batchToolWritesPdf();
+    void batchToolKeepsTheBytesOfThePdfName();
 };
 
 void PrintPdfTest::pdfHoldsThePrintersPages() {
@@ -179,6 +185,39 @@ void PrintPdfTest::unwritableFileEndsWithTheSaveMessage() {
         QVERIFY2(message.rfind("Unexpected error :", 0) == 0, error.what());
         QVERIFY2(message.find(" when trying to save file " + path + ".") != std::string::npos, error.what());
     }
+}
+
+void PrintPdfTest::aFullDiscFailsThePdfAndKeepsTheOldOne() {
+    MenuWindow w;
+    chooseThree(w.s());
+    const std::string path = w.file("MailMerge/old.pdf");
+    std::ofstream(path, std::ios::binary) << "an older PDF";
+    for (int n = 1; n <= 2; ++n) {  // creating the file, then writing its pages
+        FaultInjection::failNthWrite(n);
+        try {
+            print::printToPdf(w.s(), menuRequest(w.s(), true, OutputKind::Pdf), path);
+            FaultInjection::reset();
+            QFAIL(qPrintable(QStringLiteral("write %1 failed, yet the PDF was reported as written").arg(n)));
+        } catch (const FatalError& error) {
+            FaultInjection::reset();
+            const std::string message = error.what();
+            QVERIFY2(message.find("Input/output error when trying to save file " + path + ".") != std::string::npos,
+                     error.what());
+        }
+        QCOMPARE(readFile(path), std::string("an older PDF"));
+        QCOMPARE(QDir(QString::fromStdString(w.file("MailMerge"))).entryList(QDir::Files).size(), 1);
+    }
+}
+
+void PrintPdfTest::batchToolKeepsTheBytesOfThePdfName() {
+    MenuWindow w;
+    const std::string out = w.file("MailMerge/caf\xe9.pdf");  // Windows-1252, not UTF-8
+    const std::string command = "'" TALLOWBY_APP_DIR "/tallowby-cli' --program-dir '" + w.folder.path() +
+                                "' report --class 1 --report 1 --to pdf --out '" + out + "' 2>/dev/null";
+    QCOMPARE(std::system(command.c_str()), 0);
+    QVERIFY(std::filesystem::exists(std::filesystem::path(out)));
+    const auto files = std::filesystem::directory_iterator(w.file("MailMerge"));
+    QCOMPARE(std::distance(files, std::filesystem::directory_iterator()), 1);  // under no other name
 }
 
 void PrintPdfTest::batchToolWritesPdf() {

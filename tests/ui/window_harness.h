@@ -19,7 +19,9 @@ class WindowHarness {
 public:
     using Action = std::function<void(QDialog&)>;
 
-    explicit WindowHarness(const std::string& programFolder) {
+    // answers: the first questions of start-up (a set another window holds).
+    explicit WindowHarness(const std::string& programFolder, std::deque<bool> answers = {}) {
+        script.answers = std::move(answers);
         window = std::make_unique<ui::MainWindow>(*state, script);
         window->setFatalHandler([this](const std::string& message) { fatalMessages.push_back(message); });
         window->setQuitHandler([this] { ++quits; });

@@ -1,5 +1,6 @@
 #include "ui/print/print_menu.h"
 
+#include "app/output_choice.h"
 #include "app/output_messages.h"
 #include "app/ui_port.h"
 #include "app/print_run.h"
@@ -14,8 +15,10 @@ namespace tallowby::ui {
 namespace {
 
 RunOutcome printToPdfFile(AppState& s, PrintRequest request) {
-    const std::string path = s.ui->choosePdfFile("Report", s.files.outputFolder());
-    if (path.empty() || path == "Report") return RunOutcome::Cancelled;
+    const std::string chosen = s.ui->choosePdfFile("Report", s.files.outputFolder());
+    if (chosen.empty() || chosen == "Report") return RunOutcome::Cancelled;
+    const std::string path = unlessProgramFile(s, chosen);
+    if (path.empty()) return RunOutcome::Cancelled;
     s.outputFileName = path;
     return print::printToPdf(s, std::move(request), path);
 }

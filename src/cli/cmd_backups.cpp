@@ -1,0 +1,72 @@
+// backups, backup, restore NAME [--yes]: the backups of the open set, one made
+// now, and one put back in place of the set's files.
+#include <iostream>
+
+#include "app/restore_backup.h"
+#include "app/set_safety.h"
+#include "cli/cli_support.h"
+#include "cli/safety.h"
+#include "store/set_backups.h"
+#include "app/set_guard.h"
+
+namespace tallowby::cli {
+
+int cmdBackups(CliContext& ctx, const std::vector<std::string>& args) {
+    Options(args, {}, {});
+    openSetPaths(ctx);
+    std::string out;
+    for (const BackupInfo& backup : listBackups(setFolderOf(ctx.state->set.reportStorePath))) {
+        out += backup.name + "\t" + shownDateTime(backup.time) + "\t" +
+               (backup.pupils < 0 ? std::string("damaged") : std::to_string(backup.pupils)) + "\n";
+    }
+    writeOutput(*ctx.state, std::nullopt, out);
+    return kExitOk;
+}
+
+int cmdBackup(CliContext& ctx, const std::vector<std::string>& args) {
+    Options(args, {}, {});
+    openSetPaths(ctx);
+    const auto safety = holdSetForRun(ctx);
+    const SetFiles files = openSetFiles(*ctx.state);
+    std::string name;
+    try {
+        name = makeBackup(files, std::time(nullptr), false);
+    } catch (const IoError& error) {
+        std::cerr << backupFailedWords(files.folder, error) << " Nothing has been changed.\n";
+        return kExitDataProblem;
+    }
+    if (name.empty()) {
+        std::cerr << "tallowby-cli: there are no pupil files in " << files.folder << " to back up\n";
+        return kExitDataProblem;
+    }
+    std::cout << name << "\n";
+    return kExitOk;
+}
+
+int cmdRestore(CliContext& ctx, const std::vector<std::string>& args) {
+    const Options options(args, {}, {"--yes"}, 1);
+    if (options.positionals().size() != 1) throw UsageError{"restore needs the NAME of a backup (see backups)"};
+    const std::string name = options.positionals()[0];
+    openSetPaths(ctx);
+    const auto safety = holdSetForRun(ctx);  // before the set is read
+    openProgram(ctx);  // an unusable set is what a restore mends: it is opened all the same
+    AppState& s = *ctx.state;
+    const auto backup = findBackup(setFolderOf(s.set.reportStorePath), name);
+    if (!backup) {
+        std::cerr << "tallowby-cli: there is no backup named " << name << "\n";
+        return kExitDataProblem;
+    }
+    CliUi& ui = uiOf(ctx);
+    ui.yes = options.flag("--yes");
+    ui.messages.clear();
+    if (restoreBackup(s, *backup)) return kExitOk;
+    if (!ui.yes) {
+        std::cerr << ui.questions.back() << "\n"
+                  << "tallowby-cli: nothing was changed; give --yes to restore the backup\n";
+    } else if (!ui.messages.empty()) {
+        std::cerr << ui.messages.back() << "\n";
+    }
+    return kExitDataProblem;
+}
+
+}  // namespace tallowby::cli

@@ -1,0 +1,58 @@
+#pragma once
+// A backup archive: a few named files compressed with zstd into one file.
+// It knows paths and bytes only; what the files mean is its callers' affair.
+//
+// Layout: a readable head, then one zstd frame holding the files' bytes one
+// after another in the order the head lists them:
+//   "Tallowby backup 1\n"
+//   "<note>=<value>\n" ...              notes chosen by the writer
+//   "file=<name> <size> <checksum>\n" ... one line per file (64 bits, hex)
+//   "\n"
+//   <zstd frame, with its own checksum of the content>
+// The head can be read without decompressing anything; every file's size and
+// checksum are checked when the archive is read back.
+#include <cstdint>
+#include <span>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace tallowby::backup {
+
+struct ArchiveFile {
+    std::string name;
+    std::vector<uint8_t> bytes;
+};
+
+struct ArchiveEntry {
+    std::string name;
+    uint64_t size = 0;
+    uint64_t checksum = 0;
+};
+
+struct ArchiveHead {
+    std::vector<std::pair<std::string, std::string>> notes;
+    std::vector<ArchiveEntry> entries;
+    std::string note(const std::string& key) const;  // "" when absent
+};
+
+// Tells a file's bytes from another's; not proof against someone forging them.
+uint64_t checksum(std::span<const uint8_t> bytes);
+ArchiveEntry entryOf(const ArchiveFile& file);
+
+// Writes the archive safely (a temporary file renamed into place): a failure
+// leaves no archive and throws IoError. Note keys and values and file names
+// must not hold line breaks, "=" in a key or spaces in a name.
+void writeArchive(const std::string& path, const std::vector<std::pair<std::string, std::string>>& notes,
+                  const std::vector<ArchiveFile>& files);
+
+// Both throw IoError: the file's own errors, or kDamagedRecord with what is
+// wrong when the bytes are not a whole archive.
+ArchiveHead readArchiveHead(const std::string& path);
+std::vector<ArchiveFile> readArchive(const std::string& path);
+
+// The largest archive content read back: far above any pupil file set, so a
+// damaged head cannot make the reader claim memory without end.
+inline constexpr uint64_t kMaxArchiveContent = 64ull << 20;
+
+}  // namespace tallowby::backup

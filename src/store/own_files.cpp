@@ -1,0 +1,105 @@
+#include "store/own_files.h"
+
+#include <dirent.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cctype>
+#include <optional>
+#include <vector>
+
+#include "store/set_lock.h"
+
+namespace tallowby {
+
+namespace {
+
+struct FileId {
+    dev_t device;
+    ino_t inode;
+    bool operator==(const FileId&) const = default;
+};
+
+std::optional<FileId> idOf(const std::string& path) {
+    struct stat st;
+    if (::stat(path.c_str(), &st) != 0) return std::nullopt;
+    return FileId{st.st_dev, st.st_ino};
+}
+
+std::string lower(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
+    return text;
+}
+
+bool isDataFileName(const std::string& name) {
+    static const char* const names[] = {"senchild", "senpname", "sentname", "testname",
+                                        "headname", "temchild", "tempname", kLockFileName};
+    const std::string wanted = lower(name);
+    return std::any_of(std::begin(names), std::end(names), [&](const char* n) { return wanted == n; });
+}
+
+// Walks a folder of the program (SENDATA with its backups, SENTEXT with its
+// subject folders) looking for the destination: as an existing file, or as a
+// new file in one of its folders that the program would read.
+class Search {
+public:
+    Search(const std::string& path) : target_(idOf(path)) {
+        const auto slash = path.find_last_of('/');
+        name_ = slash == std::string::npos ? path : path.substr(slash + 1);
+        parent_ = idOf(slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash));
+    }
+
+    // anyNewFile: a new file of any name in these folders would be read as the program's.
+    bool within(const std::string& folder, bool anyNewFile, int depth = 2) const {
+        const auto id = idOf(folder);
+        if (!id) return false;
+        if (parent_ == id && (anyNewFile || isDataFileName(name_))) return true;
+        DIR* dir = ::opendir(folder.c_str());
+        if (!dir) return false;
+        bool found = false;
+        while (dirent* entry = ::readdir(dir)) {
+            const std::string name = entry->d_name;
+            if (name == "." || name == "..") continue;
+            const std::string path = folder + "/" + name;
+            struct stat st;
+            if (::stat(path.c_str(), &st) != 0) continue;
+            if (S_ISDIR(st.st_mode)) {
+                found = depth > 0 && within(path, anyNewFile, depth - 1);
+            } else {
+                found = target_ == FileId{st.st_dev, st.st_ino};
+            }
+            if (found) break;
+        }
+        ::closedir(dir);
+        return found;
+    }
+
+    // The program's executables in folder, whether or not they are there.
+    bool executableIn(const std::string& folder) const {
+        const auto id = idOf(folder);
+        if (id && parent_ == id && (name_ == "tallowby" || name_ == "tallowby-cli")) return true;
+        return is(folder + "/tallowby") || is(folder + "/tallowby-cli");
+    }
+
+    bool is(const std::string& file) const { return target_ && target_ == idOf(file); }
+
+private:
+    std::optional<FileId> target_, parent_;
+    std::string name_;
+};
+
+}  // namespace
+
+bool isProgramFile(const std::string& programFolder, const std::string& setFolder, const std::string& path) {
+    const Search search(path);
+    return search.within(programFolder + "/SENDATA", false) || search.within(setFolder, false) ||
+           search.within(programFolder + "/SENTEXT", true) || search.executableIn(programFolder) ||
+           search.is("/proc/self/exe");
+}
+
+std::string programFileMessage(const std::string& path) {
+    return "Sorry, but " + path +
+           " is one of Tallowby's own files, and a report or export must not replace it. Please choose another file.";
+}
+
+}  // namespace tallowby

@@ -1,0 +1,16 @@
+#pragma once
+// The program's own files, which no report, export or PDF may replace: the
+// data files of the main SENDATA folder and of the open set's folder (their
+// fixed names whether or not they exist yet, and any file there now, backups
+// included), the comment files in SENTEXT, and the program's executables. A
+// destination is compared as the file it resolves to, not by its name:
+// "MailMerge/../SENDATA/senchild", a symbolic link or a second name of the
+// same file all count.
+#include <string>
+
+namespace tallowby {
+
+bool isProgramFile(const std::string& programFolder, const std::string& setFolder, const std::string& path);
+std::string programFileMessage(const std::string& path);
+
+}  // namespace tallowby

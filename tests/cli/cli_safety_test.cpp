@@ -1,0 +1,211 @@
+// The batch tool's part of the safety net and the faults found by trying it
+// with bad input: backups and restore, one writer per set, output that would
+// replace the program's own files, and odd files where data files belong.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <map>
+
+#include "cli/cli_run.h"
+#include "store/set_lock.h"
+
+namespace tallowby {
+namespace {
+
+namespace fs = std::filesystem;
+using test::CliRun;
+
+struct CliSafety : ::testing::Test {
+    test::SetFixture set;
+    void SetUp() override { test::fillStandardSet(set); }
+    CliRun run(const std::string& args, const std::string& before = "") { return test::runCli(args, set.root, before); }
+
+    std::string data(const std::string& name = "") const {
+        return set.root + "/SENDATA" + (name.empty() ? "" : "/" + name);
+    }
+    std::string setFiles() const {
+        std::string bytes;
+        for (const char* name : {"senchild", "senpname", "sentname"}) bytes += test::SetFixture::readFile(data(name));
+        return bytes;
+    }
+    // Every file the program reads, by path below the program folder.
+    std::map<std::string, std::string> programFiles() const {
+        std::map<std::string, std::string> files;
+        for (const char* folder : {"/SENDATA", "/SENTEXT", "/MailMerge"})
+            for (const auto& entry : fs::recursive_directory_iterator(set.root + folder))
+                if (entry.is_regular_file()) files[entry.path().string()] = test::SetFixture::readFile(entry.path());
+        return files;
+    }
+};
+
+TEST_F(CliSafety, BackupsAndRestoreGiveBackEveryByteAfterASetup) {
+    const std::string filled = setFiles();
+    const CliRun made = run("backup");
+    ASSERT_EQ(made.status, 0) << made.err;
+    const std::string name = made.out.substr(0, made.out.size() - 1);
+    EXPECT_EQ(run("backups").out.substr(0, name.size() + 1), name + "\t");
+    EXPECT_NE(run("backups").out.find("\t3\n"), std::string::npos);  // three pupils in use
+
+    ASSERT_EQ(run("setup --classes 10 --pupils 40 --yes").status, 0);
+    EXPECT_EQ(run("pupils").out, "");
+    const std::string newest = run("backups").out.substr(0, name.size());
+    EXPECT_EQ(newest, name);  // unchanged since the backup, so setup needed no second one
+
+    const CliRun unasked = run("restore " + newest);
+    EXPECT_EQ(unasked.status, 1);
+    EXPECT_NE(unasked.err.find("give --yes"), std::string::npos) << unasked.err;
+    EXPECT_EQ(run("pupils").out, "");
+    EXPECT_EQ(run("restore 2001-01-01_00-00-00 --yes").status, 1);
+
+    const CliRun restored = run("restore " + newest + " --yes");
+    ASSERT_EQ(restored.status, 0) << restored.err;
+    EXPECT_TRUE(setFiles() == filled);
+    const std::string list = run("backups").out;
+    EXPECT_EQ(std::count(list.begin(), list.end(), '\n'), 2);  // the set up one as well
+}
+
+TEST_F(CliSafety, WritingCommandsRefuseASetAnotherProgramHolds) {
+    const LockOwner me = thisProcess(std::time(nullptr));
+    auto held = SetLock::take(data(), me);  // as a window on this computer holds it
+    ASSERT_TRUE(held.lock);
+    test::SetFixture::writeFile(set.root + "/new.csv", "\"Amy\",\"Lee\"\r\n");
+    const std::string before = setFiles();
+    for (const char* command : {"import --class 1 new.csv", "setup --classes 10 --pupils 20 --yes", "backup",
+                                "restore 2001-01-01_00-00-00 --yes"}) {
+        const CliRun refused = run(std::string(command));
+        EXPECT_EQ(refused.status, 1) << command;
+        EXPECT_NE(refused.err.find("are open in Tallowby on the computer " + me.computer + " by the user " + me.user),
+                  std::string::npos)
+            << command << ": " << refused.err;
+        EXPECT_NE(refused.err.find("Nothing has been changed."), std::string::npos) << refused.err;
+    }
+    EXPECT_EQ(setFiles(), before);
+    EXPECT_FALSE(fs::exists(data("backups")));
+    EXPECT_EQ(run("pupils").status, 0);  // reading goes on
+
+    held.lock.reset();
+    const CliRun imported = run("import --class 1 '" + set.root + "/new.csv'");
+    EXPECT_EQ(imported.status, 0) << imported.err;
+    EXPECT_NE(run("pupils").out.find("Amy\tLee"), std::string::npos);
+    EXPECT_FALSE(readLock(data()));  // let go at the end of the run
+}
+
+TEST_F(CliSafety, TwoImportsAtOnceNeverOverwriteEachOther) {
+    std::string first, second;
+    for (int k = 1; k <= 5; ++k) {
+        first += "\"First" + std::to_string(k) + "\",\"One\"\r\n";
+        second += "\"Second" + std::to_string(k) + "\",\"Two\"\r\n";
+    }
+    test::SetFixture::writeFile(set.root + "/first.csv", first);
+    test::SetFixture::writeFile(set.root + "/second.csv", second);
+    for (int trial = 0; trial < 5; ++trial) {
+        set.write();
+        const std::string cli = "'" + test::cliPath() + "' --program-dir '" + set.root + "' import --class 1 '";
+        const auto oneImport = [&](const std::string& which, const std::string& file) {
+            const std::string at = set.root + "/";
+            return "(" + cli + at + file + "' >'" + at + "o" + which + "' 2>'" + at + "e" + which +
+                   "'; echo $? >'" + at + "s" + which + "')";
+        };
+        const std::string script = oneImport("1", "first.csv") + " & " + oneImport("2", "second.csv") + " & wait";
+        ASSERT_EQ(std::system(script.c_str()), 0);
+        const std::string pupils = run("pupils").out;
+        int stored = 0;
+        for (const char* which : {"1", "2"}) {
+            const std::string status = test::SetFixture::readFile(set.root + "/s" + which);
+            const std::string name = which[0] == '1' ? "First" : "Second";
+            if (status == "0\n") {
+                ++stored;
+                for (int k = 1; k <= 5; ++k)
+                    EXPECT_NE(pupils.find(name + std::to_string(k) + "\t"), std::string::npos) << pupils;
+            } else {
+                EXPECT_EQ(status, "1\n");
+                const std::string err = test::SetFixture::readFile(set.root + "/e" + which);
+                EXPECT_NE(err.find("are open in Tallowby"), std::string::npos) << err;
+                EXPECT_EQ(pupils.find(name), std::string::npos);
+            }
+        }
+        EXPECT_GE(stored, 1);
+        EXPECT_EQ(std::count(pupils.begin(), pupils.end(), '\n'), 3 + 5 * stored) << pupils;
+    }
+}
+
+TEST_F(CliSafety, OutputNamingAnyOfTheProgramsOwnFilesIsRefusedAndChangesNoByte) {
+    fs::create_directories(set.root + "/MailMerge");
+    fs::create_symlink(data("senpname"), set.root + "/MailMerge/link.txt");
+    fs::create_hard_link(data("sentname"), set.root + "/MailMerge/second-name.txt");
+    const std::string cli = test::cliPath();
+    const std::string cliBytes = test::SetFixture::readFile(cli);
+    const auto before = programFiles();
+    const std::vector<std::string> destinations = {
+        data("senchild"),        data("senpname"),         data("sentname"),
+        data("headname"),        data("testname"),         data("temchild"),  // the clipboard, not made yet
+        data("TEMPNAME"),        data(kLockFileName),      set.root + "/SENTEXT/Sub1/S1C1.txt",
+        set.root + "/SENTEXT/Sub3/S3C30.txt",  // a comment file not written yet
+        set.root + "/MailMerge/../SENDATA/senchild",
+        set.root + "/MailMerge/link.txt",     set.root + "/MailMerge/second-name.txt", cli,
+    };
+    for (const std::string& out : destinations) {
+        for (const std::string& command : {std::string("report --pupil 3 --report 2 --to text --out '"),
+                                           std::string("export --pupil 3 --report 2 --out '")}) {
+            const CliRun refused = run(command + out + "'");
+            EXPECT_EQ(refused.status, 1) << command << out;
+            EXPECT_NE(refused.err.find("is one of Tallowby's own files"), std::string::npos)
+                << out << ": " << refused.err;
+        }
+    }
+    EXPECT_TRUE(programFiles() == before);
+    EXPECT_TRUE(test::SetFixture::readFile(cli) == cliBytes);
+    EXPECT_EQ(run("check").status, 0);
+    // Beside them, output is written as ever.
+    EXPECT_EQ(run("report --pupil 3 --report 2 --to text --out '" + set.root + "/MailMerge/report.txt'").status, 0);
+}
+
+TEST_F(CliSafety, ASetNamedByAFileCalledSendataIsRefused) {
+    fs::create_directories(set.root + "/extra");
+    test::SetFixture::writeFile(set.root + "/extra/SENDATA", "not a folder");
+    for (const char* command : {"setup --classes 10 --pupils 20 --yes", "pupils", "backup"}) {
+        const CliRun refused = run("--set '" + set.root + "/extra/SENDATA' " + command);
+        EXPECT_EQ(refused.status, 1) << command;
+        EXPECT_NE(refused.err.find("Sorry this does not appear to be an Tallowby data folder."), std::string::npos)
+            << command << ": " << refused.err;
+    }
+    EXPECT_EQ(std::distance(fs::directory_iterator(set.root + "/extra"), fs::directory_iterator()), 1);
+}
+
+TEST_F(CliSafety, CheckNoticesAMissingCommentFolder) {
+    fs::remove_all(set.root + "/SENTEXT");
+    const CliRun check = run("check");
+    EXPECT_EQ(check.status, 1);
+    EXPECT_NE(check.err.find("The comment bank folder " + set.root + "/SENTEXT is missing"), std::string::npos)
+        << check.err;
+}
+
+TEST_F(CliSafety, ATabInAnImportedNameStaysInsideItsField) {
+    test::SetFixture::writeFile(set.root + "/tab.csv", "\"Ann\tMarie\",\"Lee\tSmith\"\r\n");
+    ASSERT_EQ(run("import --class 2 '" + set.root + "/tab.csv'").status, 0);
+    const std::string pupils = run("pupils --class 2").out;
+    std::size_t lines = 0, start = 0;
+    for (std::size_t end; (end = pupils.find('\n', start)) != std::string::npos; start = end + 1, ++lines) {
+        const std::string line = pupils.substr(start, end - start);
+        EXPECT_EQ(std::count(line.begin(), line.end(), '\t'), 6) << line;
+    }
+    EXPECT_EQ(lines, 2u);
+    EXPECT_NE(pupils.find("\tAnn Marie\tLee Smith\t"), std::string::npos) << pupils;
+}
+
+TEST_F(CliSafety, APipeWhereACommentFileBelongsIsAnErrorNotAWait) {
+    fs::create_directories(set.root + "/SENTEXT/Sub4");
+    const std::string pipe = set.root + "/SENTEXT/Sub4/S4C2.txt";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0644), 0);
+    for (const char* command : {"pupils", "check"}) {
+        const CliRun r = run(command, "timeout 30");
+        EXPECT_EQ(r.status, 1) << command << " (124: it waited on the pipe)";
+        EXPECT_NE(r.err.find(pipe), std::string::npos) << command << ": " << r.err;
+    }
+}
+
+}  // namespace
+}  // namespace tallowby

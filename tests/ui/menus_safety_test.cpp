@@ -1,0 +1,156 @@
+// The safety net in the window: a second window on an open set reads only and
+// the batch tool waits for the first to exit; Setup then Restore Backup from
+// the menus gives back every byte; a full disc during a backup is said and
+// refused; a report never replaces one of the program's own files.
+#include <QComboBox>
+#include <QDir>
+#include <QListWidget>
+
+#include "menus_fixture.h"
+#include "printing_suite.h"
+#include "store/file_io.h"
+#include "ui/comment_grid.h"
+#include "ui/dialogs/restore_dialog.h"
+#include "ui/dialogs/setup_dialog.h"
+
+using namespace tallowby;
+using namespace tallowby::test;
+
+namespace {
+
+std::string setFiles(const MenuWindow& w) {
+    std::string bytes;
+    for (const char* name : {"senchild", "senpname", "sentname"}) bytes += readFile(w.file(std::string("SENDATA/") + name));
+    return bytes;
+}
+
+struct CliResult {
+    int status;
+    std::string err;
+};
+
+CliResult cliImport(const MenuWindow& w) {
+    const std::string file = w.file("new.csv");
+    std::ofstream(file, std::ios::binary) << "\"Amy\",\"Lee\"\r\n";
+    const std::string command = "'" TALLOWBY_APP_DIR "/tallowby-cli' --program-dir '" + w.folder.path() +
+                                "' import --class 1 '" + file + "' >/dev/null 2>'" + w.file("err.txt") + "'";
+    const int status = std::system(command.c_str());
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, readFile(w.file("err.txt"))};
+}
+
+void answerSetup(WindowHarness& h) {
+    h.then<ui::SetupDialog>([](ui::SetupDialog& d) {
+        d.classList()->setCurrentRow(0);
+        d.pupilList()->setCurrentRow(1);
+        d.button(0)->click();
+    });
+}
+
+}  // namespace
+
+class MenusSafetyTest : public QObject {
+    Q_OBJECT
+private slots:
+    void cleanup() { FaultInjection::reset(); }
+    void aSecondWindowReadsOnlyAndTheBatchToolWaitsForTheFirst();
+    void setupThenRestoreTheNewestBackupGivesBackEveryByte();
+    void aFullDiscDuringTheBackupBeforeSetupIsSaidAndChangesNothing();
+    void aReportNeverReplacesOneOfTheProgramsOwnFiles();
+};
+
+void MenusSafetyTest::aSecondWindowReadsOnlyAndTheBatchToolWaitsForTheFirst() {
+    MenuWindow first;
+    const std::string before = setFiles(first);
+    WindowHarness second(first.folder.path(), {true});  // "... open them to read only?" Yes
+    QVERIFY(second.started);
+    QCOMPARE(second.script.questions.size(), std::size_t(1));
+    QVERIFY2(second.script.questions[0].find("are open in Tallowby on the computer") != std::string::npos,
+             second.script.questions[0].c_str());
+    QCOMPARE(second.window->windowTitle(), QStringLiteral("Tallowby - read only"));
+    for (const char* changing : {"impmenu", "copypup1", "pastepup", "headings", "rsetup", "restore"})
+        QVERIFY2(!second.window->action(QString::fromLatin1(changing))->isEnabled(), changing);
+    QVERIFY(second.window->action(QStringLiteral("copypup0"))->isEnabled());  // copying only reads
+    for (int button : {1, 3, 4, 5, 7, 8}) QVERIFY(!second.window->chooserButton(button)->isEnabled());
+    QVERIFY(second.window->chooserButton(0)->isEnabled());  // View All
+
+    // A click in the grid, another pupil, and Exit: nothing is written.
+    const int shown = second.dialogsShown;
+    second.window->senimgClick(0);
+    QCOMPARE(second.dialogsShown, shown);
+    second.window->comboClick(1, 1);
+    second.window->senexitClick();
+    QCOMPARE(setFiles(first), before);
+
+    const CliResult refused = cliImport(first);
+    QCOMPARE(refused.status, 1);
+    QVERIFY2(refused.err.find("are open in Tallowby on the computer") != std::string::npos, refused.err.c_str());
+    QCOMPARE(setFiles(first), before);
+
+    first.trigger("senexit");
+    const CliResult imported = cliImport(first);
+    QCOMPARE(imported.status, 0);
+    QVERIFY(setFiles(first) != before);
+}
+
+void MenusSafetyTest::setupThenRestoreTheNewestBackupGivesBackEveryByte() {
+    MenuWindow w;  // Cal Cole was added after the set was opened and backed up
+    const std::string filled = setFiles(w);
+    answerSetup(*w.h);
+    w.script().answers.push_back(true);  // overwrite the files
+    w.trigger("sup0");
+    QCOMPARE(w.s().set.maxPupilIndex, 39);
+    QVERIFY(setFiles(w) != filled);
+
+    w.h->then<ui::RestoreDialog>([](ui::RestoreDialog& d) {
+        QCOMPARE(d.windowTitle(), QStringLiteral("Restore Backup"));
+        QVERIFY(d.list()->count() >= 1);
+        QVERIFY2(d.list()->item(0)->text().endsWith(QStringLiteral("4 pupils")), qPrintable(d.list()->item(0)->text()));
+        QCOMPARE(d.list()->currentRow(), 0);
+        d.button(0)->click();
+    });
+    w.script().answers.push_back(true);  // restore it
+    w.trigger("restore");
+    QVERIFY(w.h->fatalMessages.empty());
+    QVERIFY(setFiles(w) == filled);
+    QCOMPARE(w.s().set.maxPupilIndex, 19);
+    QCOMPARE(w.h->window->chooser(1)->count(), 3);  // Oak: Adams, Brown, Cole
+}
+
+void MenusSafetyTest::aFullDiscDuringTheBackupBeforeSetupIsSaidAndChangesNothing() {
+    MenuWindow w;
+    const std::string before = setFiles(w);
+    answerSetup(*w.h);
+    w.script().answers.push_back(true);
+    FaultInjection::failNthWrite(2);  // the pupil on screen is saved, then the backup finds the disc full
+    w.trigger("sup0");
+    FaultInjection::reset();
+    QVERIFY(w.h->fatalMessages.empty());
+    QVERIFY(!w.script().messages.empty());
+    const auto& said = w.script().messages.back();
+    QVERIFY2(said.text.find("could not save a backup") != std::string::npos, said.text.c_str());
+    QVERIFY2(said.text.find("Nothing has been changed.") != std::string::npos, said.text.c_str());
+    QCOMPARE(setFiles(w), before);
+    QCOMPARE(w.s().set.maxPupilIndex, 19);  // the set on screen is the one it was
+}
+
+void MenusSafetyTest::aReportNeverReplacesOneOfTheProgramsOwnFiles() {
+    MenuWindow w;
+    const std::string before = setFiles(w);
+    const std::string headings = readFile(w.file("SENDATA/headname"));
+    w.trigger("rtype0");
+    w.script().fileNames.push_back(w.file("MailMerge/../SENDATA/senpname"));
+    w.trigger("pone0");
+    QVERIFY2(w.script().messages.back().text.find("is one of Tallowby's own files") != std::string::npos,
+             w.script().messages.back().text.c_str());
+    w.trigger("rtype4");  // PDF File
+    w.script().fileNames.push_back(w.file("SENDATA/headname"));
+    w.trigger("pone0");
+    QVERIFY2(w.script().messages.back().text.find("is one of Tallowby's own files") != std::string::npos,
+             w.script().messages.back().text.c_str());
+    QCOMPARE(setFiles(w), before);
+    QCOMPARE(readFile(w.file("SENDATA/headname")), headings);
+    QVERIFY(w.h->fatalMessages.empty());
+}
+
+static const bool registered = registerPrintingSuite<MenusSafetyTest>();
+#include "menus_safety_test.moc"
