@@ -3,7 +3,8 @@
 # fuzzers and the GUI need. Safe to run again; skips apt when all are present.
 set -euo pipefail
 packages=(cmake g++ make qt6-base-dev libzstd-dev libgtest-dev libgmock-dev libbenchmark-dev
-          clang libclang-rt-14-dev xvfb xauth)
+          clang libclang-rt-14-dev xvfb xauth
+          dbus at-spi2-core python3-gi gir1.2-atspi-2.0)  # the last four: scripts/atspi_check.sh
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -3,8 +3,10 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "app/grid_status.h"
+#include "ui/column_numbers.h"
 #include "ui/grid_cell.h"
 #include "ui/picture_strips.h"
 #include "ui/text_codec.h"
@@ -29,6 +31,8 @@ CommentGrid::CommentGrid(QWidget* parent) : QWidget(parent) {
     auto* rows = new QVBoxLayout(this);
     rows->setSpacing(2);
     rows->setContentsMargins(0, 0, 0, 0);
+    columnNumbers_ = new ColumnNumbers(*this);
+    rows->addWidget(columnNumbers_);
     for (int section = 0; section < kSections; ++section) {
         auto* row = new QHBoxLayout;
         row->setSpacing(4);
@@ -54,9 +58,22 @@ CommentGrid::CommentGrid(QWidget* parent) : QWidget(parent) {
             cells_[static_cast<std::size_t>(number)] = c;
         }
     }
-    // The right-hand frames line up under "Test Results", the widest caption.
-    const int testWidth = tframe_[0]->sizeHint().width();
+    fitTestFrames();
+}
+
+void CommentGrid::fitTestFrames() {
+    // The right-hand frames line up, as wide as the widest needs for its cells and caption.
+    int testWidth = 0;
+    for (QGroupBox* frame : tframe_)
+        testWidth = std::max({testWidth, frame->sizeHint().width(), frame->minimumSizeHint().width()});
     for (QGroupBox* frame : tframe_) frame->setFixedWidth(testWidth);
+}
+
+void CommentGrid::applyZoom() {
+    for (GridCell* c : cells_) c->applyZoom();
+    fitTestFrames();
+    columnNumbers_->updateGeometry();
+    columnNumbers_->update();
 }
 
 void CommentGrid::setSectionHeadings(const std::array<std::string, kSections>& headings) {
@@ -64,6 +81,7 @@ void CommentGrid::setSectionHeadings(const std::array<std::string, kSections>& h
         senframe_[section]->setTitle(toQt(headings[section]));
         if (section > 0) tframe_[section]->setTitle(toQt(headings[section]));
     }
+    fitTestFrames();
 }
 
 void CommentGrid::draw(const AppState& s, bool empty) {

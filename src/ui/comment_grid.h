@@ -12,6 +12,7 @@ class QGroupBox;
 
 namespace tallowby::ui {
 
+class ColumnNumbers;
 class GridCell;
 
 class CommentGrid : public QWidget {
@@ -26,12 +27,18 @@ public:
     GridCell* cell(int number) const { return cells_[static_cast<std::size_t>(number)]; }
     QGroupBox* sectionFrame(int section) const { return senframe_[section]; }
     QGroupBox* testFrame(int section) const { return tframe_[section]; }
+    ColumnNumbers* columnNumbers() const { return columnNumbers_; }
+    // Every cell takes the present zoom; the frames follow.
+    void applyZoom();
 
 signals:
     void pointed(int cell);
     void clicked(int cell);
 
 private:
+    void fitTestFrames();
+
+    ColumnNumbers* columnNumbers_ = nullptr;
     std::array<QGroupBox*, kSections> senframe_{};
     std::array<QGroupBox*, kSections> tframe_{};
     std::array<GridCell*, kSections * kItems> cells_{};

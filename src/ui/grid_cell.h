@@ -1,7 +1,11 @@
 #pragma once
 // One picture cell (senimg, brickim, sbrickim): a 15 x 21 picture with an
-// optional single-line border. Reports pointing and clicks by its number.
+// optional single-line border, drawn at the program's zoom. Reports pointing
+// and clicks by its number; with the keyboard focus it shows a focus mark, and
+// Space or Enter clicks it.
+#include <QAccessible>
 #include <QWidget>
+#include <functional>
 
 namespace tallowby::ui {
 
@@ -14,6 +18,14 @@ public:
     const QPixmap* picture() const { return picture_; }
     void setBordered(bool bordered);
     bool bordered() const { return bordered_; }
+    void applyZoom();  // takes the size of the present zoom (ui/grid_zoom.h)
+    void press() { emit clicked(number_); }  // a click from the keyboard or a screen reader
+
+    // What a screen reader is told, asked afresh each time it reads the cell,
+    // so drawing the grid costs nothing. A name set with setAccessibleName wins.
+    using Speech = std::function<QString(QAccessible::Text what)>;
+    void setSpeech(Speech speech) { speech_ = std::move(speech); }
+    QString spoken(QAccessible::Text what) const { return speech_ ? speech_(what) : QString(); }
 
 signals:
     void pointed(int number);
@@ -23,11 +35,15 @@ protected:
     void paintEvent(QPaintEvent*) override;
     void mouseMoveEvent(QMouseEvent*) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     int number_;
     const QPixmap* picture_ = nullptr;
     bool bordered_ = false;
+    Speech speech_;
 };
 
 }  // namespace tallowby::ui

@@ -22,6 +22,7 @@ int main(int argc, char* argv[]) {
 
     if (!window.startUp(tallowby::ui::pathFromQt(QCoreApplication::applicationDirPath()))) return 1;
     window.show();
+    window.activateWindow();  // the keyboard starts in the window, with or without a window manager
     tallowby::ui::scheduleScreenshotIfAsked(window);
     return app.exec();
 }

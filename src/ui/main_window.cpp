@@ -22,6 +22,7 @@
 #include "app/startup.h"
 #include "app/clipboard_count.h"
 #include "app/set_guard.h"
+#include "store/zoom_setting.h"
 #include "ui/comment_grid.h"
 #include "ui/link_dialog.h"
 #include "ui/selection_dialog.h"
@@ -125,8 +126,11 @@ MainWindow::MainWindow(AppState& s, UserDialogs& dialogs, QWidget* parent)
     connect(linkform_, &LinkDialogView::gridCellChanged, this, [this](int section) {
         const int cell = s_.session.currentItem * kSections + section;
         grid_->setCellPicture(cell, gridPictureCell(s_, cell, false));
+        announceGridCell(cell);
     });
     safety_ = std::make_unique<SetSafety>(s_, SetSafety::Mode::Window);
+    setModalRunner(execRunner());
+    setUpKeyboardAndNames();
 }
 
 MainWindow::~MainWindow() {
@@ -191,6 +195,7 @@ bool MainWindow::startUp(const std::string& programFolder) {
     };
     guarded([&] { tallowby::startUp(s_, dialogs_, *this, programFolder); });
     fatal_ = shown;
+    if (!ended) setZoomPercent(readZoomSetting(programFolder));
     return !ended;
 }
 
@@ -209,6 +214,7 @@ void MainWindow::guarded(const std::function<void()>& work) {
         return;
     }
     syncChooserSelections();
+    showWhereYouAre();
 }
 
 // ---- hooks of the core ----
@@ -224,6 +230,8 @@ void MainWindow::mainicons(bool puton) {
     for (QWidget* w : {subjectRow_, chooserRow_, statusFrame_, static_cast<QWidget*>(grid_)}) w->setVisible(puton);
     frame2_->setVisible(!puton);
     applyReadOnly(puton && safety_ && safety_->readOnly());
+    dataShown_ = puton;
+    showWhereYouAre();
 }
 
 void MainWindow::applyReadOnly(bool readOnly) {
@@ -259,6 +267,9 @@ void MainWindow::subheads() {
     std::array<std::string, kSections> sections;
     for (int sec = 0; sec < kSections; ++sec) sections[sec] = s_.settings.headings.sectionHeadings[sec].trimmed();
     grid_->setSectionHeadings(sections);
+    nameSubjectButtons();
+    fitSubjectButtons();
+    announceFocusCell();
 }
 
 void MainWindow::fillClassChooser() {
@@ -294,6 +305,7 @@ void MainWindow::syncChooserSelections() {
 void MainWindow::newsub(bool empty) {
     grid_->draw(s_, empty);
     if (s_.session.currentSubject >= 0 && s_.session.currentSubject < kSubjects) subicon_[s_.session.currentSubject]->setChecked(true);
+    announceFocusCell();
 }
 
 // ---- choosers, subjects and the grid ----
@@ -321,6 +333,7 @@ void MainWindow::showStatus(int cell) {
     senshlab_[1]->setText(toQt(status.section));
     senshlab_[2]->setText(toQt(status.comment));
     grid_->setCellPicture(cell, status.pictureCell);
+    announceGridCell(cell);
 }
 
 void MainWindow::senimgMouseMove(int cell) { showStatus(cell); }

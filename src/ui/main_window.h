@@ -31,7 +31,9 @@ class SetSafety;
 namespace tallowby::ui {
 
 class CommentGrid;
+class GridKeyboard;
 class LinkDialogView;
+class LocationBar;
 class SelectionDialogView;
 
 // The main window, and the core's ViewUpdates: the core tells it what changed.
@@ -49,7 +51,8 @@ public:
     bool startUp(const std::string& programFolder);
 
     void setFatalHandler(FatalHandler handler) { fatal_ = std::move(handler); }
-    void setModalRunner(ModalRunner runner) { runner_ = std::move(runner); }
+    // Every dialog of the window is shown through runner, after beforeShowing.
+    void setModalRunner(ModalRunner runner);
     void setQuitHandler(std::function<void()> quit) { quit_ = std::move(quit); }
     void setEditingDialogs(EditingDialogs* dialogs) { editing_ = dialogs; }
 
@@ -83,6 +86,13 @@ public:
     SelectionDialogView* selectionDialog() const { return distext_; }
     LinkDialogView* linkDialog() const { return linkform_; }
     QAction* action(const QString& name) const;  // by object name, e.g. "pastepup"
+    GridKeyboard* gridKeyboard() const { return gridKeys_; }
+    LocationBar* locationBar() const { return locationBar_; }
+
+    // The grid's zoom (100..300): cells and bricks redrawn at once. zoomBy
+    // steps it (0 back to normal) and remembers it in the program folder.
+    void setZoomPercent(int percent);
+    void zoomBy(int step);
 
 public slots:
     void comboClick(int index, int line);  // a line chosen in chooser index by the user
@@ -117,6 +127,17 @@ private:
     void showStatus(int cell);
     void applyReadOnly(bool readOnly);  // every changing command off while another program holds the set
 
+    // Keyboard, screen reader, zoom and "where you are" (main_window_access.cpp).
+    void setUpKeyboardAndNames();
+    void addZoomActions();
+    void beforeShowing(QDialog& dialog);
+    void nameSubjectButtons();
+    void fitSubjectButtons();
+    void announceGridCell(int cell);
+    void announceFocusCell();
+    void showWhereYouAre();
+    void stepSubjectFromGrid(int step);
+
     AppState& s_;
     UserDialogs& dialogs_;
     FatalHandler fatal_;
@@ -138,7 +159,10 @@ private:
     QWidget* statusFrame_ = nullptr;
     std::array<QLabel*, 3> senshlab_{};
     CommentGrid* grid_ = nullptr;
+    GridKeyboard* gridKeys_ = nullptr;
     QFrame* frame2_ = nullptr;
+    LocationBar* locationBar_ = nullptr;
+    bool dataShown_ = false;
 
     QMenu* pmenu_ = nullptr;
     QMenu* expmenu_ = nullptr;

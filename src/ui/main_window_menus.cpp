@@ -1,5 +1,6 @@
-// The menu bar of the main window and one slot per command. Commands whose
-// dialog is not part of this window yet are left as marked slots.
+// The menu bar of the main window and one slot per command. Every menu and
+// item has an access key (the letter after '&'); the common commands have
+// shortcuts too.
 #include <QAction>
 #include <QActionGroup>
 #include <QMenu>
@@ -33,34 +34,35 @@ QAction* namedAction(QObject* parent, const char* caption, const char* name) {
 void MainWindow::buildMenus() {
     QMenuBar* bar = menuBar();
 
-    QMenu* msup = bar->addMenu(QStringLiteral("Setup"));
+    QMenu* msup = bar->addMenu(QStringLiteral("&Setup"));
     msup->menuAction()->setObjectName(QStringLiteral("msup"));
-    const char* setupItems[2] = {"Main Pupil Files", "Additional Pupil File"};
+    const char* setupItems[2] = {"&Main Pupil Files", "&Additional Pupil File"};
     for (int k = 0; k < 2; ++k) {
         QAction* sup = namedAction(msup, setupItems[k], k == 0 ? "sup0" : "sup1");
         msup->addAction(sup);
         connect(sup, &QAction::triggered, this, [this, k] { supClick(k); });
     }
     msup->addSeparator();
-    QAction* restore = namedAction(msup, "Restore Backup", "restore");
+    QAction* restore = namedAction(msup, "&Restore Backup", "restore");
     msup->addAction(restore);
     connect(restore, &QAction::triggered, this, &MainWindow::restoreClick);
 
-    QAction* headings = namedAction(bar, "Headings", "headings");
+    QAction* headings = namedAction(bar, "&Headings", "headings");
     bar->addAction(headings);
     connect(headings, &QAction::triggered, this, &MainWindow::headingsClick);
 
-    pmenu_ = bar->addMenu(QStringLiteral("Report"));
+    pmenu_ = bar->addMenu(QStringLiteral("&Report"));
     pmenu_->menuAction()->setObjectName(QStringLiteral("pmenu"));
-    QAction* rsetup = namedAction(pmenu_, "Set up", "rsetup");
+    QAction* rsetup = namedAction(pmenu_, "Set &up", "rsetup");
     pmenu_->addAction(rsetup);
     connect(rsetup, &QAction::triggered, this, &MainWindow::rsetupClick);
     pmenu_->addSeparator();
-    QMenu* oput = pmenu_->addMenu(QStringLiteral("Print to"));
+    QMenu* oput = pmenu_->addMenu(QStringLiteral("Print &to"));
     oput->menuAction()->setObjectName(QStringLiteral("oput"));
     printTo_ = new QActionGroup(this);
     printTo_->setExclusive(true);
-    const char* kinds[5] = {"ASCII File", "CSV File", "CSV File + Header", "Default Printer", kPdfFileCaption};
+    const std::string pdfFile = std::string("&") + kPdfFileCaption;
+    const char* kinds[5] = {"&ASCII File", "&CSV File", "CSV File + &Header", "&Default Printer", pdfFile.c_str()};
     for (int k = 0; k < 5; ++k) {
         rtype_[k] = namedAction(oput, kinds[k], ("rtype" + std::to_string(k)).c_str());
         rtype_[k]->setCheckable(true);
@@ -70,25 +72,26 @@ void MainWindow::buildMenus() {
     }
     rtype_[0]->setChecked(true);
     pmenu_->addSeparator();
-    const char* printItems[2] = {"One", "Selection"};
+    const char* printItems[2] = {"&One", "&Selection"};
     for (int k = 0; k < 2; ++k) {
         QAction* pone = namedAction(pmenu_, printItems[k], k == 0 ? "pone0" : "pone1");
+        pone->setShortcut(k == 0 ? QKeySequence(Qt::CTRL | Qt::Key_P) : QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
         pmenu_->addAction(pone);
         connect(pone, &QAction::triggered, this, [this, k] { poneClick(k); });
     }
 
-    QMenu* loadmenu = bar->addMenu(QStringLiteral("Load"));
+    QMenu* loadmenu = bar->addMenu(QStringLiteral("&Load"));
     loadmenu->menuAction()->setObjectName(QStringLiteral("loadmenu"));
-    const char* loadItems[2] = {"Main Pupil File", "Additional Pupil File"};
+    const char* loadItems[2] = {"&Main Pupil File", "&Additional Pupil File"};
     for (int k = 0; k < 2; ++k) {
         QAction* loadpf = namedAction(loadmenu, loadItems[k], k == 0 ? "loadpf0" : "loadpf1");
         loadmenu->addAction(loadpf);
         connect(loadpf, &QAction::triggered, this, [this, k] { loadpfClick(k); });
     }
 
-    copy_ = namedAction(bar, "Copy", "copypup0");
-    cut_ = namedAction(bar, "Cut", "copypup1");
-    paste_ = namedAction(bar, "Paste", "pastepup");
+    copy_ = namedAction(bar, "&Copy", "copypup0");
+    cut_ = namedAction(bar, "Cu&t", "copypup1");
+    paste_ = namedAction(bar, "&Paste", "pastepup");
     paste_->setEnabled(false);
     bar->addAction(copy_);
     bar->addAction(cut_);
@@ -97,7 +100,7 @@ void MainWindow::buildMenus() {
     connect(cut_, &QAction::triggered, this, [this] { copypupClick(1); });
     connect(paste_, &QAction::triggered, this, &MainWindow::pastepupClick);
 
-    expmenu_ = bar->addMenu(QStringLiteral("Export"));
+    expmenu_ = bar->addMenu(QStringLiteral("&Export"));
     expmenu_->menuAction()->setObjectName(QStringLiteral("expmenu"));
     for (int k = 0; k < 2; ++k) {
         QAction* expup = namedAction(expmenu_, printItems[k], k == 0 ? "expup0" : "expup1");
@@ -105,11 +108,12 @@ void MainWindow::buildMenus() {
         connect(expup, &QAction::triggered, this, [this, k] { expupClick(k); });
     }
 
-    import_ = namedAction(bar, "Import", "impmenu");
+    import_ = namedAction(bar, "&Import", "impmenu");
     bar->addAction(import_);
     connect(import_, &QAction::triggered, this, &MainWindow::impmenuClick);
 
-    QAction* senexit = namedAction(bar, "Exit", "senexit");
+    QAction* senexit = namedAction(bar, "E&xit", "senexit");
+    senexit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
     bar->addAction(senexit);
     connect(senexit, &QAction::triggered, this, &MainWindow::senexitClick);
 }

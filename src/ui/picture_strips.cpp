@@ -2,6 +2,10 @@
 
 #include <QGuiApplication>
 #include <QPainter>
+#include <cmath>
+#include <functional>
+#include <map>
+#include <memory>
 
 namespace tallowby::ui {
 
@@ -66,9 +70,35 @@ const QPixmap& PictureStrips::cell(Strip strip, int number) const {
     return cells_[strip][static_cast<std::size_t>(number)];
 }
 
+bool PictureStrips::locate(const QPixmap* picture, Strip& strip, int& number) const {
+    for (int s = 0; s < 2; ++s) {
+        const QPixmap* first = cells_[s].data();
+        // std::less orders any two pointers, also ones into other arrays.
+        const std::less<const QPixmap*> before;
+        if (!before(picture, first) && before(picture, first + cells_[s].size())) {
+            strip = static_cast<Strip>(s);
+            number = static_cast<int>(picture - first);
+            return true;
+        }
+    }
+    return false;
+}
+
 const PictureStrips& pictureStrips() {
     static const PictureStrips strips(qApp ? qApp->devicePixelRatio() : 1.0);
     return strips;
+}
+
+const QPixmap& pictureAtZoom(const QPixmap& picture, qreal zoom) {
+    PictureStrips::Strip strip;
+    int number = 0;
+    const int percent = static_cast<int>(std::lround(zoom * 100));
+    if (percent == 100 || !pictureStrips().locate(&picture, strip, number)) return picture;
+    // One set of strips per zoom step in use, drawn at the screen's ratio times the zoom.
+    static std::map<int, std::unique_ptr<PictureStrips>> zoomed;
+    auto& strips = zoomed[percent];
+    if (!strips) strips = std::make_unique<PictureStrips>((qApp ? qApp->devicePixelRatio() : 1.0) * zoom);
+    return strips->cell(strip, number);
 }
 
 }  // namespace tallowby::ui

@@ -23,6 +23,8 @@ public:
     // Cell number = alternative * 6 + section; out-of-range numbers give cell 0.
     const QPixmap& cell(Strip strip, int number) const;
     const QPixmap& strip(Strip strip) const { return whole_[strip]; }
+    // Which strip and cell number a cell picture of these strips is; false for any other picture.
+    bool locate(const QPixmap* picture, Strip& strip, int& number) const;
 
 private:
     std::array<QPixmap, 2> whole_;
@@ -31,5 +33,10 @@ private:
 
 // The strips for the screen in use, made on first call.
 const PictureStrips& pictureStrips();
+
+// A cell picture of pictureStrips() drawn afresh for a cell zoomed by `zoom`,
+// so that its bricks stay sharp; the picture itself at zoom 1 or when it is
+// not one of the strips' cells.
+const QPixmap& pictureAtZoom(const QPixmap& picture, qreal zoom);
 
 }  // namespace tallowby::ui

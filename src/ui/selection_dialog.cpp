@@ -137,10 +137,6 @@ void SelectionDialogView::showTestPanel() {
     if (!model_.test.visible) return;
     frame1_->setTitle(toQt(model_.test.caption));
     for (int k = 0; k < 7; ++k) lab_[k]->setText(toQt(model_.test.labels[k]));
-    // Each box is named by its label; the age boxes by "Age:" and their unit.
-    for (int k = 0; k < 4; ++k) scbox_[k]->setAccessibleName(lab_[k]->text());
-    scbox_[4]->setAccessibleName(lab_[4]->text() + QLatin1Char(' ') + lab_[5]->text());
-    scbox_[5]->setAccessibleName(lab_[4]->text() + QLatin1Char(' ') + lab_[6]->text());
     const TestPanel test = model_.test;  // the boxes' signals write back into the model
     for (int k = 0; k < 6; ++k) scbox_[k]->setText(toQt(test.scores[k]));
     combo1_->clear();

@@ -316,8 +316,8 @@ private slots:
             QLineEdit* monthsBox = nearestBox(d, years, true);
             QVERIFY(monthsBox && monthsBox == nearestBox(d, months, false));
             QCOMPARE(months->buddy(), monthsBox);
-            QCOMPARE(yearsBox->accessibleName(), QStringLiteral("Age y"));
-            QCOMPARE(monthsBox->accessibleName(), QStringLiteral("Age m"));
+            QCOMPARE(yearsBox->accessibleName(), QStringLiteral("Age, years"));
+            QCOMPARE(monthsBox->accessibleName(), QStringLiteral("Age, months"));
             QTest::keyClicks(yearsBox, "7");
             QTest::keyClicks(monthsBox, "3");
             d.mcomClick(1);

@@ -62,7 +62,7 @@ void MenusPrintTest::pdfFileItemWritesAPagePerPupil() {
     MenuWindow w;
     QAction* pdf = w.h->window->action(QStringLiteral("rtype4"));
     QVERIFY(pdf);
-    QCOMPARE(pdf->text(), QStringLiteral("PDF File"));
+    QCOMPARE(pdf->text().remove(QLatin1Char('&')), QStringLiteral("PDF File"));
     w.trigger("rtype4");
     QVERIFY(pdf->isChecked());
     QVERIFY(!w.h->window->action(QStringLiteral("rtype0"))->isChecked());

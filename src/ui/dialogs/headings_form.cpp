@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "ui/accessibility.h"
 #include "ui/text_codec.h"
 
 namespace tallowby::ui {
@@ -30,6 +31,8 @@ QGroupBox* numberedFrame(QWidget* parent, const QString& caption, std::array<QLi
         auto* box = newHeadingBox(frame, QStringLiteral("htext%1").arg(first + k));
         auto* label = new QLabel(QStringLiteral("%1:").arg(k + 1), frame);
         label->setBuddy(box);
+        // "1:" alone does not say which heading: the frame's caption does.
+        nameControl(box, QStringLiteral("%1 %2").arg(QString(caption).remove(QLatin1Char(':'))).arg(k + 1));
         const int row = k % perColumn, column = 2 * (k / perColumn);
         grid->addWidget(label, row, column);
         grid->addWidget(box, row, column + 1);
@@ -66,10 +69,16 @@ HeadingsFormDialog::HeadingsFormDialog(const HeadingsForm& form, QWidget* parent
         rtext_[k] = newHeadingBox(header, QStringLiteral("rtext%1").arg(k));
         if (k > 0) rtext_[k]->setMinimumWidth(100);
     }
-    headerGrid->addWidget(new QLabel(QStringLiteral("1: Report Title:"), header), 0, 0);
+    auto* titleLabel = new QLabel(QStringLiteral("1: Report Title:"), header);
+    tieLabel(titleLabel, rtext_[0]);
+    nameControl(rtext_[0], QStringLiteral("Report Title"));
+    headerGrid->addWidget(titleLabel, 0, 0);
     headerGrid->addWidget(rtext_[0], 0, 1, 1, 9);
     for (int k = 1; k < 6; ++k) {
-        headerGrid->addWidget(new QLabel(QStringLiteral("%1:").arg(k + 1), header), 1, 2 * (k - 1));
+        auto* label = new QLabel(QStringLiteral("%1:").arg(k + 1), header);
+        tieLabel(label, rtext_[k]);
+        nameControl(rtext_[k], QStringLiteral("Report Header Section %1").arg(k + 1));
+        headerGrid->addWidget(label, 1, 2 * (k - 1));
         headerGrid->addWidget(rtext_[k], 1, 2 * (k - 1) + 1);
     }
     layout->addWidget(header);

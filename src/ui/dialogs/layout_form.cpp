@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "ui/dialogs/form_parts.h"
+#include "ui/accessibility.h"
 #include "ui/text_codec.h"
 
 namespace tallowby::ui {
@@ -66,6 +67,8 @@ LayoutFormDialog::LayoutFormDialog(const LayoutForm& form, std::function<void()>
                            v.printSectionHeading[i]);
         psu_[i] = checkBox(body, QStringLiteral("Print Subject Headings"), QStringLiteral("psu%1").arg(i),
                            v.printSubjectHeadings[i]);
+        nameControl(pse_[i], QStringLiteral("Print Section Heading of section %1").arg(i + 1));
+        nameControl(psu_[i], QStringLiteral("Print Subject Headings in section %1").arg(i + 1));
         bodyGrid->addWidget(seconch_[i], i, 0);
         bodyGrid->addWidget(pse_[i], i, 1);
         bodyGrid->addWidget(psu_[i], i, 2);

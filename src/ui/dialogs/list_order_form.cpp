@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "ui/dialogs/form_parts.h"
+#include "ui/accessibility.h"
 #include "ui/text_codec.h"
 
 namespace tallowby::ui {
@@ -37,6 +38,8 @@ ListOrderFormDialog::ListOrderFormDialog(AppState& s, ListOrderDialog& model, QW
             const int index = boxIndex(f, k);
             chk_[index] = new QCheckBox(toQt(model_.fieldNames[k]), disframe_[f]);
             chk_[index]->setObjectName(QStringLiteral("Chk%1").arg(index));
+            // Four frames hold the same four fields: the name says which position.
+            nameControl(chk_[index], QStringLiteral("%1, %2").arg(chk_[index]->text(), QString::fromLatin1(frameCaptions[f])));
             column->addWidget(chk_[index]);
             connect(chk_[index], &QCheckBox::clicked, this, [this, index] { chkClick(index); });
         }

@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "ui/dialogs/form_parts.h"
+#include "ui/accessibility.h"
 #include "ui/text_codec.h"
 
 namespace tallowby::ui {
@@ -30,6 +31,9 @@ PupilFormDialog::PupilFormDialog(const PupilForm& form, QWidget* parent) : QDial
     }
     dateRow->addStretch();
     fields->addRow(QStringLiteral("Date of Birth"), dateRow);
+    tieLabel(qobject_cast<QLabel*>(fields->labelForField(dateRow)), namein_[3]);
+    const char* dateParts[3] = {"day", "month", "year"};
+    for (int i = 3; i <= 5; ++i) nameControl(namein_[i], QStringLiteral("Date of Birth, %1").arg(QLatin1String(dateParts[i - 3])));
     namein_[6]->setFixedWidth(40);
     fields->addRow(QStringLiteral("SEN Stage "), namein_[6]);
     combo_ = new QComboBox(this);

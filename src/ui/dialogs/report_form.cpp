@@ -15,6 +15,7 @@
 #include "app/editing_checks.h"
 #include "app/report_notes.h"
 #include "ui/dialogs/form_parts.h"
+#include "ui/accessibility.h"
 #include "ui/text_codec.h"
 
 namespace tallowby::ui {
@@ -27,20 +28,27 @@ ReportFormDialog::ReportFormDialog(const ReportForm& form, Transfer transfer, QW
     frame2->setObjectName(QStringLiteral("Frame2"));
     auto* details = new QVBoxLayout(frame2);
     auto* dateRow = new QHBoxLayout;
-    dateRow->addWidget(new QLabel(QStringLiteral("Date of Report"), frame2));
+    auto* dateLabel = new QLabel(QStringLiteral("Date of Report"), frame2);
+    dateRow->addWidget(dateLabel);
+    const char* dateParts[3] = {"day", "month", "year"};
     for (int i = 0; i < 3; ++i) {
         namein_[i] = limitedBox(frame2, QStringLiteral("namein%1").arg(i + 3), kDateBoxTyped);
+        nameControl(namein_[i], QStringLiteral("Date of Report, %1").arg(QLatin1String(dateParts[i])));
         namein_[i]->setFixedWidth(40);
         dateRow->addWidget(namein_[i]);
     }
     dateRow->addSpacing(16);
-    dateRow->addWidget(new QLabel(QStringLiteral("SEN Stage "), frame2));
+    auto* stageLabel = new QLabel(QStringLiteral("SEN Stage "), frame2);
+    dateRow->addWidget(stageLabel);
     namein_[3] = limitedBox(frame2, QStringLiteral("namein6"), kOneCharacterTyped);
+    tieLabel(dateLabel, namein_[0]);
+    tieLabel(stageLabel, namein_[3]);
     namein_[3]->setFixedWidth(40);
     dateRow->addWidget(namein_[3]);
     dateRow->addStretch();
     details->addLayout(dateRow);
-    details->addWidget(new QLabel(QStringLiteral("Notes"), frame2));
+    auto* notesLabel = new QLabel(QStringLiteral("Notes"), frame2);
+    details->addWidget(notesLabel);
     text1_ = new QPlainTextEdit(frame2);
     text1_->setObjectName(QStringLiteral("Text1"));
     text1_->setTabChangesFocus(true);  // Tab moves on to the transfer buttons
@@ -50,6 +58,7 @@ ReportFormDialog::ReportFormDialog(const ReportForm& form, Transfer transfer, QW
     room_->setObjectName(QStringLiteral("notesRoom"));
     details->addWidget(room_, 0, Qt::AlignRight);
     connect(text1_, &QPlainTextEdit::textChanged, this, &ReportFormDialog::notesEdited);
+    tieLabel(notesLabel, text1_);
     layout->addWidget(frame2);
 
     auto* frame1 = new QGroupBox(QStringLiteral("Transfer data from another report:"), this);

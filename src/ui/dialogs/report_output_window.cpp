@@ -23,6 +23,7 @@ ReportOutputWindow::ReportOutputWindow(const std::vector<std::string>& lines, QW
     text_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     text_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     text_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    text_->setAccessibleName(QStringLiteral("Report"));
     layout->addWidget(text_);
 
     // Every composed line on its own line; an empty line is a paragraph break.

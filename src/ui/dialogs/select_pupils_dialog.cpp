@@ -8,6 +8,8 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
+#include "ui/accessibility.h"
+#include "ui/dialogs/list_keys.h"
 #include "ui/text_codec.h"
 #include "ui/visible_pupil_text.h"
 
@@ -96,6 +98,10 @@ SelectPupilsDialog::SelectPupilsDialog(AppState& s, SelectPupilsForm& form, QWid
     layout->addWidget(reportArea_);
     layout->addWidget(ok_, 0, Qt::AlignRight);
     refresh();
+    for (QListWidget* list : combo_) {
+        activateLinesWithEnter(list);
+        nameAfterFrame(list);
+    }
 }
 
 void SelectPupilsDialog::refresh() {

@@ -27,7 +27,10 @@ QWidget* labelled(QWidget* parent, const char* caption, QListWidget* list) {
     auto* column = new QWidget(parent);
     auto* box = new QVBoxLayout(column);
     box->setContentsMargins(0, 0, 0, 0);
-    box->addWidget(new QLabel(QString::fromLatin1(caption), column));
+    auto* label = new QLabel(QString::fromLatin1(caption), column);
+    label->setBuddy(list);
+    list->setAccessibleName(QString::fromLatin1(caption));  // read out as "Classes" or "Pupils"
+    box->addWidget(label);
     box->addWidget(list);
     return column;
 }

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "ui/accessibility.h"
 #include "ui/text_codec.h"
 
 namespace tallowby::ui {
@@ -27,6 +28,10 @@ TestDataQtDialog::TestDataQtDialog(AppState& s, TestDataDialog model, QWidget* p
         incheck_[k]->setChecked(model_.scoreKindTicks[k]);
         kinds->addWidget(incheck_[k]);
     }
+    QStringList kindNames;
+    for (int k = 0; k < 6; ++k) kindNames << incheck_[k]->text();
+    kindNames = distinctNames(kindNames);
+    for (int k = 0; k < 6; ++k) nameControl(incheck_[k], kindNames[k]);
 
     frame2_ = new QGroupBox(toQt(model_.testFrameCaption()), this);
     frame2_->setObjectName(QStringLiteral("Frame2"));
@@ -40,6 +45,9 @@ TestDataQtDialog::TestDataQtDialog(AppState& s, TestDataDialog model, QWidget* p
             check1_[i]->setObjectName(QStringLiteral("Check1_%1").arg(i));
             check1_[i]->setToolTip(toQt(model_.testTooltips[i]));
             check1_[i]->setChecked(model_.testTicks[i]);
+            // "1:Test 1" stands in every subject's row: the name says whose test it is.
+            nameControl(check1_[i], QStringLiteral("%1, test %2: %3")
+                                        .arg(toQt(model_.subjectLabels[subject])).arg(t + 1).arg(toQt(model_.testTooltips[i])));
             grid->addWidget(check1_[i], subject, t + 1);
         }
     }

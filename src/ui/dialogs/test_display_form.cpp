@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "ui/dialogs/form_parts.h"
+#include "ui/accessibility.h"
 #include "ui/text_codec.h"
 
 namespace tallowby::ui {
@@ -19,6 +20,11 @@ namespace tallowby::ui {
 namespace {
 
 inline constexpr int kHeadingWidth = 40;
+
+// The two places show the same controls; a screen reader is told which place each is for.
+QString inPlace(int place, const QString& caption) {
+    return caption + (place == 0 ? QStringLiteral(", main body") : QStringLiteral(", separate section"));
+}
 
 }  // namespace
 
@@ -56,6 +62,7 @@ QGroupBox* TestDisplayFormDialog::buildPlace(int place, const TestDisplayForm& f
         auto* option = new QRadioButton(QString::fromLatin1(styles[style]), frame);
         option->setObjectName(QStringLiteral("ts%1").arg(3 * place + style));
         option->setChecked(v.style == style);
+        nameControl(option, inPlace(place, option->text()));
         styleGroup_[place]->addButton(option, style);
         ts_[3 * place + style] = option;
         column->addWidget(option);
@@ -71,9 +78,14 @@ QGroupBox* TestDisplayFormDialog::buildPlace(int place, const TestDisplayForm& f
         incheck_[7 * place + box] = check;
         valueGrid->addWidget(check, 0, box);
     }
+    QStringList valueNames;
+    for (int box = 0; box < 6; ++box) valueNames << toQt(form.valueToolTips[box]);
+    valueNames = distinctNames(valueNames);
+    for (int box = 0; box < 6; ++box) nameControl(incheck_[7 * place + box], inPlace(place, valueNames[box]));
     auto* lower = new QCheckBox(QStringLiteral("Force lower case headings e.g. raw score"), values);
     lower->setObjectName(QStringLiteral("incheck%1").arg(7 * place + 6));
     lower->setChecked(v.lowerCase);
+    nameControl(lower, inPlace(place, lower->text()));
     incheck_[7 * place + 6] = lower;
     valueGrid->addWidget(lower, 1, 0, 1, 6);
     column->addWidget(values);
@@ -95,6 +107,7 @@ QGroupBox* TestDisplayFormDialog::buildPlace(int place, const TestDisplayForm& f
             auto* option = new QRadioButton(label, positionFrame);
             option->setObjectName(QStringLiteral("posopt%1").arg(position));
             option->setChecked(form.values.position == position);
+            if (label.isEmpty()) nameControl(option, QStringLiteral("After the last section"));
             positionGroup_->addButton(option, position);
             posopt_[position] = option;
             positionGrid->addWidget(option, position % 4, position / 4);

@@ -1,0 +1,28 @@
+#pragma once
+// The grid's zoom, remembered between runs in a small settings file of its
+// own beside the program's files ("window.ini": one line "zoom=150"). It is a
+// preference of this computer's screen, so it never goes into the headings
+// record. The file is read as untrusted bytes: anything but a known zoom
+// gives 100.
+#include <span>
+#include <string>
+
+namespace tallowby {
+
+inline constexpr const char* kZoomSettingFile = "window.ini";
+inline constexpr int kZoomPercents[] = {100, 125, 150, 175, 200, 250, 300};
+inline constexpr int kNormalZoom = 100;
+
+std::string zoomSettingPath(const std::string& programFolder);
+
+// The zoom in the file's bytes; kNormalZoom for an empty, damaged or unknown setting.
+int parseZoomSetting(std::span<const unsigned char> bytes);
+// The zoom stored in the program folder; kNormalZoom when the file is missing or unreadable.
+int readZoomSetting(const std::string& programFolder);
+// Replaces the file safely; a failed write throws IoError (store/file_io.h).
+void writeZoomSetting(const std::string& programFolder, int percent);
+
+// The next zoom step up (direction 1) or down (-1); the same at either end.
+int steppedZoom(int percent, int direction);
+
+}  // namespace tallowby

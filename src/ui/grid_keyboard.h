@@ -1,0 +1,36 @@
+#pragma once
+// The comment grid from the keyboard. One cell at a time, the focus cell, is
+// a stop of the Tab chain; the arrow keys move it across sections (rows) and
+// columns, the test cells included, Home and End go to the first and last
+// column. Page Up and Page Down, or Ctrl with Left and Right, ask for the
+// previous or next subject. Space and Enter click the cell (GridCell).
+#include <QObject>
+
+namespace tallowby::ui {
+
+class CommentGrid;
+
+class GridKeyboard : public QObject {
+    Q_OBJECT
+public:
+    explicit GridKeyboard(CommentGrid& grid);
+
+    int focusCell() const { return focusCell_; }
+    // Makes `cell` the focus cell; with takeFocus it also gets the keyboard focus.
+    void setFocusCell(int cell, bool takeFocus);
+
+signals:
+    void cellFocused(int cell);          // the keyboard focus came to a cell
+    void subjectStepRequested(int step); // -1 previous subject, +1 next
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    bool moveKey(int key, Qt::KeyboardModifiers modifiers);
+
+    CommentGrid& grid_;
+    int focusCell_ = 0;
+};
+
+}  // namespace tallowby::ui

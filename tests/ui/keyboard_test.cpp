@@ -1,0 +1,281 @@
+// The window without a mouse: a teacher chooses a pupil, picks comments in two
+// subjects, enters a test score and prints the report to a file, with keys only.
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include "keyboard_support.h"
+#include "program_folder.h"
+#include "store/file_io.h"
+#include "ui/comment_grid.h"
+#include "ui/dialogs/editing_dialogs_qt.h"
+#include "ui/grid_cell.h"
+#include "ui/grid_keyboard.h"
+#include "ui/selection_dialog.h"
+#include "ui/test_name_dialog.h"
+
+using namespace tallowby;
+using namespace tallowby::test;
+using tallowby::ui::GridCell;
+using tallowby::ui::SelectionDialogView;
+
+namespace {
+
+std::string readFile(const std::string& path) {
+    const std::vector<uint8_t> bytes = fileio::readAll(path);
+    return std::string(bytes.begin(), bytes.end());
+}
+
+GridCell* focusedCell() { return qobject_cast<GridCell*>(QApplication::focusWidget()); }
+
+// Picks the alternative of digit key `digit` in the next selection dialog.
+void chooseWithDigit(WindowHarness& h, Qt::Key digit) {
+    whenShown<SelectionDialogView>(h, [digit](SelectionDialogView& d) {
+        QVERIFY(qobject_cast<GridCell*>(QApplication::focusWidget()));  // the bricks have the focus
+        press(digit);
+        QVERIFY(!d.isVisible());
+    });
+}
+
+}  // namespace
+
+class KeyboardTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<ProgramFolder> folder;
+    std::unique_ptr<WindowHarness> h;
+
+    ui::MainWindow& w() { return *h->window; }
+    AppState& s() { return *h->state; }
+    void backToTheWindow() { QVERIFY(activate(h->window.get())); }
+
+private slots:
+    void init() {
+        folder = std::make_unique<ProgramFolder>();
+        folder->writeTestNames();
+        folder->writeHeadings();
+        folder->writePupilSet();
+        for (int item : {2, 3}) folder->writeCommentFile(0, item);
+        folder->writeCommentFile(1, 2);
+        h = std::make_unique<WindowHarness>(folder->path());
+        QVERIFY(h->started);
+        backToTheWindow();
+    }
+    void cleanup() { h.reset(); }
+
+    void aReportFromChoosingThePupilToTheFileWithKeysOnly() {
+        // The class and pupil choosers.
+        QVERIFY(tabUntil([&](QWidget* f) { return f == w().chooser(0); }));
+        press(Qt::Key_Down);
+        QCOMPARE(w().chooser(1)->currentText(), QStringLiteral("Young Zoe"));
+        press(Qt::Key_Up);
+        QVERIFY(tabUntil([&](QWidget* f) { return f == w().chooser(1); }));
+        press(Qt::Key_Down);
+        QCOMPARE(s().session.currentPupil, 0);  // Tom Brown
+
+        // Into the grid: the focus cell, then across to row 2, column 3.
+        QVERIFY(tabUntil([](QWidget* f) { return qobject_cast<GridCell*>(f) != nullptr; }));
+        QCOMPARE(focusedCell()->number(), 0);
+        press(Qt::Key_Right);
+        press(Qt::Key_Right);
+        press(Qt::Key_Down);
+        QCOMPARE(focusedCell()->number(), 2 * 6 + 1);
+        QCOMPARE(w().statusLabel(2)->text(), QStringLiteral("3: X text s0 c1 i2 a0"));  // the strip follows the keys
+
+        chooseWithDigit(*h, Qt::Key_3);
+        press(Qt::Key_Return);
+        backToTheWindow();
+        QCOMPARE(accessibleName(focusedCell()), QStringLiteral("Reading, Progress, column 3: alternative 3 chosen"));
+
+        press(Qt::Key_Right);
+        chooseWithDigit(*h, Qt::Key_1);
+        press(Qt::Key_Space);
+        backToTheWindow();
+
+        // The next subject from the grid; the keyboard stays on its cell.
+        press(Qt::Key_PageDown);
+        QCOMPARE(s().session.currentSubject, 1);
+        QVERIFY(w().subjectButton(1)->isChecked());
+        QCOMPARE(focusedCell()->number(), 3 * 6 + 1);
+        press(Qt::Key_Left);
+        chooseWithDigit(*h, Qt::Key_0);  // the tenth comment
+        press(Qt::Key_Return);
+        backToTheWindow();
+        QCOMPARE(accessibleName(focusedCell()), QStringLiteral("Phonics, Progress, column 3: alternative 10 chosen"));
+
+        // Back to Reading and its first test: a raw score, finished with Enter.
+        press(Qt::Key_Left, Qt::ControlModifier);
+        QCOMPARE(s().session.currentSubject, 0);
+        press(Qt::Key_Up);
+        press(Qt::Key_End);
+        for (int n = 0; n < 4; ++n) press(Qt::Key_Left);
+        QCOMPARE(focusedCell()->number(), 25 * 6);
+        whenShown<SelectionDialogView>(*h, [](SelectionDialogView& d) {
+            QCOMPARE(QApplication::focusWidget(), d.scoreBox(0));
+            type(QStringLiteral("12"));
+            press(Qt::Key_Return);
+            QVERIFY(!d.isVisible());
+        });
+        press(Qt::Key_Return);
+        backToTheWindow();
+        QCOMPARE(accessibleName(focusedCell()), QStringLiteral("Reading, Test 1: raw 12"));
+
+        // Report, One, through the menu's access keys, into a file.
+        s().settings.headings.testDisplay[0] = 1;  // the report narrates raw scores
+        s().settings.headings.testScoreFlags[0][0] = 1;
+        h->script.fileNames.push_back(folder->file("MailMerge/keys.txt"));
+        press(Qt::Key_R, Qt::AltModifier);
+        QVERIFY(QApplication::activePopupWidget());
+        press(Qt::Key_O);
+        QVERIFY(h->fatalMessages.empty());
+        const std::string report = readFile(folder->file("MailMerge/keys.txt"));
+        for (const char* chosen : {"text s0 c1 i2 a2", "text s0 c1 i3 a0", "text s1 c1 i2 a9", "Raw of 12"})
+            QVERIFY2(report.find(chosen) != std::string::npos, chosen);
+
+        // Exit from the keyboard saves the pupil.
+        backToTheWindow();
+        press(Qt::Key_Q, Qt::ControlModifier);
+        QCOMPARE(h->quits, 1);
+        WindowHarness again(folder->path());
+        again.window->comboClick(1, 1);
+        QCOMPARE(again.state->session.selectionGrid[gridIndex(1, 1, 2)], 10);
+    }
+
+    void theSubjectButtonsAreOneStopAndTheArrowsChooseAmongThem() {
+        QVERIFY(tabUntil([&](QWidget* f) { return f == w().subjectButton(0); }));
+        press(Qt::Key_Right);
+        press(Qt::Key_Right);
+        QCOMPARE(s().session.currentSubject, 2);
+        QCOMPARE(QApplication::focusWidget(), w().subjectButton(2));
+        QCOMPARE(w().statusLabel(0)->text().trimmed(), QStringLiteral("Writing"));
+        press(Qt::Key_Tab);
+        QVERIFY(!qobject_cast<QPushButton*>(QApplication::focusWidget())->isCheckable());  // on to the choosers' buttons
+    }
+
+    void everyMenuAndItemHasItsOwnAccessKey() {
+        const QList<QAction*> bar = w().menuBar()->actions();
+        QCOMPARE(bar.size(), 10);
+        std::function<void(const QList<QAction*>&, const QString&)> check = [&](const QList<QAction*>& items,
+                                                                                const QString& where) {
+            QSet<QChar> keys;
+            for (QAction* a : items) {
+                if (a->isSeparator()) continue;
+                const QKeySequence key = QKeySequence::mnemonic(a->text());
+                QVERIFY2(!key.isEmpty(), qPrintable(where + a->text()));
+                QVERIFY2(!keys.contains(a->text().at(a->text().indexOf('&') + 1).toLower()), qPrintable(where + a->text()));
+                keys.insert(a->text().at(a->text().indexOf('&') + 1).toLower());
+                if (a->menu()) check(a->menu()->actions(), where + a->text() + " > ");
+            }
+        };
+        check(bar, QString());
+        QCOMPARE(w().action("pone0")->shortcut(), QKeySequence(QStringLiteral("Ctrl+P")));
+        QCOMPARE(w().action("pone1")->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+P")));
+        QCOMPARE(w().action("senexit")->shortcut(), QKeySequence(QStringLiteral("Ctrl+Q")));
+    }
+
+    void shortcutsOpenTheirCommandsOnlyWhileThereAreData() {
+        // Ctrl+R: "View All", in the report output window.
+        ui::QtEditingDialogs editing(s(), h->window.get());
+        w().setEditingDialogs(&editing);
+        int shown = 0;
+        h->then<QDialog>([&](QDialog&) { ++shown; });
+        press(Qt::Key_R, Qt::ControlModifier);
+        QTRY_COMPARE(shown, 1);  // a button's shortcut clicks it a moment later; the report window opens
+        h->actions.clear();
+
+        // Ctrl+P prints One; with no pupil files the Report menu's shortcuts do nothing.
+        h->script.fileNames.push_back(folder->file("MailMerge/ctrlp.txt"));
+        press(Qt::Key_P, Qt::ControlModifier);
+        QCOMPARE(h->script.proposedNames.size(), std::size_t(1));
+        w().mainicons(false);
+        press(Qt::Key_P, Qt::ControlModifier);
+        QCOMPARE(h->script.proposedNames.size(), std::size_t(1));
+    }
+
+    void selectionDialogKeysChooseMoveAndCancel() {
+        const int cell = 4 * 6 + 2;  // Difficulties, column 5
+        s().session.selectionGrid[gridIndex(0, 2, 4)] = 2;
+        w().gridKeyboard()->setFocusCell(cell, true);
+        whenShown<SelectionDialogView>(*h, [](SelectionDialogView& d) {
+            QCOMPARE(QApplication::focusWidget(), d.brick(2));  // the chosen comment's brick
+            press(Qt::Key_Down);
+            QCOMPARE(QApplication::focusWidget(), d.brick(3));
+            press(Qt::Key_Tab);  // to its link button, then the text box
+            press(Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), d.textBox(2));
+            type(QStringLiteral("7"));  // a digit in a text box is text
+            QVERIFY(d.isVisible());
+            press(Qt::Key_Escape);  // cancels: no choice, no altered text kept
+            QVERIFY(!d.isVisible());
+        });
+        press(Qt::Key_Enter);
+        QCOMPARE(s().session.selectionGrid[gridIndex(0, 2, 4)], 2);
+
+        backToTheWindow();
+        whenShown<SelectionDialogView>(*h, [](SelectionDialogView& d) {
+            QVERIFY(tabUntil([&](QWidget* f) { return f == d.textBox(0); }));
+            press(Qt::Key_4, Qt::AltModifier);  // Alt with the digit chooses from a text box too
+            QVERIFY(!d.isVisible());
+        });
+        press(Qt::Key_Space);
+        QCOMPARE(s().session.selectionGrid[gridIndex(0, 2, 4)], 4);
+
+        backToTheWindow();
+        whenShown<SelectionDialogView>(*h, [](SelectionDialogView&) { press(Qt::Key_Delete); });
+        press(Qt::Key_Space);
+        QCOMPARE(s().session.selectionGrid[gridIndex(0, 2, 4)], 0);
+    }
+
+    void theTestNameIsEnteredAndConfirmedWithKeys() {
+        w().gridKeyboard()->setFocusCell(26 * 6, true);
+        whenShown<SelectionDialogView>(*h, [this](SelectionDialogView& d) {
+            whenShown<ui::TestNameDialog>(*h, [](ui::TestNameDialog& t) {
+                QCOMPARE(QApplication::focusWidget(), t.nameBox());
+                press(Qt::Key_End);
+                type(QStringLiteral(" (Salford)"));
+                press(Qt::Key_Return);
+            });
+            QVERIFY(tabUntil([](QWidget* f) {
+                auto* button = qobject_cast<QPushButton*>(f);
+                return button && button->text() == QStringLiteral("Name");
+            }));
+            press(Qt::Key_Space);
+            QVERIFY(d.isVisible());
+            QVERIFY(activate(&d));
+            press(Qt::Key_Escape);
+        });
+        press(Qt::Key_Return);
+        QCOMPARE(s().settings.testNames[0].testName[1].trimmed(), std::string("Test 2 (Salford)"));
+    }
+
+    void gridKeysStopAtTheEdgesAndTheFocusCellIsDrawn() {
+        GridCell* first = w().grid()->cell(0);
+        const QImage before = first->grab().toImage();
+        w().gridKeyboard()->setFocusCell(0, true);
+        QVERIFY(first->hasFocus());
+        QVERIFY(first->grab().toImage() != before);  // a focus mark can be seen
+        press(Qt::Key_Left);
+        press(Qt::Key_Up);
+        QCOMPARE(focusedCell()->number(), 0);
+        press(Qt::Key_End, Qt::ControlModifier);
+        QCOMPARE(focusedCell()->number(), 29 * 6 + 5);
+        press(Qt::Key_Down);
+        press(Qt::Key_Right);
+        QCOMPARE(focusedCell()->number(), 29 * 6 + 5);
+        QCOMPARE(w().statusLabel(1)->text().trimmed(), QStringLiteral("Support"));
+        press(Qt::Key_PageUp);  // no subject before the first
+        QCOMPARE(s().session.currentSubject, 0);
+        for (int n = 0; n < 20; ++n) press(Qt::Key_PageDown);
+        QCOMPARE(s().session.currentSubject, 14);
+        // Only the focus cell is a stop of the Tab chain.
+        int tabStops = 0;
+        for (int cell = 0; cell < 180; ++cell) tabStops += (w().grid()->cell(cell)->focusPolicy() & Qt::TabFocus) ? 1 : 0;
+        QCOMPARE(tabStops, 1);
+    }
+};
+
+QTEST_MAIN(KeyboardTest)
+#include "keyboard_test.moc"
