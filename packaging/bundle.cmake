@@ -1,8 +1,9 @@
 # The portable bundle: `cpack` (in the build folder) makes a .tar.gz holding
 # one program folder, ready to unpack and run:
-#   tallowby, tallowby-cli, SENDATA/testname, SENDATA/headname, SENTEXT/ (the
-#   comment bank), MailMerge/ (empty), examples/SENDATA/ (the demonstration
-#   set), README.txt, tallowby.svg and add-menu-entry.sh.
+#   tallowby, tallowby-cli, tallowby-cli-pdf (its PDF half), SENDATA/testname,
+#   SENDATA/headname, SENTEXT/ (the comment bank), MailMerge/ (empty),
+#   examples/SENDATA/ (the demonstration set), README.txt, tallowby.svg and
+#   add-menu-entry.sh.
 # The data files are made afresh from the readable sources at packaging time,
 # so nothing a test or a teacher wrote into build*/app ends up in the bundle.
 # For a release, configure with -DTALLOWBY_TESTS=OFF: cpack builds every target first.
@@ -11,6 +12,9 @@ if(TARGET tallowby)
   install(TARGETS tallowby RUNTIME DESTINATION .)
 endif()
 install(TARGETS tallowby-cli RUNTIME DESTINATION .)
+if(TARGET tallowby-cli-pdf)
+  install(TARGETS tallowby-cli-pdf RUNTIME DESTINATION .)
+endif()
 
 set(BUNDLE_SOURCES ${PROJECT_SOURCE_DIR})
 install(CODE "

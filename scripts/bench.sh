@@ -1,26 +1,39 @@
 #!/usr/bin/env bash
-# Builds core_bench (Release) in build-bench and prints each operation at the
-# limit as a ratio to the bare file work it needs, measured in one run.
-# The main window's figures (mouse move over the grid, subject change) join
-# in from ui_bench when the GUI is built: BENCH_GUI=OFF leaves them out.
-# Extra arguments go to the benchmarks (e.g. --benchmark_repetitions=5).
+# Prints the program's speed as two tables, each figure measured side by side
+# with the bare work it cannot avoid, in the same run:
+#   in process:    operations at the limit timed inside one process (core_bench,
+#                  and ui_bench for the main window's hot paths);
+#   whole process: the built tallowby-cli and tallowby timed from launch to end
+#                  (process_bench), against bare_file_work doing only the file
+#                  work of the same bytes and a bare Qt main window.
+# Builds in build-bench (Release) unless BENCH_BUILD_DIR names a build folder
+# already configured with -DTALLOWBY_BENCH=ON. BENCH_GUI=OFF leaves the window
+# out; BENCH_RUNS=N sets the whole-process runs per figure (default 7).
+# Extra arguments go to the in-process benchmarks (e.g. --benchmark_repetitions=5).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 gui=${BENCH_GUI:-ON}
-cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DTALLOWBY_GUI="$gui" -DTALLOWBY_TESTS=OFF \
-  -DTALLOWBY_BENCH=ON >/dev/null
-targets=(core_bench)
-[ "$gui" = ON ] && targets+=(ui_bench)
-cmake --build build-bench -j"$(nproc)" --target "${targets[@]}"
+runs=${BENCH_RUNS:-7}
+build=${BENCH_BUILD_DIR:-build-bench}
+if [ -z "${BENCH_BUILD_DIR:-}" ]; then
+  cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DTALLOWBY_GUI="$gui" -DTALLOWBY_TESTS=OFF \
+    -DTALLOWBY_BENCH=ON >/dev/null
+fi
+targets=(core_bench process_bench)
+# ui_bench lives with the window's tests: there only when they are built too.
+if [ "$gui" = ON ] && cmake --build "$build" --target help | grep -qw ui_bench; then targets+=(ui_bench); fi
+cmake --build "$build" -j"$(nproc)" --target "${targets[@]}"
 core_json=$(mktemp) ui_json=$(mktemp)
 trap 'rm -f "$core_json" "$ui_json"' EXIT
 echo '{"benchmarks": []}' >"$ui_json"
 common=(--benchmark_repetitions=3 --benchmark_report_aggregates_only=true --benchmark_out_format=json)
-build-bench/bench/core_bench --benchmark_filter='Limit_' "${common[@]}" --benchmark_out="$core_json" "$@" >/dev/null
-if [ "$gui" = ON ] && [ -x build-bench/bench/ui_bench ]; then
-  QT_QPA_PLATFORM=offscreen build-bench/bench/ui_bench --benchmark_filter='MouseMove|SubjectChange' \
+"$build"/bench/core_bench --benchmark_filter='Limit_' "${common[@]}" --benchmark_out="$core_json" "$@" >/dev/null
+if [ "$gui" = ON ] && [ -x "$build"/bench/ui_bench ]; then
+  QT_QPA_PLATFORM=offscreen "$build"/bench/ui_bench --benchmark_filter='MouseMove|SubjectChange' \
     "${common[@]}" --benchmark_out="$ui_json" "$@" >/dev/null
 fi
+echo "In process (medians of 3 repetitions):"
+echo
 python3 - "$core_json" "$ui_json" <<'PY'
 import json, sys
 runs = {b["run_name"]: b for f in sys.argv[1:] for b in json.load(open(f))["benchmarks"]
@@ -45,3 +58,7 @@ for name, b in runs.items():
     verdict = "" if target is None else f"≤ {target:g}× {'met' if ratio <= target else 'MISSED'}"
     print(f"| {short} | {ms(b):.1f} | {ms(bare):.1f} | {ratio:.2f}× | {verdict} |")
 PY
+echo
+echo "Whole process:"
+echo
+"$build"/bench/process_bench --runs "$runs" --app "$build"/app

@@ -15,6 +15,25 @@
 
 namespace tallowby {
 
+namespace {
+
+// The test columns of the options in force, made again only when the options
+// change: an import stores hundreds of pupils under the same ones.
+const std::vector<TestColumn>& columnsInForce(const HeadingsRecord& h) {
+    static HeadingsRecord seen;  // only its exchange options matter here
+    static std::vector<TestColumn> columns = testColumns(seen);
+    if (seen.exportFields != h.exportFields || seen.exportScoreKinds != h.exportScoreKinds ||
+        seen.exportTests != h.exportTests) {
+        seen.exportFields = h.exportFields;
+        seen.exportScoreKinds = h.exportScoreKinds;
+        seen.exportTests = h.exportTests;
+        columns = testColumns(seen);
+    }
+    return columns;
+}
+
+}  // namespace
+
 void impchild(AppState& s, const ImportRecord& record, int p) {
     clallreports(s, p);
     clpupil(s, p);
@@ -27,7 +46,7 @@ void impchild(AppState& s, const ImportRecord& record, int p) {
     if (optionOn(fields[0])) pupil.gender = record.gender;
     if (optionOn(fields[1])) pupil.dateOfBirth = record.dateOfBirth;
     if (optionOn(fields[2])) pupil.senStage = record.senStage;
-    for (const TestColumn& c : testColumns(s.settings.headings)) {
+    for (const TestColumn& c : columnsInForce(s.settings.headings)) {
         s.session.reportBuffer.setTestScore(0, c.subject, c.test, c.value,
                                     record.testValues[ImportRecord::testIndex(c.subject, c.test, c.value)]);
     }

@@ -1,6 +1,9 @@
 // Reading an exchange file into the import table with its summary lines.
 #include "app/import_table.h"
 
+#include <algorithm>
+#include <charconv>
+
 #include "app/shared_routines.h"
 #include "app/ui_port.h"
 #include "exchange/csv_fields.h"
@@ -12,13 +15,28 @@ namespace tallowby {
 
 namespace {
 
+// The eight range texts, trimmed once for a whole file rather than per field.
+using RangeTexts = std::array<std::string, 8>;
+
+RangeTexts rangeTexts(const HeadingsRecord& headings) {
+    RangeTexts texts;
+    for (int d = 0; d < 8; ++d) texts[d] = headings.testRanges[d].trimmed();
+    return texts;
+}
+
+std::string_view trimmedView(std::string_view text) {
+    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+    while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+    return text;
+}
+
 // A range field holding the text of one of the eight ranges gives that range;
 // anything else is read like a score, as files from elsewhere may number them.
-StoredTestValue readRangeValue(const HeadingsRecord& headings, const std::string& field, std::string& shown) {
-    const std::string text = trimSpaces(field);
+StoredTestValue readRangeValue(const RangeTexts& ranges, const std::string& field, std::string& shown) {
+    const std::string_view text = trimmedView(field);
     if (!text.empty()) {
         for (int d = 0; d < 8; ++d) {
-            if (headings.testRanges[d].trimmed() == text) {
+            if (ranges[d] == text) {
                 shown = text;
                 return {static_cast<uint8_t>(d + 1), true, d};
             }
@@ -30,28 +48,35 @@ StoredTestValue readRangeValue(const HeadingsRecord& headings, const std::string
 }
 
 // impbget for each test column of the line, appending to its summary.
-void readTestValues(const HeadingsRecord& headings, const std::vector<TestColumn>& columns, CsvLineReader& fields,
+void readTestValues(const RangeTexts& ranges, const std::vector<TestColumn>& columns, CsvLineReader& fields,
                     ImportRecord& record, std::string& summary) {
+    summary.reserve(summary.size() + 8 + 4 * columns.size());  // " Scores:" and " 123" a column
     summary += " Scores:";
     record.testValues.fill(0);
+    std::string shown;
     for (const TestColumn& column : columns) {
         const std::string field = fields.next();
-        std::string shown;
-        StoredTestValue value;
-        if (column.isRange()) {
-            value = readRangeValue(headings, field, shown);
-        } else {
-            value = readTestValue(field);
-            shown = std::to_string(value.number);
-        }
-        record.testValues[ImportRecord::testIndex(column.subject, column.test, column.value)] = value.stored;
         summary += ' ';
-        summary += value.readable ? shown : kUnreadableMark;
+        if (column.isRange()) {
+            const StoredTestValue value = readRangeValue(ranges, field, shown);
+            record.testValues[ImportRecord::testIndex(column.subject, column.test, column.value)] = value.stored;
+            summary += value.readable ? std::string_view(shown) : std::string_view(kUnreadableMark);
+            continue;
+        }
+        const StoredTestValue value = readTestValue(field);
+        record.testValues[ImportRecord::testIndex(column.subject, column.test, column.value)] = value.stored;
+        if (!value.readable) {
+            summary += kUnreadableMark;
+            continue;
+        }
+        char digits[4];  // 0..254
+        summary.append(digits, std::to_chars(digits, digits + sizeof digits, value.number).ptr);
     }
 }
 
-ImportRecord readPupilLine(const HeadingsRecord& headings, const std::vector<TestColumn>& columns,
-                           const TextLine& line, const std::string& delimiter, std::string& summary) {
+ImportRecord readPupilLine(const HeadingsRecord& headings, const RangeTexts& ranges,
+                           const std::vector<TestColumn>& columns, const TextLine& line, const std::string& delimiter,
+                           std::string& summary) {
     CsvLineReader fields(line.text, delimiter[0], delimiter[1]);
     ImportRecord record;
     record.christianName.set(trimSpaces(fields.next()));
@@ -81,7 +106,7 @@ ImportRecord readPupilLine(const HeadingsRecord& headings, const std::vector<Tes
             summary += kUnreadableMark;  // keeps stage 0
         }
     }
-    if (optionOn(headings.exportFields[3])) readTestValues(headings, columns, fields, record, summary);
+    if (optionOn(headings.exportFields[3])) readTestValues(ranges, columns, fields, record, summary);
     if (line.hadUnmappable) summary += kUnknownCharacterNote;
     return record;
 }
@@ -102,7 +127,11 @@ ImportTable readImportLines(const HeadingsRecord& headings, const std::vector<Te
                             const std::string& delimiter) {
     const std::string quoteAndSeparator = delimiter.size() == 2 ? delimiter : std::string("\",");
     const std::vector<TestColumn> columns = testColumns(headings);
+    const RangeTexts ranges = rangeTexts(headings);
     ImportTable table;
+    const std::size_t places = std::min<std::size_t>(lines.size(), kImportTableSize);
+    table.records.reserve(places);
+    table.summaries.reserve(places + 1);
     std::size_t first = 0;
     if (!lines.empty() && isExportHeader(lines[0], quoteAndSeparator)) {
         table.headerSkipped = true;
@@ -114,7 +143,7 @@ ImportTable readImportLines(const HeadingsRecord& headings, const std::vector<Te
             break;
         }
         std::string summary;
-        table.records.push_back(readPupilLine(headings, columns, lines[k], quoteAndSeparator, summary));
+        table.records.push_back(readPupilLine(headings, ranges, columns, lines[k], quoteAndSeparator, summary));
         table.summaries.push_back(std::move(summary));
     }
     if (table.linesNotRead > 0) table.summaries.push_back(linesNotReadNote(table.linesNotRead));

@@ -69,19 +69,7 @@ RunOutcome fileRun(AppState& s, const PrintRequest& request) {
         AppState& s;
         ~Idle() { if (s.view) s.view->setBusy(false); }
     } idle{s};
-    // The file is written while the reports are composed; until the run has
-    // ended it is a temporary file, so a stopped or failed run leaves no trace.
-    try {
-        fileio::ReplacingWriter file(s.outputFileName);
-        const auto write = [&](const std::string& piece) {
-            file.append(std::span(reinterpret_cast<const uint8_t*>(piece.data()), piece.size()));
-        };
-        if (!composeRunTo(s, request, write)) return RunOutcome::Stopped;
-        file.commit();
-    } catch (const IoError& error) {
-        reportSaveError(s, error);
-    }
-    return RunOutcome::Written;
+    return composeRunToFile(s, s.outputFileName, request) ? RunOutcome::Written : RunOutcome::Stopped;
 }
 
 }  // namespace
@@ -114,6 +102,7 @@ bool composeRunTo(AppState& s, const PrintRequest& request, const RunOutput& out
     CsvRowWriter csvRow(out);
     const OutputKind kind = request.kind;
     if (kind == OutputKind::CsvWithHeader) writeCsvHeaderRow(csvRow, s.settings.headings, ReportScope::wholeReport());
+    bool handedOn = false;  // a piece has gone: the file is no longer empty
     const bool finished =
         composeEach(s, request, isCsv(kind) ? &csvRow : nullptr, [&](const std::vector<std::string>& lines) {
             if (kind == OutputKind::ScreenLines)
@@ -121,15 +110,30 @@ bool composeRunTo(AppState& s, const PrintRequest& request, const RunOutput& out
             else if (isCsv(kind))
                 csvRow.endRow();
             else
-                appendTextFilePages(lines, s.settings.headings, out);
+                appendTextFilePages(lines, s.settings.headings, out, out.empty() && !handedOn);
             if (out.size() >= kPieceSize) {
                 output(out);
                 out.clear();
+                handedOn = true;
             }
         });
     if (!finished) return false;
     if (!out.empty()) output(out);
     return true;
+}
+
+bool composeRunToFile(AppState& s, const std::string& path, const PrintRequest& request) {
+    bool finished = false;
+    try {
+        fileio::ReplacingWriter file(path);
+        finished = composeRunTo(s, request, [&](const std::string& piece) {
+            file.append(std::span(reinterpret_cast<const uint8_t*>(piece.data()), piece.size()));
+        });
+        if (finished) file.commit();
+    } catch (const IoError& error) {
+        reportSaveError(s, error);
+    }
+    return finished;
 }
 
 std::optional<std::string> composeRun(AppState& s, const PrintRequest& request) {

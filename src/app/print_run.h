@@ -59,5 +59,10 @@ using RunOutput = std::function<void(const std::string& piece)>;
 bool composeRunTo(AppState& s, const PrintRequest& request, const RunOutput& output);
 // The same, whole; nullopt when progress stopped the run.
 std::optional<std::string> composeRun(AppState& s, const PrintRequest& request);
+// The same run written into the file at path while it is composed, through a
+// temporary file renamed over path when the run has ended: a stopped or
+// failed run leaves an old file as it was. A failure to write ends through
+// reportSaveError naming path. false when progress stopped the run.
+bool composeRunToFile(AppState& s, const std::string& path, const PrintRequest& request);
 
 }  // namespace tallowby

@@ -69,22 +69,33 @@ void doexport(CsvLineWriter& out, const AppState& s, int pupilSlot, int report) 
     }
 }
 
-std::string exportBytes(AppState& s, ExportScope scope) {
+void exportTo(AppState& s, ExportScope scope, const ExportOutput& output) {
+    constexpr std::size_t kPieceSize = 1 << 20;
     CsvLineWriter out;
     if (optionOn(s.settings.headings.exportHeader)) csvexpheader(out, s.settings.headings);
     if (scope == ExportScope::One) {
         if (entryIsExportable(s, s.session.currentPupil, s.session.currentReport)) doexport(out, s, s.session.currentPupil, s.session.currentReport);
-        return std::move(out.bytes());
+    } else {
+        const bool endEachLine = s.pupilReportCount > 0;
+        for (int i = 0; i <= s.pupilReportCount && i < kPupilSlots; ++i) {
+            const PupilReportPair entry = s.pupilReportList[i];
+            if (!entryIsExportable(s, entry.pupil, entry.report)) continue;
+            loadpup(s, entry.pupil);
+            doexport(out, s, entry.pupil, entry.report);
+            if (endEachLine) out.endLine();
+            if (out.bytes().size() >= kPieceSize) {
+                output(out.bytes());
+                out.bytes().clear();
+            }
+        }
     }
-    const bool endEachLine = s.pupilReportCount > 0;
-    for (int i = 0; i <= s.pupilReportCount && i < kPupilSlots; ++i) {
-        const PupilReportPair entry = s.pupilReportList[i];
-        if (!entryIsExportable(s, entry.pupil, entry.report)) continue;
-        loadpup(s, entry.pupil);
-        doexport(out, s, entry.pupil, entry.report);
-        if (endEachLine) out.endLine();
-    }
-    return std::move(out.bytes());
+    if (!out.bytes().empty()) output(out.bytes());
+}
+
+std::string exportBytes(AppState& s, ExportScope scope) {
+    std::string whole;
+    exportTo(s, scope, [&](const std::string& piece) { whole += piece; });
+    return whole;
 }
 
 int pupilsInExport(const AppState& s, ExportScope scope) {

@@ -2,6 +2,7 @@
 // Export of pupil data to an exchange file: names and, as the exchange options
 // of the headings record choose, gender, date of birth, SEN stage and test
 // values of one report per pupil.
+#include <functional>
 #include <string>
 
 #include "app/app_state.h"
@@ -26,6 +27,11 @@ void doexport(CsvLineWriter& out, const AppState& s, int pupilSlot, int report);
 // "Selection" loads each entry's record with loadpup; the caller gives the
 // buffer back afterwards.
 std::string exportBytes(AppState& s, ExportScope scope);
+
+// The same file handed on in pieces of about a megabyte while it is made, so
+// that an export of hundreds of pupils never holds the whole file in memory.
+using ExportOutput = std::function<void(const std::string& piece)>;
+void exportTo(AppState& s, ExportScope scope, const ExportOutput& output);
 
 // How many pupils exportBytes writes for the scope.
 int pupilsInExport(const AppState& s, ExportScope scope);

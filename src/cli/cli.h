@@ -20,14 +20,16 @@ struct UsageError {
 };
 
 struct CliContext {
+    std::vector<std::string> commandLine;  // the arguments as given, for handing a run over
     std::string programDir;
     std::string setFolder;   // --set FOLDER, empty for the main set
     AppState* state = nullptr;
     std::unique_ptr<UiPort> ui;  // answers the program's questions (cli_support.h)
 };
 
-// Loads test names, headings and the comment bank, and opens the chosen set
-// without showing anything; throws FatalError with the program's message.
+// Loads test names and headings and opens the chosen set without showing
+// anything; throws FatalError with the program's message. The comment bank is
+// not read here (report reads it).
 void openProgram(CliContext& ctx);
 // Only points the state at the program folder and the chosen set.
 void openSetPaths(CliContext& ctx);

@@ -1,6 +1,9 @@
 #include "cli/cli_support.h"
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
@@ -81,10 +84,20 @@ std::string asField(std::string text) {
     return text;
 }
 
+void writeStandardOutput(std::string_view piece) {
+    // Pieces are large: no copy through the stream buffer, one write each.
+    std::size_t done = 0;
+    while (done < piece.size()) {
+        const ssize_t n = ::write(STDOUT_FILENO, piece.data() + done, piece.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) throw FatalError("Unexpected error : 5 occurred: standard output could not be written");
+        done += static_cast<std::size_t>(n);
+    }
+}
+
 void writeOutput(AppState& s, const std::optional<std::string>& file, const std::string& bytes) {
     if (!file) {
-        if (std::fwrite(bytes.data(), 1, bytes.size(), stdout) != bytes.size() || std::fflush(stdout) != 0)
-            throw FatalError("Unexpected error : 5 occurred: standard output could not be written");
+        writeStandardOutput(bytes);
         return;
     }
     try {

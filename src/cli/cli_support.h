@@ -3,6 +3,7 @@
 // command line, option parsing and writing output bytes.
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/ui_port.h"
@@ -53,6 +54,9 @@ std::string resolveSetFolder(const std::string& folder);
 // A stored text as one field of a TAB-separated line: TAB, CR and LF become spaces.
 std::string asField(std::string text);
 
+// A piece of output to standard output, written straight through in one
+// block; a failed write ends with the program's message.
+void writeStandardOutput(std::string_view piece);
 // Bytes to standard output, or safely replacing FILE; a failed write ends
 // with the program's save-error message.
 void writeOutput(AppState& s, const std::optional<std::string>& file, const std::string& bytes);

@@ -26,9 +26,13 @@ int cmdExport(CliContext& ctx, const std::vector<std::string>& args) {
     // The same run as "Export" -> "Selection" over these pupils.
     s.pupilReportCount = static_cast<int>(slots.size()) - 1;
     for (std::size_t i = 0; i < slots.size(); ++i) s.pupilReportList[i] = {slots[i], report};
-    const std::string bytes = exportBytes(s, ExportScope::Selection);
+    // Written while made, through a temporary file renamed over FILE at the end.
     try {
-        fileio::replaceFile(*out, std::span(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()));
+        fileio::ReplacingWriter file(*out);
+        exportTo(s, ExportScope::Selection, [&](const std::string& piece) {
+            file.append(std::span(reinterpret_cast<const uint8_t*>(piece.data()), piece.size()));
+        });
+        file.commit();
     } catch (const IoError& error) {
         throw FatalError(exchangeSaveErrorMessage(*out, error));
     }

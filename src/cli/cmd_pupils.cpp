@@ -24,7 +24,7 @@ int cmdPupils(CliContext& ctx, const std::vector<std::string>& args) {
                asField(p.christianName.trimmed()) + "\t" + asField(p.surname.trimmed()) + "\t" +
                asField(p.gender.trimmed()) + "\t" + makedate(p.dateOfBirth) + "\t" + std::to_string(p.senStage) + "\n";
     }
-    writeOutput(s, std::nullopt, out);
+    writeStandardOutput(out);
     return kExitOk;
 }
 

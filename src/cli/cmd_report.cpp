@@ -1,15 +1,51 @@
 // report (--pupil SLOT | --class N) --report R --to FORMAT [--out FILE]:
-// reports composed from the stored records, as a print run writes them.
+// reports composed from the stored records, as a print run writes them, and
+// through the same path: a temporary file renamed over FILE at the end.
+#include <array>
 #include <iostream>
 #include <map>
 
 #include "app/main_lists.h"
 #include "cli/cli_support.h"
 #include "cli/report_pdf.h"
+#include "app/comment_bank_files.h"
 #include "cli/safety.h"
+#include "report/composer.h"
 #include "app/print_run.h"
+#include "app/report_buffer.h"
 
 namespace tallowby::cli {
+
+namespace {
+
+// Reads the comment files the entries' chosen cells need, and no others: the
+// report of one pupil needs perhaps half of the 450, a class soon all of them,
+// at which point the rest of the entries need not be looked at.
+void loadNeededComments(AppState& s, const std::vector<PupilReportPair>& entries) {
+    std::array<bool, kSubjects * kItems> needed{};
+    std::size_t count = 0;
+    const int shown = s.session.currentReport;
+    for (const PupilReportPair& e : entries) {
+        if (count == needed.size()) break;
+        s.session.currentReport = e.report;
+        loadpup(s, e.pupil);  // the report's choices into the grid
+        for (int subject = 0; subject < kSubjects; ++subject)
+            for (int section = 0; section < kSections; ++section)
+                for (int item = 0; item < kItems; ++item) {
+                    bool& file = needed[subject * kItems + item];
+                    if (!file && ReportComposer::chosenAlternative(s.session.selectionGrid, subject, section, item) >= 0) {
+                        file = true;
+                        ++count;
+                    }
+                }
+    }
+    s.session.currentReport = shown;
+    for (int subject = 0; subject < kSubjects; ++subject)
+        for (int item = 0; item < kItems; ++item)
+            if (needed[subject * kItems + item]) loadcom(s, item, subject);
+}
+
+}  // namespace
 
 int cmdReport(CliContext& ctx, const std::vector<std::string>& args) {
     const Options options(args, {"--pupil", "--class", "--report", "--to", "--out"}, {});
@@ -22,11 +58,10 @@ int cmdReport(CliContext& ctx, const std::vector<std::string>& args) {
                                                               {"csv", OutputKind::Csv},
                                                               {"csv-header", OutputKind::CsvWithHeader}};
     const bool pdf = *to == "pdf";
-    if (pdf && !pdfAvailable()) {
-        std::cerr << "tallowby-cli: --to pdf is not available in this build\n";
-        return kExitUsage;
+    if (pdf) {
+        requirePdfFile(options.value("--out"));
+        if (const auto handedOver = handOverPdfRun(ctx)) return *handedOver;
     }
-    if (pdf) requirePdfFile(options.value("--out"));
     const auto format = formats.find(*to);
     if (!pdf && format == formats.end()) throw UsageError{"--to must be lines, text, csv, csv-header or pdf"};
     const auto chosen = chosenPupils(ctx, options, "report");
@@ -35,9 +70,14 @@ int cmdReport(CliContext& ctx, const std::vector<std::string>& args) {
     if (const auto out = options.value("--out")) refuseProgramFile(ctx, *out);
     std::vector<PupilReportPair> entries;
     for (int slot : *chosen) entries.push_back({slot, report});
+    loadNeededComments(s, entries);
     if (pdf) return writePdfReports(s, entries, *options.value("--out"));
-    const auto bytes = composeRun(s, storedReportsRequest(entries, format->second));
-    writeOutput(s, options.value("--out"), bytes.value_or(std::string()));
+    // Written while composed, so that memory does not grow with the number of reports.
+    const PrintRequest request = storedReportsRequest(entries, format->second);
+    if (const auto out = options.value("--out"))
+        composeRunToFile(s, *out, request);
+    else
+        composeRunTo(s, request, writeStandardOutput);
     return kExitOk;
 }
 

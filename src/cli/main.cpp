@@ -33,6 +33,7 @@ int main(int argc, char** argv) {
     CliContext ctx;
     ctx.programDir = executableFolder(argv[0]);
     std::vector<std::string> args(argv + 1, argv + argc);
+    ctx.commandLine = args;
     size_t i = 0;
     try {
         for (; i < args.size(); ++i) {
@@ -50,8 +51,10 @@ int main(int argc, char** argv) {
         if (i >= args.size()) throw UsageError{"no command given"};
         auto found = commands.find(args[i]);
         if (found == commands.end()) throw UsageError{"unknown command: " + args[i]};
-        auto state = std::make_unique<AppState>();
-        ctx.state = state.get();
+        // Never destroyed: the process ends with the command, and freeing the
+        // 27,000 comment texts one by one would only make the end slower.
+        static AppState* const state = new AppState();
+        ctx.state = state;
         std::vector<std::string> rest(args.begin() + static_cast<long>(i) + 1, args.end());
         return found->second(ctx, rest);
     } catch (const UsageError& e) {

@@ -43,7 +43,8 @@ void openProgram(CliContext& ctx) {
     openSetPaths(ctx);
     loadtestn(s);
     loadheadn(s);
-    loadallcom(s);
+    // The comment bank is left to the commands that compose reports: reading
+    // 450 files would be most of the start of every other command.
     filecheck(s, "Main Data", false);
     s.dataLoaded = s.dataFilesValid;
     if (!s.dataLoaded) return;

@@ -1,6 +1,11 @@
 #include "cli/report_pdf.h"
 
-#include "cli/cli.h"
+#include <unistd.h>
+
+#include <filesystem>
+#include <iostream>
+#include <vector>
+
 #ifdef TALLOWBY_PDF
 #include "pages/pdf_report.h"
 #endif
@@ -8,14 +13,27 @@
 namespace tallowby::cli {
 
 #ifdef TALLOWBY_PDF
-bool pdfAvailable() { return true; }
+std::optional<int> handOverPdfRun(const CliContext&) { return std::nullopt; }
 
 int writePdfReports(AppState& s, std::span<const PupilReportPair> entries, const std::string& out) {
     print::writeReportPdf(s, entries, out);
     return kExitOk;
 }
 #else
-bool pdfAvailable() { return false; }
+std::optional<int> handOverPdfRun(const CliContext& ctx) {
+    std::error_code ec;
+    const auto self = std::filesystem::read_symlink("/proc/self/exe", ec);
+    const std::string twin = (self.parent_path() / "tallowby-cli-pdf").string();
+    if (!ec && ::access(twin.c_str(), X_OK) == 0) {
+        std::vector<char*> argv{const_cast<char*>(twin.c_str())};
+        for (const std::string& a : ctx.commandLine) argv.push_back(const_cast<char*>(a.c_str()));
+        argv.push_back(nullptr);
+        std::cout.flush();
+        ::execv(twin.c_str(), argv.data());
+    }
+    std::cerr << "tallowby-cli: --to pdf is not available in this build\n";
+    return kExitUsage;
+}
 
 int writePdfReports(AppState&, std::span<const PupilReportPair>, const std::string&) { return kExitUsage; }
 #endif

@@ -22,33 +22,33 @@ void CsvLineWriter::endLine() {
 std::string CsvLineReader::next() {
     std::string field;
     if (exhausted_) return field;
-    std::size_t i = 0;
     const std::size_t n = rest_.size();
-    bool inQuotes = false;
-    bool quotedAtStart = i < n && rest_[i] == quote_;
-    if (quotedAtStart) {
-        inQuotes = true;
-        ++i;
-    }
-    for (; i < n; ++i) {
-        const char c = rest_[i];
-        if (inQuotes) {
-            if (c != quote_) {
-                field += c;
-            } else if (i + 1 < n && rest_[i + 1] == quote_) {
-                field += quote_;
-                ++i;
-            } else {
-                inQuotes = false;
+    std::size_t i = 0;
+    // Fields are short: plain loops find the characters that matter, and the
+    // text between them goes into the field in one piece.
+    if (n > 0 && rest_[0] == quote_) {
+        for (i = 1;;) {
+            std::size_t q = i;
+            while (q < n && rest_[q] != quote_) ++q;
+            field.append(rest_.substr(i, q - i));
+            if (q == n) {  // never closed: the rest of the line
+                i = n;
+                break;
             }
-        } else if (c == separator_) {
+            if (q + 1 < n && rest_[q + 1] == quote_) {  // "" stands for one quote
+                field += quote_;
+                i = q + 2;
+                continue;
+            }
+            i = q + 1;  // closed
             break;
-        } else {
-            field += c;
         }
     }
-    if (i < n) {
-        rest_ = rest_.substr(i + 1);  // past the separator
+    std::size_t end = i;
+    while (end < n && rest_[end] != separator_) ++end;
+    field.append(rest_.substr(i, end - i));
+    if (end < n) {
+        rest_ = rest_.substr(end + 1);  // past the separator
     } else {
         rest_ = {};
         exhausted_ = true;

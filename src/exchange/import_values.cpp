@@ -74,6 +74,16 @@ std::optional<double> leadingNumber(std::string_view field) {
 StoredTestValue readTestValue(std::string_view field) {
     StoredTestValue result;
     if (field.empty()) return result;
+    // What an export writes, a few digits alone, read without the general
+    // number reader: the same whole number, a tenth of the work.
+    if (field.size() <= 3 && skipDigits(field, 0) == field.size()) {
+        result.number = 0;
+        for (char c : field) result.number = result.number * 10 + (c - '0');
+        if (result.number > 254) return StoredTestValue{};
+        result.stored = static_cast<uint8_t>(result.number + 1);
+        result.readable = true;
+        return result;
+    }
     const std::optional<double> value = leadingNumber(field);
     if (!value) return result;
     const double rounded = std::nearbyint(*value);  // the default rounding takes halves to even

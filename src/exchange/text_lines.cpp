@@ -2,6 +2,7 @@
 #include "exchange/text_lines.h"
 
 #include <array>
+#include <cstring>
 
 namespace tallowby {
 
@@ -91,6 +92,10 @@ bool looksLikeUtf8(std::span<const uint8_t> bytes) {
     bool multiByte = false;
     std::size_t i = 0;
     while (i < bytes.size()) {
+        if (bytes[i] < 0x80) {  // plain ASCII, most of any file: no sequence to decode
+            ++i;
+            continue;
+        }
         uint32_t codePoint = 0;
         const std::size_t length = decodeUtf8(bytes, i, codePoint);
         if (length == 0) return false;
@@ -106,9 +111,13 @@ std::vector<TextLine> splitTextLines(std::span<const uint8_t> bytes) {
     std::vector<TextLine> lines;
     std::size_t start = 0;
     const std::size_t n = bytes.size();
+    const auto* data = bytes.data();
     while (start < n) {
-        std::size_t end = start;
-        while (end < n && bytes[end] != '\r' && bytes[end] != '\n') ++end;
+        // The line's end by memchr, many bytes at a step: CR or LF, whichever comes first.
+        const auto* lf = static_cast<const uint8_t*>(std::memchr(data + start, '\n', n - start));
+        const std::size_t limit = lf ? static_cast<std::size_t>(lf - data) : n;
+        const auto* cr = static_cast<const uint8_t*>(std::memchr(data + start, '\r', limit - start));
+        std::size_t end = cr ? static_cast<std::size_t>(cr - data) : limit;
         TextLine line;
         appendChars(bytes.subspan(start, end - start), utf8, line);
         lines.push_back(std::move(line));

@@ -41,9 +41,11 @@ std::vector<Page> reportPages(const std::vector<std::string>& lines, const Headi
     return layoutReport(lines, effectiveCharsPerLine(h), effectiveLinesPerPage(h));
 }
 
-void appendTextFilePages(const std::vector<std::string>& lines, const HeadingsRecord& h, std::string& out) {
+void appendTextFilePages(const std::vector<std::string>& lines, const HeadingsRecord& h, std::string& out,
+                         bool atFileStart) {
     for (const Page& page : reportPages(lines, h)) {
-        if (!out.empty()) out += "\f\r\n";
+        if (!atFileStart) out += "\f\r\n";
+        atFileStart = false;
         for (const std::string& line : page) {
             out += line;
             out += "\r\n";

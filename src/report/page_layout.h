@@ -33,8 +33,14 @@ std::vector<Page> reportPages(const std::vector<std::string>& lines, const Headi
 // A report's lines appended to a text file's bytes. Each report starts on a
 // new page; pages are separated by a line holding a form feed (0x0C) alone,
 // which printers and pagers take as a page break. Lines end CR LF.
-void appendTextFilePages(const std::vector<std::string>& lines, const HeadingsRecord& h,
-                         std::string& out);  // senascreport
+// atFileStart: nothing of the file comes before out, so its first page needs
+// no break (the short form decides that from out alone, which is wrong once
+// earlier pieces of the file have been handed on).
+void appendTextFilePages(const std::vector<std::string>& lines, const HeadingsRecord& h, std::string& out,
+                         bool atFileStart);  // senascreport
+inline void appendTextFilePages(const std::vector<std::string>& lines, const HeadingsRecord& h, std::string& out) {
+    appendTextFilePages(lines, h, out, out.empty());
+}
 
 // What the "Report output" window shows: every line, each followed by CR LF.
 void appendScreenText(const std::vector<std::string>& lines, std::string& out);

@@ -5,6 +5,7 @@
 
 #include "app/app_state.h"
 #include "ui/dialogs/editing_dialogs_qt.h"
+#include "ui/first_paint_exit.h"
 #include "ui/main_window.h"
 #include "ui/qt_dialogs.h"
 #include "ui/screenshot.h"
@@ -21,6 +22,7 @@ int main(int argc, char* argv[]) {
     window.setEditingDialogs(&editing);
 
     if (!window.startUp(tallowby::ui::pathFromQt(QCoreApplication::applicationDirPath()))) return 1;
+    tallowby::ui::exitAfterFirstPaintIfAsked(window);
     window.show();
     window.activateWindow();  // the keyboard starts in the window, with or without a window manager
     tallowby::ui::scheduleScreenshotIfAsked(window);

@@ -200,11 +200,11 @@ TEST_F(CliSafety, APipeWhereACommentFileBelongsIsAnErrorNotAWait) {
     fs::create_directories(set.root + "/SENTEXT/Sub4");
     const std::string pipe = set.root + "/SENTEXT/Sub4/S4C2.txt";
     ASSERT_EQ(mkfifo(pipe.c_str(), 0644), 0);
-    for (const char* command : {"pupils", "check"}) {
-        const CliRun r = run(command, "timeout 30");
-        EXPECT_EQ(r.status, 1) << command << " (124: it waited on the pipe)";
-        EXPECT_NE(r.err.find(pipe), std::string::npos) << command << ": " << r.err;
-    }
+    // check reads every comment file; pupils reads none and is not held up.
+    const CliRun checked = run("check", "timeout 30");
+    EXPECT_EQ(checked.status, 1) << "124: it waited on the pipe";
+    EXPECT_NE(checked.err.find(pipe), std::string::npos) << checked.err;
+    EXPECT_EQ(run("pupils", "timeout 30").status, 0);
 }
 
 }  // namespace

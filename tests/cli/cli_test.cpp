@@ -87,6 +87,21 @@ TEST_F(Cli, UsageAndDataProblems) {
     }
 }
 
+// The plain tool hands a PDF run over to tallowby-cli-pdf beside it; without
+// that file it says the build has no PDF output and writes nothing.
+TEST_F(Cli, PdfWithoutItsPdfHalfIsAUsageError) {
+    const std::string alone = set.root + "/alone";
+    std::filesystem::create_directories(alone);
+    std::filesystem::copy_file(test::cliPath(), alone + "/tallowby-cli");
+    const std::string pdf = set.root + "/MailMerge/r.pdf", err = set.root + "/stderr.txt";
+    const std::string command = "'" + alone + "/tallowby-cli' --program-dir '" + set.root +
+                                "' report --pupil 3 --report 1 --to pdf --out '" + pdf + "' 2>'" + err + "'";
+    const int status = std::system(command.c_str());
+    EXPECT_EQ(WEXITSTATUS(status), 2);
+    EXPECT_NE(test::SetFixture::readFile(err).find("--to pdf is not available"), std::string::npos);
+    EXPECT_FALSE(std::filesystem::exists(pdf));
+}
+
 TEST_F(Cli, AdditionalSetInAnyCase) {
     test::SetFixture other;
     other.addPupil(0, "Zoe", "Zed", "G", 0);

@@ -37,6 +37,9 @@ TEST(CsvFields, ReaderTakesFieldsByPosition) {
         {"", {"", ""}},
         {R"( Ann ,"Bo" x,)", {" Ann ", "Bo x", ""}},                        // text after a closing quote is kept
         {R"("unclosed,field)", {"unclosed,field", ""}},
+        {R"("a""","",x)", {"a\"", "", "x"}},                                 // a doubled quote just before the close
+        {R"("a"b"c",d)", {"ab\"c\"", "d"}},                                 // after the close a quote is plain text
+        {R"("un""closed)", {"un\"closed", ""}},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(fieldsOf(c.line, static_cast<int>(c.fields.size())), c.fields) << c.line;

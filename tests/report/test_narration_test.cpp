@@ -32,6 +32,23 @@ TEST_F(Narration, SentenceInTheMainBody) {
                                   "and a percentile of 40 which falls within the average range."}));
 }
 
+// Headings, test names and ranges edited between two views of the report:
+// the second view says what the fields say now.
+TEST_F(Narration, EditedHeadingsAndNamesReachTheNextReport) {
+    mainBody(0);
+    f.compose();
+    f.h.testHeadings[0].set("  Raw Mark ");
+    f.h.testHeadings[7].set("Band");
+    f.h.testRanges[0].set("Usual");
+    f.s.settings.testNames[0].testName[0].set("Reading Check");
+    EXPECT_EQ(f.compose(), (Lines{"On the Reading Check Jane achieved a Raw Mark of 12, a Standardised Score of 95 "
+                                  "and a Percentile of 40 which falls within the Usual Band."}));
+    f.h.testLowerCase[0] = 1;
+    f.h.testHeadings[0].set("Ordinary Mark");
+    EXPECT_EQ(f.compose(), (Lines{"On the Reading Check Jane achieved an ordinary mark of 12, a standardised score of "
+                                  "95 and a percentile of 40 which falls within the usual band."}));
+}
+
 TEST_F(Narration, LineStyles) {
     mainBody(1);
     EXPECT_EQ(f.compose(), (Lines{"Test Name: Reading Test   Raw Score: 12   Standardised Score: 95   Percentile: 40   "

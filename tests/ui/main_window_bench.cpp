@@ -23,8 +23,10 @@ WindowHarness& harness() {
             for (int item = 0; item < kItems; item += 2) f->writeCommentFile(subject, item);
         return f;
     }();
-    static WindowHarness h(folder->path());
-    return h;
+    // Never destroyed: at exit the QApplication of main is gone, and a window
+    // taken apart after it crashes the process.
+    static WindowHarness* h = new WindowHarness(folder->path());
+    return *h;
 }
 
 void BM_StatusOnMouseMove(benchmark::State& state) {
