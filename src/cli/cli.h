@@ -44,6 +44,9 @@ int cmdImport(CliContext& ctx, const std::vector<std::string>& args);
 int cmdBackups(CliContext& ctx, const std::vector<std::string>& args);
 int cmdBackup(CliContext& ctx, const std::vector<std::string>& args);
 int cmdRestore(CliContext& ctx, const std::vector<std::string>& args);
+int cmdSpell(CliContext& ctx, const std::vector<std::string>& args);
+int cmdOverview(CliContext& ctx, const std::vector<std::string>& args);
+int cmdSimilar(CliContext& ctx, const std::vector<std::string>& args);
 
 const char* usageText();
 

@@ -28,7 +28,8 @@ int main(int argc, char** argv) {
     const std::map<std::string, Handler> commands = {
         {"check", cmdCheck},   {"setup", cmdSetup},   {"classes", cmdClasses}, {"pupils", cmdPupils},
         {"report", cmdReport}, {"export", cmdExport}, {"import", cmdImport}, {"backups", cmdBackups},
-        {"backup", cmdBackup}, {"restore", cmdRestore},
+        {"backup", cmdBackup}, {"restore", cmdRestore}, {"spell", cmdSpell}, {"overview", cmdOverview},
+        {"similar", cmdSimilar},
     };
     CliContext ctx;
     ctx.programDir = executableFolder(argv[0]);

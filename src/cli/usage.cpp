@@ -19,6 +19,12 @@ const char* usageText() {
            "  backups                                 name TAB date TAB pupils of every backup of the set\n"
            "  backup                                  back the set up now; prints the backup's name\n"
            "  restore NAME [--yes]                    put a backup back in place of the set's files\n"
+           "  spell [--notes]                         unknown words of the comment bank (--notes or --set: and of\n"
+           "                                          the pupils' report notes); exit 1 when any is found\n"
+           "  overview --class N --report R           per pupil: date, comments per subject, subjects without\n"
+           "                                          comments, half-entered tests (subject.test), words\n"
+           "  similar --class N --report R [--min PERCENT]  pairs of reports that read alike (default 80 %):\n"
+           "                                          slotA TAB slotB TAB percent, most alike first\n"
            "setup, import, backup and restore hold the set's lock for their run: a set open elsewhere is refused\n"
            "exit status: 0 success, 1 a data problem, 2 a usage error\n";
 }

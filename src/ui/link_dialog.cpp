@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "app/selection_dialog_logic.h"
+#include "ui/aids/spelling_highlighter.h"
 #include "ui/grid_cell.h"
 #include "ui/picture_strips.h"
 #include "ui/text_codec.h"
@@ -84,6 +85,7 @@ LinkDialogView::LinkDialogView(AppState& s, const Guard& guard, QWidget* parent)
         connect(comup_[sec], &QToolButton::clicked, this, [this, sec] { comupClick(sec); });
         connect(comdown_[sec], &QToolButton::clicked, this, [this, sec] { comdownClick(sec); });
         connect(comtext_[sec], &QPlainTextEdit::textChanged, this, [this, sec] { comtextChange(sec); });
+        attachSpelling(comtext_[sec], s_);
     }
     command1_ = new QPushButton(QStringLiteral("OK"), this);
     layout->addWidget(command1_, 0, Qt::AlignRight);

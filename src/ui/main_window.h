@@ -114,6 +114,8 @@ public slots:
     void impmenuClick();
     void senexitClick();
     void restoreClick();           // Setup, Restore Backup
+    void overviewClick();  // Report, Class Overview
+    void similarClick();   // Report, Reports That Read Alike
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -18,6 +18,9 @@
 #include "ui/dialogs/setup_dialog.h"
 #include "ui/print/print_menu.h"
 #include "ui/dialogs/report_output_window.h"
+#include "ui/aids/aids_menu.h"
+#include "ui/aids/spelling_highlighter.h"
+#include "app/main_lists.h"
 
 namespace tallowby::ui {
 
@@ -79,6 +82,13 @@ void MainWindow::buildMenus() {
         pmenu_->addAction(pone);
         connect(pone, &QAction::triggered, this, [this, k] { poneClick(k); });
     }
+    pmenu_->addSeparator();
+    QAction* overview = namedAction(pmenu_, "&Class Overview", "overview");
+    pmenu_->addAction(overview);
+    connect(overview, &QAction::triggered, this, &MainWindow::overviewClick);
+    QAction* similar = namedAction(pmenu_, "Reports That Read &Alike", "similar");
+    pmenu_->addAction(similar);
+    connect(similar, &QAction::triggered, this, &MainWindow::similarClick);
 
     QMenu* loadmenu = bar->addMenu(QStringLiteral("&Load"));
     loadmenu->menuAction()->setObjectName(QStringLiteral("loadmenu"));
@@ -146,6 +156,7 @@ void MainWindow::chcomClick(int index) {
 
 void MainWindow::showReportLines(const std::vector<std::string>& lines) {
     ReportOutputWindow repform(lines, this);
+    attachSpelling(repform.textBox(), s_);
     runner_(repform);
 }
 
@@ -179,6 +190,16 @@ void MainWindow::impmenuClick() {
 }
 void MainWindow::restoreClick() {
     guarded([&] { tallowby::ui::restoreClick(s_, runner_, this); });
+}
+void MainWindow::overviewClick() {
+    guarded([&] {
+        const int slot = showClassOverview(s_, runner_, this);
+        const int line = slot >= 0 ? combofind(s_, slot) : -1;
+        if (line >= 0) pupilChosen(s_, line);
+    });
+}
+void MainWindow::similarClick() {
+    guarded([&] { showReportsThatReadAlike(s_, runner_, this); });
 }
 
 }  // namespace tallowby::ui

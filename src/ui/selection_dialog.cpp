@@ -13,6 +13,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "ui/aids/spelling_highlighter.h"
 #include "ui/grid_cell.h"
 #include "ui/link_dialog.h"
 #include "ui/picture_strips.h"
@@ -107,6 +108,7 @@ SelectionDialogView::SelectionDialogView(AppState& s, LinkDialogView& link, cons
         rows->addWidget(comtext_[k], k, 2);
         connect(linkcom_[k], &QToolButton::clicked, this, [this, k] { linkcomClick(k); });
         connect(comtext_[k], &QPlainTextEdit::textChanged, this, [this, k] { comtextChange(k); });
+        attachSpelling(comtext_[k], s_);
     }
     layout->addLayout(rows);
 

@@ -21,9 +21,11 @@ inline std::string cliPath() {
 }
 
 // args as a shell would split them; the standard error goes through a file in
-// root. before, when given, comes first on the command line (e.g. "timeout 30").
-inline CliRun runCli(const std::string& args, const std::string& root, const std::string& before = "") {
-    const std::string errFile = root + "/stderr.txt";
+// root (or errFolder, for a program folder the test must not write to).
+// before, when given, comes first on the command line (e.g. "timeout 30").
+inline CliRun runCli(const std::string& args, const std::string& root, const std::string& before = "",
+                     const std::string& errFolder = "") {
+    const std::string errFile = (errFolder.empty() ? root : errFolder) + "/stderr.txt";
     const std::string command =
         before + " '" + cliPath() + "' --program-dir '" + root + "' " + args + " 2>'" + errFile + "'";
     FILE* pipe = popen(command.c_str(), "r");

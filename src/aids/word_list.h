@@ -1,0 +1,40 @@
+#pragma once
+// The teacher's word list: words the dictionary does not know but the
+// teacher does ("Makaton", a school's name). A plain text file in the program
+// folder, one word a line, shared by the window and the batch tool. Lines are
+// Windows-1252 (UTF-8 is read too); a word added is appended with CR LF, the
+// rest of the file kept as the teacher left it.
+#include <set>
+#include <string>
+#include <string_view>
+
+namespace tallowby {
+
+inline constexpr const char* kWordListName = "wordlist.txt";
+std::string wordListPath(const std::string& programFolder);
+
+class WordList {
+public:
+    WordList() = default;
+    explicit WordList(std::string path) : path_(std::move(path)) {}  // empty, kept at path
+    // A missing file is an empty list; an unreadable one throws IoError.
+    static WordList read(const std::string& path);
+
+    // Known as written, in lower case ("phonics" covers "Phonics"), or in
+    // capitals when the list holds it in any case ("Makaton" covers "MAKATON").
+    bool knows(std::string_view word) const;
+    // Appends word to the file (read afresh, replaced safely) and to the list;
+    // IoError when the file cannot be written, the list unchanged then.
+    void add(const std::string& word);
+
+    const std::string& path() const { return path_; }
+    std::size_t size() const { return words_.size(); }
+
+private:
+    void remember(const std::string& word);
+    std::string path_;
+    std::set<std::string, std::less<>> words_;
+    std::set<std::string, std::less<>> capitals_;
+};
+
+}  // namespace tallowby

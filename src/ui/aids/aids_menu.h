@@ -1,0 +1,18 @@
+#pragma once
+// The writing aids of the menu "Report": "Class Overview" and "Reports That
+// Read Alike", for the current class and the current report.
+#include <QWidget>
+
+#include "app/app_state.h"
+#include "ui/modal_runner.h"
+
+namespace tallowby::ui {
+
+inline constexpr const char* kOverviewCaption = "Class Overview";
+inline constexpr const char* kSimilarCaption = "Reports That Read Alike";
+
+// Shows the overview; the slot of the pupil the teacher double-clicked, or -1.
+int showClassOverview(AppState& s, const ModalRunner& runner, QWidget* window);
+void showReportsThatReadAlike(AppState& s, const ModalRunner& runner, QWidget* window);
+
+}  // namespace tallowby::ui

@@ -1,0 +1,174 @@
+// The writing aids in the real window, offscreen: spelling in the selection
+// dialog, the class overview and the reports that read alike.
+#include <QAction>
+#include <QComboBox>
+#include <QFile>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextLayout>
+
+#include "aids/word_list.h"
+#include "app/comment_bank_files.h"
+#include "comments/comment_files.h"
+#include "program_folder.h"
+#include "ui/aids/class_overview_dialog.h"
+#include "ui/aids/similar_reports_dialog.h"
+#include "ui/aids/spelling_highlighter.h"
+#include "ui/selection_dialog.h"
+#include "window_harness.h"
+
+using namespace tallowby;
+using namespace tallowby::test;
+using tallowby::ui::ClassOverviewDialog;
+using tallowby::ui::SelectionDialogView;
+using tallowby::ui::SimilarReportsDialog;
+
+namespace {
+
+int cellNumber(int section, int item) { return item * kSections + section; }
+
+// Whether the spelling underline lies under word in box.
+bool underlined(QPlainTextEdit* box, const QString& word) {
+    const int at = box->toPlainText().indexOf(word);
+    if (at < 0) return false;
+    const QTextBlock block = box->document()->findBlock(at);
+    const int start = at - block.position();
+    for (const QTextLayout::FormatRange& range : block.layout()->formats())
+        if (range.format.underlineStyle() == QTextCharFormat::SpellCheckUnderline && range.start <= start &&
+            range.start + range.length >= start + word.size())
+            return true;
+    return false;
+}
+
+// Where a right-click on word lands.
+QPoint pointAt(QPlainTextEdit* box, const QString& word) {
+    QTextCursor cursor(box->document());
+    cursor.setPosition(box->toPlainText().indexOf(word) + 1);
+    return box->cursorRect(cursor).center();
+}
+
+QAction* menuEntry(QMenu* menu, const QString& text) {
+    for (QAction* action : menu->actions())
+        if (action->text() == text) return action;
+    return nullptr;
+}
+
+int cliSpell(const std::string& programFolder) {
+    QProcess cli;
+    cli.start(QStringLiteral(TALLOWBY_APP_DIR "/tallowby-cli"),
+              {"--program-dir", QString::fromStdString(programFolder), "spell"});
+    cli.waitForFinished(60000);
+    return cli.exitCode();
+}
+
+}  // namespace
+
+class AidsTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<ProgramFolder> folder;
+
+private slots:
+    void init() {
+        folder = std::make_unique<ProgramFolder>();
+        folder->writeTestNames();
+        folder->writeHeadings();
+        folder->writePupilSet();
+        folder->writeCommentFile(0, 3);
+    }
+
+    void aMisspeltWordIsUnderlinedCorrectedAndAddedToTheWordList() {
+        WindowHarness h(folder->path());
+        h.then<SelectionDialogView>([&h](SelectionDialogView& d) {
+            QPlainTextEdit* box = d.textBox(2);
+            QVERIFY(!underlined(box, "text"));
+            box->moveCursor(QTextCursor::End);
+            QTest::keyClicks(box, " will recieve help");
+            QVERIFY(underlined(box, "recieve"));
+            QVERIFY(!underlined(box, "help"));
+
+            std::unique_ptr<QMenu> menu(ui::spellingMenu(box, pointAt(box, "recieve"), *h.state));
+            QAction* correction = menuEntry(menu.get(), QStringLiteral("receive"));
+            QVERIFY(correction);
+            correction->trigger();
+            QCOMPARE(box->toPlainText(), QStringLiteral("X text s0 c1 i3 a2 will receive help"));
+            QVERIFY(!underlined(box, "receive"));
+
+            box->moveCursor(QTextCursor::End);  // the correction left the cursor after "receive"
+            QTest::keyClicks(box, " from Kwabenaa");
+            QVERIFY(underlined(box, "Kwabenaa"));
+            menu.reset(ui::spellingMenu(box, pointAt(box, "Kwabenaa"), *h.state));
+            QVERIFY(menuEntry(menu.get(), QString::fromLatin1(ui::kAddToWordList)));
+            menuEntry(menu.get(), QString::fromLatin1(ui::kAddToWordList))->trigger();
+            QVERIFY(!underlined(box, "Kwabenaa"));
+            // Underlining again alters nothing: only the box typed in counts as altered.
+            for (int k = 0; k < kAlternatives; ++k) QCOMPARE(d.model().altEdited[k], k == 2);
+            // A known word offers no spelling entries.
+            menu.reset(ui::spellingMenu(box, pointAt(box, "help"), *h.state));
+            QVERIFY(!menuEntry(menu.get(), QString::fromLatin1(ui::kAddToWordList)));
+            d.mcomClick(1);
+        });
+        h.window->senimgClick(cellNumber(1, 3));
+        QVERIFY(h.actions.empty());
+        QVERIFY(h.script.messages.empty());
+
+        QFile list(QString::fromStdString(wordListPath(folder->path())));
+        QVERIFY(list.open(QIODevice::ReadOnly));
+        QCOMPARE(list.readAll(), QByteArray("Kwabenaa\r\n"));
+        // The saved bank holds the word, and the batch tool knows it from the same list.
+        QFile comments(QString::fromStdString(comfname(*h.state, 3, 0)));
+        QVERIFY(comments.open(QIODevice::ReadOnly));
+        QVERIFY(comments.readAll().contains("will receive help from Kwabenaa\r\n"));
+        QCOMPARE(cliSpell(folder->path()), 0);
+    }
+
+    void overviewAndReportsThatReadAlike() {
+        WindowHarness h(folder->path());
+        ui::MainWindow& w = *h.window;
+        // Amy (on screen) and Tom are given the same comment; Amy's is not yet saved.
+        const auto choose = [&h, &w](int k) {
+            h.then<SelectionDialogView>([k](SelectionDialogView& d) { d.brickimClick(k); });
+            w.senimgClick(cellNumber(1, 3));
+        };
+        choose(3);
+        w.comboClick(1, 1);  // Brown Tom
+        choose(3);
+        w.comboClick(1, 0);  // back to Adams Amy
+        QCOMPARE(h.state->session.currentPupil, 1);
+
+        h.then<ClassOverviewDialog>([](ClassOverviewDialog& d) {
+            QTableWidget* table = d.table();
+            QCOMPARE(table->rowCount(), 2);
+            QCOMPARE(table->item(0, 1)->text(), QStringLiteral("Amy Adams"));
+            QCOMPARE(table->item(0, 3)->text(), QStringLiteral("1"));  // Reading
+            QCOMPARE(table->item(0, 18)->text(), QStringLiteral("2 3 4 5 6 7 8 9 10 11 12 13 14 15"));
+            table->sortByColumn(1, Qt::DescendingOrder);
+            QCOMPARE(table->item(0, 1)->text(), QStringLiteral("Tom Brown"));
+            d.rowDoubleClicked(0);
+        });
+        w.action(QStringLiteral("overview"))->trigger();
+        QCOMPARE(h.state->session.currentPupil, 0);
+        QCOMPARE(w.chooser(1)->currentText(), QStringLiteral("Brown Tom"));
+
+        h.then<SimilarReportsDialog>([](SimilarReportsDialog& d) {
+            QCOMPARE(d.thresholdBox()->value(), 80);
+            QCOMPARE(d.pairTable()->rowCount(), 1);
+            QCOMPARE(d.pairTable()->item(0, 0)->text(), QStringLiteral("Tom Brown (0)"));
+            QCOMPARE(d.pairTable()->item(0, 2)->text(), QStringLiteral("100"));
+            QCOMPARE(d.sharedText()->toPlainText(), QStringLiteral("X text s0 c1 i3 a2."));
+            d.thresholdBox()->setValue(100);
+            QCOMPARE(d.pairTable()->rowCount(), 1);
+        });
+        w.action(QStringLiteral("similar"))->trigger();
+        QVERIFY(h.actions.empty());
+        QVERIFY(h.fatalMessages.empty());
+    }
+};
+
+QTEST_MAIN(AidsTest)
+#include "aids_test.moc"
