@@ -31,9 +31,11 @@ constexpr std::size_t kMaxFieldLength = 64;
 struct HeldLock {
     std::string path, token;
 };
+// Never destroyed: the exit handler below reads it after every static object
+// made later than its registration has gone.
 std::vector<HeldLock>& heldLocks() {
-    static std::vector<HeldLock> held;
-    return held;
+    static auto* const held = new std::vector<HeldLock>;
+    return *held;
 }
 
 bool holdsHere(const std::string& token) {

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 
 #include "store/program_folder.h"
@@ -49,6 +50,22 @@ TEST_F(SetLockTest, OneHolderAtATimeAndReleasedWhenLetGo) {
     first.lock.reset();
     EXPECT_FALSE(readLock(folder.data()));
     EXPECT_TRUE(SetLock::take(folder.data(), other).lock);
+}
+
+// A program that ends while it holds a lock (its window still open at exit)
+// leaves no lock behind and ends normally.
+TEST_F(SetLockTest, AProgramEndingWithTheLockHeldReleasesIt) {
+    const pid_t child = fork();
+    if (child == 0) {
+        const auto* kept = new SetLock::Attempt(SetLock::take(folder.data(), thisProcess(kNow)));
+        std::exit(kept->lock && readLock(folder.data()) ? 0 : 3);
+    }
+    ASSERT_GT(child, 0);
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status)) << "the child ended by signal " << WTERMSIG(status);
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_FALSE(readLock(folder.data()));
 }
 
 TEST_F(SetLockTest, LettingGoLeavesAnotherHoldersLockAlone) {
