@@ -10,6 +10,7 @@
 #include "exchange/exchange_columns.h"
 #include "exchange/import_values.h"
 #include "store/dates.h"
+#include "store/fixed_text.h"
 
 namespace tallowby {
 
@@ -22,12 +23,6 @@ RangeTexts rangeTexts(const HeadingsRecord& headings) {
     RangeTexts texts;
     for (int d = 0; d < 8; ++d) texts[d] = headings.testRanges[d].trimmed();
     return texts;
-}
-
-std::string_view trimmedView(std::string_view text) {
-    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
-    while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
-    return text;
 }
 
 // A range field holding the text of one of the eight ranges gives that range;

@@ -11,6 +11,7 @@
 #include <optional>
 
 #include "comments/comment_files.h"
+#include "store/fixed_text.h"
 
 namespace tallowby {
 
@@ -23,12 +24,6 @@ struct Label {
 
 std::string labelText(int alternative, int section) {
     return std::to_string(alternative + 1) + static_cast<char>('a' + section);
-}
-
-std::string_view trimmedView(std::string_view line) {
-    while (!line.empty() && line.front() == ' ') line.remove_prefix(1);
-    while (!line.empty() && line.back() == ' ') line.remove_suffix(1);
-    return line;
 }
 
 std::optional<Label> parseLabel(std::string_view line) {

@@ -14,6 +14,10 @@ ReportComposer::ReportComposer(const HeadingsRecord& headings, const std::array<
                                const PronounTable& pronouns)
     : headings_(headings), testNames_(testNames), bank_(bank), classTable_(classTable), pronouns_(pronouns) {
     pupilWords_.pronouns = &pronouns_;
+    for (std::size_t k = 0; k < testHeadings_.size(); ++k) testHeadings_[k] = headings_.testHeadings[k].trimmed();
+    for (std::size_t k = 0; k < ranges_.size(); ++k) ranges_[k] = headings_.testRanges[k].trimmed();
+    for (int b = 0; b < kSubjects; ++b)
+        for (int X = 0; X < kTests; ++X) testNameTexts_[b][X] = testNames_[b].testName[X].trimmed();
 }
 
 int ReportComposer::chosenAlternative(const SelectionGrid& grid, int subject, int section, int item) {
@@ -38,7 +42,11 @@ void ReportComposer::storeLine(std::string text) {
     if (csv_) csv_->appendLine(lines_.back());
 }
 
-void ReportComposer::line(const std::string& a) { storeLine(trimSpaces(a)); }
+void ReportComposer::line(std::string a) {
+    const std::string_view kept = trimmedView(a);
+    if (kept.size() != a.size()) a = std::string(kept);
+    storeLine(std::move(a));
+}
 
 void ReportComposer::paragraphBreak() {
     if (csv_) return;
@@ -47,7 +55,7 @@ void ReportComposer::paragraphBreak() {
 
 void ReportComposer::heading(const std::string& a) {
     openField();
-    line(upperCase(a));
+    line(upperCase(trimmedView(a)));
     closeField();
 }
 
@@ -63,7 +71,7 @@ void ReportComposer::headerItem(const std::string& label, const std::string& val
 }
 
 void ReportComposer::comment(int alternative, int item, int section, int subject) {
-    const std::string text = trimSpaces(bank_.text(subject, section, item, alternative));
+    const std::string_view text = trimmedView(bank_.text(subject, section, item, alternative));
     const std::string& word =
         commentsSinceName_ == 0 ? pupilWords_.name : pronouns_[kSubject][pupilWords_.genderIndex];
     std::string t = putPupilInComment(pupilWords_, text, word);

@@ -6,6 +6,7 @@
 // values: the lines, the name counter, the pupil's name and gender and the
 // test place. Every composed line is kept; nothing is dropped after any count.
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "comments/comment_bank.h"
@@ -29,6 +30,8 @@ struct ReportScope {
     static constexpr ReportScope oneSubject(int subject) { return {0, kSections - 1, subject, subject}; }  // "View Part"
 };
 
+// Made for one run (or one view): the headings, test names and ranges are read
+// as they stand when it is made.
 class ReportComposer {
 public:
     ReportComposer(const HeadingsRecord& headings, const std::array<TestNames, kSubjects>& testNames,
@@ -71,7 +74,7 @@ private:
     bool sectionHasContent(int section, int firstSubject, int lastSubject) const;  // anysec
     void heading(const std::string& a);                                  // hprint
     void comment(int alternative, int item, int section, int subject);   // printcom
-    void line(const std::string& a);                                     // senpstr
+    void line(std::string a);                                            // senpstr
     void paragraphBreak();                                               // newpara
     void storeLine(std::string line);
     void openField();
@@ -86,8 +89,8 @@ private:
     void testLines(int test, int subject, int place);
     std::string valuePhrase(TestDisplay& d, int kind, const std::string& extra) const;  // testd
     void separateTestSection(int firstSubject, int lastSubject);         // specialtest
-    std::string testHeading(int k) const;
-    std::string rangeText(int byte) const;
+    const std::string& testHeading(int k) const { return testHeadings_[k]; }
+    const std::string& rangeText(int byte) const;
     std::string ageText(int years, int months) const;
 
     const HeadingsRecord& headings_;
@@ -95,6 +98,11 @@ private:
     const CommentBank& bank_;
     const std::array<ClassEntry, kClassSlots>& classTable_;
     const PronounTable& pronouns_;
+    // Trimmed once when the composer is made: a run narrates tens of
+    // thousands of tests from these few fields.
+    std::array<std::string, 8> testHeadings_;
+    std::array<std::string, std::tuple_size_v<decltype(HeadingsRecord::testRanges)>> ranges_;
+    std::array<std::array<std::string, kTests>, kSubjects> testNameTexts_;
 
     Current current_;
     CsvRowWriter* csv_ = nullptr;

@@ -8,47 +8,60 @@ namespace {
 
 char asciiLower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c; }
 
-// Copies t with each " <word> " replaced (word compared without regard to
-// case, spaces around it required unless trailingSpace is false); the matched
-// first letter's case picks between the lower and the capital replacement.
-// One pass over t: a replacement never forms a new match with the text before
-// it, and the trailing space of one match may start the next.
-std::string replaceWord(const std::string& t, std::string_view word, bool ignoreCase, bool trailingSpace,
-                        const std::string& lowerForm, const std::string& capitalForm) {
+// Whether t holds word right after the space at i: compared without regard
+// to case when asked, and followed by a space when asked.
+bool wordAfter(const std::string& t, std::size_t i, std::string_view word, bool ignoreCase, bool trailingSpace) {
     const std::size_t matchLength = 1 + word.size() + (trailingSpace ? 1 : 0);
-    std::string out;
-    out.reserve(t.size() + t.size() / 8);
-    std::size_t from = 0;
-    for (std::size_t i = t.find(' '); i != std::string::npos && i + matchLength <= t.size(); i = t.find(' ', i + 1)) {
-        bool match = !trailingSpace || t[i + matchLength - 1] == ' ';
-        for (std::size_t k = 0; match && k < word.size(); ++k) {
-            const char c = t[i + 1 + k];
-            match = ignoreCase ? asciiLower(c) == word[k] : c == word[k];
-        }
-        if (!match) continue;
-        out.append(t, from, i + 1 - from);
-        out += t[i + 1] == 'H' ? capitalForm : lowerForm;
-        from = i + 1 + word.size();
-        i = from - 1;  // the space after the word may begin the next match
+    if (i + matchLength > t.size()) return false;
+    if (trailingSpace && t[i + matchLength - 1] != ' ') return false;
+    for (std::size_t k = 0; k < word.size(); ++k) {
+        const char c = t[i + 1 + k];
+        if ((ignoreCase ? asciiLower(c) : c) != word[k]) return false;
     }
-    out.append(t, from, std::string::npos);
-    return out;
+    return true;
 }
 
 }  // namespace
 
-std::string feminisePronouns(const CommentPupil& pupil, const std::string& b) {
+// Each " he ", " his " (any case) and " him" becomes the feminine form,
+// capital when the matched word starts with "H". One walk over the spaces
+// does what a pass for each word in turn would: no two of the words match at
+// the same space, and a feminine form (she, her) holds no space and is none of
+// the words, so a replacement makes or breaks no other match. The trailing
+// space of one match may start the next.
+std::string feminisePronouns(const CommentPupil& pupil, std::string b) {
     if (pupil.genderIndex != 1 || !pupil.pronouns) return b;
     const PronounTable& p = *pupil.pronouns;
-    std::string t = replaceWord(b, "he", true, true, p[kSubject][1], p[kSubjectCapital][1]);
-    t = replaceWord(t, "his", true, true, p[kPossessive][1], p[kPossessiveCapital][1]);
-    return replaceWord(t, "him", false, false, p[kObject][1], p[kObject][1]);
+    struct Rule {
+        std::string_view word;
+        bool ignoreCase, trailingSpace;
+        PronounForm lower, capital;
+    };
+    static constexpr Rule kRules[] = {{"he", true, true, kSubject, kSubjectCapital},
+                                      {"his", true, true, kPossessive, kPossessiveCapital},
+                                      {"him", false, false, kObject, kObject}};
+    std::string out;
+    std::size_t from = 0;
+    for (std::size_t i = b.find(' '); i != std::string::npos && i + 1 < b.size(); i = b.find(' ', i + 1)) {
+        if (asciiLower(b[i + 1]) != 'h') continue;  // every word starts with h: most spaces pass at once
+        for (const Rule& rule : kRules) {
+            if (!wordAfter(b, i, rule.word, rule.ignoreCase, rule.trailingSpace)) continue;
+            if (from == 0) out.reserve(b.size() + b.size() / 8);
+            out.append(b, from, i + 1 - from);
+            out += p[b[i + 1] == 'H' ? rule.capital : rule.lower][1];
+            from = i + 1 + rule.word.size();
+            break;
+        }
+    }
+    if (from == 0) return b;  // nothing to turn: the text as it came
+    out.append(b, from, std::string::npos);
+    return out;
 }
 
 // The text is copied once: each placeholder's rule looks back at what has
 // been written so far (as if replaced in place) and ahead at the text still
 // to come, so long texts cost time in proportion to their length.
-std::string putPupilInComment(const CommentPupil& pupil, const std::string& b, const std::string& inserts) {
+std::string putPupilInComment(const CommentPupil& pupil, std::string_view b, const std::string& inserts) {
     std::string t;
     t.reserve(b.size() + b.size() / 4);
     std::size_t from = 0;
@@ -75,7 +88,7 @@ std::string putPupilInComment(const CommentPupil& pupil, const std::string& b, c
         from = at + length;
     }
     t.append(b, from, std::string::npos);
-    return feminisePronouns(pupil, t);
+    return feminisePronouns(pupil, std::move(t));
 }
 
 }  // namespace tallowby

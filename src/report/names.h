@@ -3,6 +3,7 @@
 // pronoun, and for a girl the masculine pronouns become feminine.
 #include <array>
 #include <string>
+#include <string_view>
 
 namespace tallowby {
 
@@ -18,7 +19,7 @@ struct CommentPupil {
 };
 
 // inserts: the word due for the placeholder (the name, or "he"/"she").
-std::string putPupilInComment(const CommentPupil& pupil, const std::string& b, const std::string& inserts);  // doname
-std::string feminisePronouns(const CommentPupil& pupil, const std::string& b);                              // heshe
+std::string putPupilInComment(const CommentPupil& pupil, std::string_view b, const std::string& inserts);  // doname
+std::string feminisePronouns(const CommentPupil& pupil, std::string b);                                   // heshe
 
 }  // namespace tallowby

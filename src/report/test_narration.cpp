@@ -21,12 +21,11 @@ int ReportComposer::scoreByte(int test, int subject, int kind) const {
     return current_.record->testScore(current_.report, subject, test, kind);
 }
 
-std::string ReportComposer::testHeading(int k) const { return headings_.testHeadings[k].trimmed(); }
-
 // A range byte above 10 can only come from a damaged record: it names no text.
-std::string ReportComposer::rangeText(int byte) const {
-    if (byte < 1 || byte > static_cast<int>(headings_.testRanges.size())) return {};
-    return headings_.testRanges[byte - 1].trimmed();
+const std::string& ReportComposer::rangeText(int byte) const {
+    static const std::string none;
+    if (byte < 1 || byte > static_cast<int>(ranges_.size())) return none;
+    return ranges_[byte - 1];
 }
 
 // "7y 3m ": each part present when its byte is set; always ends with a space.
@@ -58,7 +57,7 @@ std::string ReportComposer::valuePhrase(TestDisplay& d, int kind, const std::str
 void ReportComposer::testLines(int test, int subject, int place) {
     const auto flagOn = [&](int kind) { return headings_.testScoreFlags[place][kind] != 0; };
     TestDisplay d;
-    d.add(trimSpaces("Test Name: " + testNames_[subject].testName[test].trimmed()));
+    d.add(trimSpaces("Test Name: " + testNameTexts_[subject][test]));
     for (int k = 0; k <= 3; ++k) {
         const int v = scoreByte(test, subject, k);
         if (v != 0 && flagOn(k)) d.add(testHeading(k) + ": " + number(v));
@@ -83,7 +82,7 @@ void ReportComposer::testSentence(int test, int subject) {
     if (d.lastKind == kAgeMonths) d.lastKind = kAgeYears;  // months belong to the age
 
     std::string sentence =
-        trimSpaces("On the " + testNames_[subject].testName[test].trimmed() + " " + pupilWords_.name + " achieved");
+        trimSpaces("On the " + testNameTexts_[subject][test] + " " + pupilWords_.name + " achieved");
     for (int k = 0; k <= 3; ++k) {
         const int v = scoreByte(test, subject, k);
         if (v != 0 && flagOn(k)) sentence += valuePhrase(d, k, "") + number(v);

@@ -3,12 +3,12 @@
 namespace tallowby {
 
 // On the composer's path for every line and heading, so kept to two plain scans.
-std::string trimSpaces(std::string_view text) {
-    const char* first = text.data();
-    const char* last = first + text.size();
-    while (first != last && *first == ' ') ++first;
-    while (last != first && last[-1] == ' ') --last;
-    return std::string(first, last);
+std::string_view trimmedView(std::string_view text) {
+    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+    while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+    return text;
 }
+
+std::string trimSpaces(std::string_view text) { return std::string(trimmedView(text)); }
 
 }  // namespace tallowby

@@ -9,6 +9,7 @@
 namespace tallowby {
 
 std::string trimSpaces(std::string_view text);  // leading and trailing spaces removed
+std::string_view trimmedView(std::string_view text);  // the same, without a copy
 
 template <std::size_t N>
 struct FixedText {
