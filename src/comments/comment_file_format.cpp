@@ -8,6 +8,7 @@
 // nor the text right after one (a text written with a line break of its own,
 // or lines after the last pair) are joined to the text before them with one
 // space; empty ones are dropped. Lines before the first label are ignored.
+#include <cstring>
 #include <optional>
 
 #include "comments/comment_files.h"
@@ -41,18 +42,22 @@ std::optional<Label> parseLabel(std::string_view line) {
 }
 
 // Splits at CR LF, CR or LF without copying; calls take(line) for each line.
+// Line ends are looked for with memchr, which reads many bytes at a step: the
+// whole bank is two megabytes to split at every start.
 template <typename Take>
 void forEachLine(std::string_view bytes, Take take) {
-    std::size_t start = 0;
-    const std::size_t n = bytes.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        const char c = bytes[i];
-        if (c != '\r' && c != '\n') continue;
-        take(bytes.substr(start, i - start));
-        if (c == '\r' && i + 1 < n && bytes[i + 1] == '\n') ++i;
-        start = i + 1;
+    const char* const end = bytes.data() + bytes.size();
+    const char* start = bytes.data();
+    while (start < end) {
+        const auto* lf = static_cast<const char*>(std::memchr(start, '\n', static_cast<std::size_t>(end - start)));
+        const char* limit = lf ? lf : end;
+        const auto* cr = static_cast<const char*>(std::memchr(start, '\r', static_cast<std::size_t>(limit - start)));
+        const char* lineEnd = cr ? cr : limit;
+        take(std::string_view(start, static_cast<std::size_t>(lineEnd - start)));
+        if (lineEnd == end) return;  // a last line without an end
+        start = lineEnd + 1;
+        if (*lineEnd == '\r' && start < end && *start == '\n') ++start;
     }
-    if (start < n) take(bytes.substr(start));
 }
 
 void appendWithoutBreaks(std::string& out, std::string_view text) {

@@ -30,9 +30,9 @@ void saveCommentFile(const ProgramFiles& files, CommentBank& bank, int item, int
 
 void loadCommentFile(const ProgramFiles& files, CommentBank& bank, int item, int subject) {
     const std::string path = commentFilePath(files, item, subject);
-    if (!fileio::exists(path) || fileio::isDirectory(path)) return;
-    const std::vector<uint8_t> bytes = fileio::readAll(path);
-    parseCommentFile(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), bank, item, subject);
+    const auto bytes = fileio::readIfFile(path);
+    if (!bytes) return;
+    parseCommentFile(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()), bank, item, subject);
     bank.setItemPresent(subject, item, 1);
 }
 

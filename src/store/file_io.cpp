@@ -58,12 +58,35 @@ Fd openOrThrow(const std::string& path, int flags, mode_t mode = 0644) {
 
 // Opening a pipe for reading would wait for a writer: open without waiting,
 // then accept plain files only.
-Fd openPlainFileForReading(const std::string& path) {
+Fd openPlainFileForReading(const std::string& path, struct stat& st) {
     Fd f = openOrThrow(path, O_RDONLY | O_NONBLOCK);
-    struct stat st;
     if (::fstat(f.fd, &st) != 0) throwErrno(errno, path);
     if (!S_ISREG(st.st_mode)) throw IoError(kNotAPlainFile, "Not a plain file", path);
     return f;
+}
+
+// The rest of an open plain file, read straight into the result, sized once
+// from st (one byte over, so that its end shows without growing it).
+std::vector<uint8_t> readToEnd(const Fd& f, const struct stat& st) {
+    const std::size_t expected = st.st_size > 0 ? static_cast<std::size_t>(st.st_size) : 0;
+    std::vector<uint8_t> data(expected + 1);
+    std::size_t used = 0;
+    for (;;) {
+        if (used == data.size()) data.resize(used + 65536);
+        const std::size_t asked = data.size() - used;
+        const ssize_t n = ::read(f.fd, data.data() + used, asked);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            throwErrno(errno, f.path);
+        }
+        if (n == 0) break;
+        used += static_cast<std::size_t>(n);
+        // A file that has given all it held and come back short is at its
+        // end: no further read needed to hear so (450 fewer at start-up).
+        if (used == expected && static_cast<std::size_t>(n) < asked) break;
+    }
+    data.resize(used);
+    return data;
 }
 
 std::string folderOf(const std::string& path) {
@@ -119,26 +142,34 @@ std::optional<uint64_t> fileSize(const std::string& path) {
 
 std::vector<uint8_t> readAll(const std::string& path) {
     checkReadFault(path);
-    Fd f = openPlainFileForReading(path);
-    std::vector<uint8_t> data;
     struct stat st;
-    if (::fstat(f.fd, &st) == 0 && st.st_size > 0) data.reserve(static_cast<std::size_t>(st.st_size));
-    uint8_t chunk[65536];
-    for (;;) {
-        const ssize_t n = ::read(f.fd, chunk, sizeof chunk);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            throwErrno(errno, path);
-        }
-        if (n == 0) break;
-        data.insert(data.end(), chunk, chunk + n);
+    const Fd f = openPlainFileForReading(path, st);
+    return readToEnd(f, st);
+}
+
+std::optional<std::vector<uint8_t>> readIfFile(const std::string& path) {
+    int fd;
+    do {
+        fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    } while (fd < 0 && errno == EINTR);
+    if (fd < 0) {
+        const int code = errno;
+        if (code == ENOENT) return std::nullopt;
+        throwErrno(code, path);
     }
-    return data;
+    const Fd f(fd, path);
+    struct stat st;
+    if (::fstat(f.fd, &st) != 0) throwErrno(errno, path);
+    if (S_ISDIR(st.st_mode)) return std::nullopt;
+    if (!S_ISREG(st.st_mode)) throw IoError(kNotAPlainFile, "Not a plain file", path);
+    checkReadFault(path);  // a missing file or a folder is no read, as before
+    return readToEnd(f, st);
 }
 
 void readAt(const std::string& path, uint64_t offset, std::span<uint8_t> out) {
     checkReadFault(path);
-    Fd f = openPlainFileForReading(path);
+    struct stat st;
+    const Fd f = openPlainFileForReading(path, st);
     std::size_t done = 0;
     while (done < out.size()) {
         const ssize_t n = ::pread(f.fd, out.data() + done, out.size() - done, static_cast<off_t>(offset + done));
@@ -184,6 +215,12 @@ ReplacingWriter::~ReplacingWriter() {
 void ReplacingWriter::append(std::span<const uint8_t> data) {
     checkWriteFault(path_);
     writeFully(fd_, path_, data.data(), data.size(), 0, false);
+#ifdef __linux__
+    // Start putting what has been written on disc now, while the caller makes
+    // the next piece: commit's flush then waits only for the last of it. A
+    // hint to the kernel; whether it takes it changes nothing else.
+    ::sync_file_range(fd_, 0, 0, SYNC_FILE_RANGE_WRITE);
+#endif
 }
 
 void ReplacingWriter::flush() {

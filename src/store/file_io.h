@@ -37,6 +37,9 @@ std::optional<uint64_t> fileSize(const std::string& path);  // nullopt when miss
 // Reads open plain files only: a pipe or device where a data file should be
 // is an error (kNotAPlainFile), never a read that waits for ever.
 std::vector<uint8_t> readAll(const std::string& path);
+// The same, or nullopt when no file (or a folder) has that name: one open
+// where a look and then a read would make three calls.
+std::optional<std::vector<uint8_t>> readIfFile(const std::string& path);
 // Reads out.size() bytes at offset; a file too short throws IoError(kPastEndOfFile).
 void readAt(const std::string& path, uint64_t offset, std::span<uint8_t> out);
 // Writes in place, creating the file when missing; the file grows as needed.

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 
 #include "store/file_io.h"
@@ -50,4 +52,33 @@ TEST_F(FileIoTest, MatchCaseFindsAnyCase) {
     fs::create_directories(dir / "SENData");
     EXPECT_EQ(fileio::matchCase(dir.string(), "SENDATA"), (dir / "SENData").string());
     EXPECT_EQ(fileio::matchCase(dir.string(), "missing"), (dir / "missing").string());
+}
+
+// The comment bank reads its files this way: a missing file or a folder of
+// that name is no file (and counts as no read), a pipe is an error at once,
+// a file comes back byte for byte however large.
+TEST_F(FileIoTest, ReadIfFileTellsMissingFromPresent) {
+    const std::string path = (dir / "f").string();
+    std::vector<uint8_t> bytes(200000);
+    for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<uint8_t>(i * 7);
+    fileio::replaceFile(path, bytes);
+    fs::create_directories(dir / "folder");
+    const std::string pipe = (dir / "pipe").string();
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0644), 0);
+
+    FaultInjection::failNthRead(1);
+    EXPECT_FALSE(fileio::readIfFile((dir / "missing").string()));
+    EXPECT_FALSE(fileio::readIfFile((dir / "folder").string()));
+    EXPECT_THROW(fileio::readIfFile(path), IoError);  // the first real read is the one that fails
+    EXPECT_EQ(fileio::readIfFile(path), bytes);
+    EXPECT_EQ(fileio::readAll(path), bytes);
+    try {
+        fileio::readIfFile(pipe);
+        ADD_FAILURE() << "a pipe was read as a file";
+    } catch (const IoError& error) {
+        EXPECT_EQ(error.code, kNotAPlainFile);
+        EXPECT_EQ(error.path, pipe);
+    }
+    fileio::replaceFile(path, std::vector<uint8_t>{});
+    EXPECT_EQ(fileio::readIfFile(path), std::vector<uint8_t>{});
 }
