@@ -10,30 +10,53 @@ int effectiveLinesPerPage(const HeadingsRecord& h) {
     return (h.linesPerPage >= 20 && h.linesPerPage <= 120) ? h.linesPerPage : kDefaultLinesPerPage;
 }
 
-std::vector<std::string> wrapLine(std::string_view a, int width) {
+namespace {
+
+// The pieces a line is cut into at width, handed to take one by one without
+// being made: a text run cuts hundreds of thousands of lines.
+template <typename Take>
+void forEachPiece(std::string_view a, int width, Take take) {
     const std::size_t w = static_cast<std::size_t>(width < 3 ? 3 : width);
-    std::vector<std::string> pieces;
     while (a.size() > w) {
         // Positions counted from 1: a break at k keeps characters 1..k.
         std::size_t k = w - 1;
         while (k >= 2 && a[k - 1] != ' ') --k;
         if (k < 2) k = w - 1;
-        pieces.emplace_back(a.substr(0, k));
+        take(a.substr(0, k));
         a.remove_prefix(k);
     }
-    pieces.emplace_back(a);
+    take(a);
+}
+
+// Each piece of the report's lines with whether it starts a page.
+template <typename Take>
+void forEachPagedPiece(const std::vector<std::string>& lines, int width, int pageLength, Take take) {
+    const std::size_t length = static_cast<std::size_t>(pageLength < 1 ? 1 : pageLength);
+    std::size_t onPage = length;  // as if a page were full: the first piece starts one
+    for (const std::string& line : lines) {
+        forEachPiece(line, width, [&](std::string_view piece) {
+            const bool newPage = onPage >= length;
+            if (newPage) onPage = 0;
+            ++onPage;
+            take(piece, newPage);
+        });
+    }
+}
+
+}  // namespace
+
+std::vector<std::string> wrapLine(std::string_view a, int width) {
+    std::vector<std::string> pieces;
+    forEachPiece(a, width, [&](std::string_view piece) { pieces.emplace_back(piece); });
     return pieces;
 }
 
 std::vector<Page> layoutReport(const std::vector<std::string>& lines, int width, int pageLength) {
     std::vector<Page> pages;
-    const std::size_t length = static_cast<std::size_t>(pageLength < 1 ? 1 : pageLength);
-    for (const std::string& line : lines) {
-        for (std::string& piece : wrapLine(line, width)) {
-            if (pages.empty() || pages.back().size() >= length) pages.emplace_back();
-            pages.back().push_back(std::move(piece));
-        }
-    }
+    forEachPagedPiece(lines, width, pageLength, [&](std::string_view piece, bool newPage) {
+        if (newPage) pages.emplace_back();
+        pages.back().emplace_back(piece);
+    });
     return pages;
 }
 
@@ -43,14 +66,13 @@ std::vector<Page> reportPages(const std::vector<std::string>& lines, const Headi
 
 void appendTextFilePages(const std::vector<std::string>& lines, const HeadingsRecord& h, std::string& out,
                          bool atFileStart) {
-    for (const Page& page : reportPages(lines, h)) {
-        if (!atFileStart) out += "\f\r\n";
+    // The pages of reportPages, written as they are cut rather than gathered first.
+    forEachPagedPiece(lines, effectiveCharsPerLine(h), effectiveLinesPerPage(h), [&](std::string_view piece, bool newPage) {
+        if (newPage && !atFileStart) out += "\f\r\n";
         atFileStart = false;
-        for (const std::string& line : page) {
-            out += line;
-            out += "\r\n";
-        }
-    }
+        out += piece;
+        out += "\r\n";
+    });
 }
 
 void appendScreenText(const std::vector<std::string>& lines, std::string& out) {
