@@ -162,9 +162,7 @@ class AccessTest : public QObject {
 private slots:
     void init() {
         folder = std::make_unique<ProgramFolder>();
-        folder->writeTestNames();
-        folder->writeHeadings();
-        folder->writePupilSet();
+        folder->writeSharedFilesAndSet();
         folder->writeCommentFile(0, 3);
         openWindow();
     }
@@ -393,9 +391,7 @@ private slots:
 
         // An additional set: its full path.
         ProgramFolder other;
-        other.writeTestNames();
-        other.writeHeadings();
-        other.writePupilSet();
+        other.writeSharedFilesAndSet();
         h->script.folders.push_back(other.file("SENDATA"));
         w().loadpfClick(1);
         QVERIFY(h->fatalMessages.empty());

@@ -76,9 +76,7 @@ class AidsTest : public QObject {
 private slots:
     void init() {
         folder = std::make_unique<ProgramFolder>();
-        folder->writeTestNames();
-        folder->writeHeadings();
-        folder->writePupilSet();
+        folder->writeSharedFilesAndSet();
         folder->writeCommentFile(0, 3);
     }
 

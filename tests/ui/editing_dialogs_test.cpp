@@ -119,9 +119,7 @@ private slots:
 
     void init() {
         folder = std::make_unique<ProgramFolder>();
-        folder->writeTestNames();
-        folder->writeHeadings();
-        folder->writePupilSet();
+        folder->writeSharedFilesAndSet();
         folder->writeCommentFile(0, 0);
     }
 

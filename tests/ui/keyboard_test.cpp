@@ -55,9 +55,7 @@ class KeyboardTest : public QObject {
 private slots:
     void init() {
         folder = std::make_unique<ProgramFolder>();
-        folder->writeTestNames();
-        folder->writeHeadings();
-        folder->writePupilSet();
+        folder->writeSharedFilesAndSet();
         for (int item : {2, 3}) folder->writeCommentFile(0, item);
         folder->writeCommentFile(1, 2);
         h = std::make_unique<WindowHarness>(folder->path());

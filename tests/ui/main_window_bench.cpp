@@ -16,9 +16,7 @@ namespace {
 WindowHarness& harness() {
     static ProgramFolder* folder = [] {
         auto* f = new ProgramFolder;  // kept for the whole run
-        f->writeTestNames();
-        f->writeHeadings();
-        f->writePupilSet();
+        f->writeSharedFilesAndSet();
         for (int subject = 0; subject < 2; ++subject)
             for (int item = 0; item < kItems; item += 2) f->writeCommentFile(subject, item);
         return f;

@@ -95,9 +95,7 @@ class MainWindowTest : public QObject {
 
     void makeFullFolder() {
         folder = std::make_unique<ProgramFolder>();
-        folder->writeTestNames();
-        folder->writeHeadings();
-        folder->writePupilSet();
+        folder->writeSharedFilesAndSet();
         folder->writeCommentFile(0, 3);
     }
 

@@ -18,6 +18,12 @@ public:
     void writeTestNames();
     void writeHeadings();
     void writePupilSet();
+    // The usual start of a window test: both shared files and the small set.
+    void writeSharedFilesAndSet() {
+        writeTestNames();
+        writeHeadings();
+        writePupilSet();
+    }
     // The texts "Subject s section c item i alternative a" of one item's file.
     void writeCommentFile(int subject, int item);
 
