@@ -5,7 +5,6 @@
 #include <QFile>
 #include <QMenu>
 #include <QPlainTextEdit>
-#include <QProcess>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QTest>
@@ -15,6 +14,7 @@
 #include "aids/word_list.h"
 #include "app/comment_bank_files.h"
 #include "comments/comment_files.h"
+#include "cli_check.h"
 #include "program_folder.h"
 #include "ui/aids/class_overview_dialog.h"
 #include "ui/aids/similar_reports_dialog.h"
@@ -58,13 +58,7 @@ QAction* menuEntry(QMenu* menu, const QString& text) {
     return nullptr;
 }
 
-int cliSpell(const std::string& programFolder) {
-    QProcess cli;
-    cli.start(QStringLiteral(TALLOWBY_APP_DIR "/tallowby-cli"),
-              {"--program-dir", QString::fromStdString(programFolder), "spell"});
-    cli.waitForFinished(60000);
-    return cli.exitCode();
-}
+int cliSpell(const std::string& programFolder) { return runCliOn(programFolder, {"spell"}).exitCode; }
 
 }  // namespace
 

@@ -1,19 +1,30 @@
 #pragma once
-// `tallowby-cli check` over a program folder a window test has written.
+// The batch tool run over a program folder a window test has written: what a
+// second program reads from the files the window stored.
 #include <QProcess>
 #include <QString>
+#include <QStringList>
 #include <string>
 
 namespace tallowby::test {
 
-// The batch tool's check of the main set; "" when it found no problem, else its output.
-inline QString cliCheckProblems(const std::string& programFolder) {
+struct CliOutcome {
+    int exitCode = -1;
+    QString said;  // standard output, then standard error
+};
+
+inline CliOutcome runCliOn(const std::string& programFolder, const QStringList& args) {
     QProcess cli;
     cli.start(QStringLiteral(TALLOWBY_APP_DIR "/tallowby-cli"),
-              {"--program-dir", QString::fromStdString(programFolder), "check"});
-    cli.waitForFinished(30000);
-    const QString said = QString::fromLatin1(cli.readAllStandardOutput() + cli.readAllStandardError());
-    return cli.exitCode() == 0 && said.contains(QStringLiteral("No problems found.")) ? QString() : said;
+              QStringList{"--program-dir", QString::fromStdString(programFolder)} + args);
+    cli.waitForFinished(60000);
+    return {cli.exitCode(), QString::fromLatin1(cli.readAllStandardOutput() + cli.readAllStandardError())};
+}
+
+// The batch tool's check of the main set; "" when it found no problem, else its output.
+inline QString cliCheckProblems(const std::string& programFolder) {
+    const CliOutcome check = runCliOn(programFolder, {"check"});
+    return check.exitCode == 0 && check.said.contains(QStringLiteral("No problems found.")) ? QString() : check.said;
 }
 
 }  // namespace tallowby::test

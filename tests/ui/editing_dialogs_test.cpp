@@ -7,7 +7,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -60,13 +59,7 @@ QStringList entries(const QComboBox* combo) {
 }
 
 // What `tallowby-cli pupils` reads from the files while the window is open.
-QString cliPupils(const std::string& programFolder) {
-    QProcess cli;
-    cli.start(QStringLiteral(TALLOWBY_APP_DIR "/tallowby-cli"),
-              {"--program-dir", QString::fromStdString(programFolder), "pupils"});
-    cli.waitForFinished(30000);
-    return QString::fromLatin1(cli.readAllStandardOutput() + cli.readAllStandardError());
-}
+QString cliPupils(const std::string& programFolder) { return runCliOn(programFolder, {"pupils"}).said; }
 
 HeadingsRecord headingsOnDisk(const ProgramFolder& folder) {
     std::array<uint8_t, kHeadingsRecordLength> bytes{};
@@ -92,12 +85,6 @@ void typeInto(QLineEdit* box, const QString& text) {
 }
 
 // Pupil slot's record as stored in the report store.
-PupilReports storedRecord(const ProgramFolder& folder, int slot) {
-    PupilReports record;
-    fileio::readAt(folder.file("SENDATA/senchild"), static_cast<uint64_t>(slot) * kReportRecordLength, record.bytes);
-    return record;
-}
-
 // A click in the notes box below its text, where a teacher clicks to go on writing.
 void clickBelowTheNotes(QPlainTextEdit* notes) {
     QWidget* page = notes->viewport();
@@ -219,7 +206,7 @@ private slots:
         e.w().chcomClick(kReportDetailsButton);
         e.w().comboClick(1, 1);  // Tom: Amy's record goes to the report store
         const std::string typed = "Reads well and writes neatly.\r\nSpells 50 words.";
-        QCOMPARE(storedRecord(*folder, 1).notes(0), typed + std::string(298 - typed.size(), ' '));
+        QCOMPARE(folder->storedRecord(1).notes(0), typed + std::string(298 - typed.size(), ' '));
     }
 
     void notesBoxCountsWhatIsLeftAndRefusesMore() {

@@ -7,7 +7,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QProcess>
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
@@ -77,12 +76,7 @@ QLineEdit* nearestBox(const SelectionDialogView& d, const QLabel* label, bool ri
 }
 
 QString cliReport(const std::string& programFolder, int slot) {
-    QProcess cli;
-    cli.start(QStringLiteral(TALLOWBY_APP_DIR "/tallowby-cli"),
-              {"--program-dir", QString::fromStdString(programFolder), "report", "--pupil", QString::number(slot),
-               "--report", "1", "--to", "lines"});
-    cli.waitForFinished(30000);
-    return QString::fromLatin1(cli.readAllStandardOutput() + cli.readAllStandardError());
+    return runCliOn(programFolder, {"report", "--pupil", QString::number(slot), "--report", "1", "--to", "lines"}).said;
 }
 
 }  // namespace
@@ -323,6 +317,9 @@ private slots:
         h.window->senimgClick(cellNumber(0, 25));
         QCOMPARE(h.state->session.reportBuffer.testScore(0, 0, 0, 4), 8);  // score 4: 7 years
         QCOMPARE(h.state->session.reportBuffer.testScore(0, 0, 0, 5), 4);  // score 5: 3 months
+        h.window->comboClick(1, 1);  // Tom Brown: Amy's record goes to the report store
+        QCOMPARE(folder->storedRecord(1).testScore(0, 0, 0, 4), 8);
+        QCOMPARE(folder->storedRecord(1).testScore(0, 0, 0, 5), 4);
     }
 
     void columnsWithoutCommentsHaveNoBorder() {

@@ -7,6 +7,7 @@
 #include "app/startup.h"
 #include "app/ui_port.h"
 #include "comments/comment_files.h"
+#include "store/file_io.h"
 #include "app/data_files.h"
 #include "app/pupil_sets.h"
 #include "store/records_codec.h"
@@ -97,6 +98,12 @@ void ProgramFolder::writeCommentFile(int subject, int item) {
                                   "X text s" + std::to_string(subject) + " c" + std::to_string(sec) + " i" +
                                       std::to_string(item) + " a" + std::to_string(a));
     savecom(s, item, subject);
+}
+
+PupilReports ProgramFolder::storedRecord(int slot) const {
+    PupilReports record;
+    fileio::readAt(file("SENDATA/senchild"), static_cast<uint64_t>(slot) * kReportRecordLength, record.bytes);
+    return record;
 }
 
 }  // namespace tallowby::test

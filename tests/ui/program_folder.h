@@ -26,6 +26,8 @@ public:
     }
     // The texts "Subject s section c item i alternative a" of one item's file.
     void writeCommentFile(int subject, int item);
+    // Pupil slot's report record as the main set's report store holds it now.
+    PupilReports storedRecord(int slot) const;
 
     static HeadingsRecord headings();
 
