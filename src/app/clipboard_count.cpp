@@ -29,8 +29,10 @@ std::optional<ClipboardCount> readCount(const AppState& s) {
     if (s.files.clipboardPupilPath().empty()) return std::nullopt;  // before start-up
     const std::string path = clipboardCountPath(s);
     if (!fileio::exists(path)) return std::nullopt;
+    // Two short lines: anything longer is damaged, and is not read whole to say so.
+    const auto size = fileio::fileSize(path);
+    if (!size || *size > kLongestCountFile) return std::nullopt;
     const auto bytes = fileio::readAll(path);
-    if (bytes.size() > kLongestCountFile) return std::nullopt;
     auto count = parseClipboardCount(std::string(bytes.begin(), bytes.end()));
     if (count && (!holdsRecords(s.files.clipboardPupilPath(), count->pupils, kPupilRecordLength) ||
                   !holdsRecords(s.files.clipboardReportPath(), count->pupils, kReportRecordLength)))
