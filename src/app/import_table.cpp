@@ -16,6 +16,16 @@ namespace tallowby {
 
 namespace {
 
+// A test value as its summary shows it: the number, or the unreadable mark for -1.
+void appendNumber(std::string& summary, int number) {
+    if (number < 0) {
+        summary += kUnreadableMark;
+        return;
+    }
+    char digits[12];
+    summary.append(digits, std::to_chars(digits, digits + sizeof digits, number).ptr);
+}
+
 // The eight range texts, trimmed once for a whole file rather than per field.
 using RangeTexts = std::array<std::string, 8>;
 
@@ -27,18 +37,19 @@ RangeTexts rangeTexts(const HeadingsRecord& headings) {
 
 // A range field holding the text of one of the eight ranges gives that range;
 // anything else is read like a score, as files from elsewhere may number them.
-StoredTestValue readRangeValue(const RangeTexts& ranges, const std::string& field, std::string& shown) {
+// Its summary text goes to the end of summary.
+StoredTestValue readRangeValue(const RangeTexts& ranges, std::string_view field, std::string& summary) {
     const std::string_view text = trimmedView(field);
     if (!text.empty()) {
         for (int d = 0; d < 8; ++d) {
             if (ranges[d] == text) {
-                shown = text;
+                summary += text;
                 return {static_cast<uint8_t>(d + 1), true, d};
             }
         }
     }
     StoredTestValue value = readTestValue(field);
-    shown = std::to_string(value.number);
+    appendNumber(summary, value.readable ? value.number : -1);
     return value;
 }
 
@@ -48,24 +59,12 @@ void readTestValues(const RangeTexts& ranges, const std::vector<TestColumn>& col
     summary.reserve(summary.size() + 8 + 4 * columns.size());  // " Scores:" and " 123" a column
     summary += " Scores:";
     record.testValues.fill(0);
-    std::string shown;
     for (const TestColumn& column : columns) {
-        const std::string field = fields.next();
+        const std::string_view field = fields.next();
         summary += ' ';
-        if (column.isRange()) {
-            const StoredTestValue value = readRangeValue(ranges, field, shown);
-            record.testValues[ImportRecord::testIndex(column.subject, column.test, column.value)] = value.stored;
-            summary += value.readable ? std::string_view(shown) : std::string_view(kUnreadableMark);
-            continue;
-        }
-        const StoredTestValue value = readTestValue(field);
+        const StoredTestValue value = column.isRange() ? readRangeValue(ranges, field, summary) : readTestValue(field);
         record.testValues[ImportRecord::testIndex(column.subject, column.test, column.value)] = value.stored;
-        if (!value.readable) {
-            summary += kUnreadableMark;
-            continue;
-        }
-        char digits[4];  // 0..254
-        summary.append(digits, std::to_chars(digits, digits + sizeof digits, value.number).ptr);
+        if (!column.isRange()) appendNumber(summary, value.readable ? value.number : -1);
     }
 }
 
@@ -82,7 +81,7 @@ ImportRecord readPupilLine(const HeadingsRecord& headings, const RangeTexts& ran
         summary += " " + record.gender.trimmed();
     }
     if (optionOn(headings.exportFields[1])) {
-        const std::string field = fields.next();
+        const std::string_view field = fields.next();
         summary += " dob:";
         if (const auto date = readDateOfBirth(field)) {
             record.dateOfBirth = *date;

@@ -1,6 +1,8 @@
 // Writing and reading the quoted fields of exchange-file lines.
 #include "exchange/csv_fields.h"
 
+#include <cstring>
+
 namespace tallowby {
 
 void CsvLineWriter::field(std::string_view text) {
@@ -19,36 +21,57 @@ void CsvLineWriter::endLine() {
     fieldsOnLine_ = 0;
 }
 
-std::string CsvLineReader::next() {
-    std::string field;
-    if (exhausted_) return field;
-    const std::size_t n = rest_.size();
-    std::size_t i = 0;
-    // Fields are short: plain loops find the characters that matter, and the
-    // text between them goes into the field in one piece.
-    if (n > 0 && rest_[0] == quote_) {
-        for (i = 1;;) {
-            std::size_t q = i;
-            while (q < n && rest_[q] != quote_) ++q;
-            field.append(rest_.substr(i, q - i));
-            if (q == n) {  // never closed: the rest of the line
-                i = n;
+std::string_view CsvLineReader::next() {
+    if (exhausted_) return {};
+    const char* const begin = rest_.data();
+    const char* const end = begin + rest_.size();
+    const char* at = begin;
+    std::string_view field;
+    if (at != end && *at == quote_) {
+        // Quoted: the text up to the closing quote, a view of the line unless
+        // a doubled quote inside makes the field differ from its bytes.
+        ++at;
+        const char* close = static_cast<const char*>(std::memchr(at, quote_, static_cast<std::size_t>(end - at)));
+        if (close && (close + 1 == end || close[1] != quote_)) {
+            field = std::string_view(at, static_cast<std::size_t>(close - at));
+            at = close + 1;
+        } else {
+            unquoted_.clear();
+            while (true) {
+                if (!close) {  // never closed: the rest of the line
+                    unquoted_.append(at, end);
+                    at = end;
+                    break;
+                }
+                unquoted_.append(at, close);
+                if (close + 1 != end && close[1] == quote_) {  // "" stands for one quote
+                    unquoted_ += quote_;
+                    at = close + 2;
+                    close = static_cast<const char*>(std::memchr(at, quote_, static_cast<std::size_t>(end - at)));
+                    continue;
+                }
+                at = close + 1;  // closed
                 break;
             }
-            if (q + 1 < n && rest_[q + 1] == quote_) {  // "" stands for one quote
-                field += quote_;
-                i = q + 2;
-                continue;
-            }
-            i = q + 1;  // closed
-            break;
+            field = unquoted_;
         }
     }
-    std::size_t end = i;
-    while (end < n && rest_[end] != separator_) ++end;
-    field.append(rest_.substr(i, end - i));
-    if (end < n) {
-        rest_ = rest_.substr(end + 1);  // past the separator
+    const char* separator =
+        static_cast<const char*>(std::memchr(at, separator_, static_cast<std::size_t>(end - at)));
+    const char* fieldEnd = separator ? separator : end;
+    if (at != fieldEnd) {
+        // Anything between the closing quote (or the field's start) and the
+        // separator belongs to the field too.
+        if (field.empty()) {
+            field = std::string_view(at, static_cast<std::size_t>(fieldEnd - at));
+        } else {
+            if (field.data() != unquoted_.data()) unquoted_.assign(field);
+            unquoted_.append(at, fieldEnd);
+            field = unquoted_;
+        }
+    }
+    if (separator) {
+        rest_ = std::string_view(separator + 1, static_cast<std::size_t>(end - separator - 1));
     } else {
         rest_ = {};
         exhausted_ = true;

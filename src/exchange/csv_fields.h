@@ -24,13 +24,15 @@ private:
 // Reads the fields of one line (no line end in it) from left to right. A
 // quoted field runs to its closing quote, "" inside standing for one quote;
 // anything after the closing quote up to the separator is kept too. Past the
-// last field every further field reads as empty.
+// last field every further field reads as empty. A field is a view of the
+// line, or of the reader's own buffer when quotes had to be undoubled: valid
+// until the next call.
 class CsvLineReader {
 public:
     explicit CsvLineReader(std::string_view line, char quote = '"', char separator = ',')
         : rest_(line), quote_(quote), separator_(separator) {}
 
-    std::string next();  // impget with the option on
+    std::string_view next();  // impget with the option on
     bool atEnd() const { return exhausted_; }
 
 private:
@@ -38,6 +40,7 @@ private:
     char quote_;
     char separator_;
     bool exhausted_ = false;
+    std::string unquoted_;  // a field whose bytes differ from the line's
 };
 
 }  // namespace tallowby

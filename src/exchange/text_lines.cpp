@@ -92,8 +92,12 @@ bool looksLikeUtf8(std::span<const uint8_t> bytes) {
     bool multiByte = false;
     std::size_t i = 0;
     while (i < bytes.size()) {
-        if (bytes[i] < 0x80) {  // plain ASCII, most of any file: no sequence to decode
+        if (bytes[i] < 0x80) {  // plain ASCII, most of any file: passed over eight bytes at a step
             ++i;
+            for (uint64_t word; i + 8 <= bytes.size(); i += 8) {
+                std::memcpy(&word, bytes.data() + i, 8);
+                if (word & 0x8080808080808080ull) break;
+            }
             continue;
         }
         uint32_t codePoint = 0;

@@ -10,7 +10,7 @@ namespace {
 std::vector<std::string> fieldsOf(const std::string& line, int count) {
     CsvLineReader reader(line);
     std::vector<std::string> fields;
-    for (int i = 0; i < count; ++i) fields.push_back(reader.next());
+    for (int i = 0; i < count; ++i) fields.emplace_back(reader.next());
     return fields;
 }
 
@@ -40,6 +40,7 @@ TEST(CsvFields, ReaderTakesFieldsByPosition) {
         {R"("a""","",x)", {"a\"", "", "x"}},                                 // a doubled quote just before the close
         {R"("a"b"c",d)", {"ab\"c\"", "d"}},                                 // after the close a quote is plain text
         {R"("un""closed)", {"un\"closed", ""}},
+        {R"("a""b"x,""y,z)", {"a\"bx", "y", "z"}},                         // text after an undoubled field, or an empty one
     };
     for (const Case& c : cases) {
         EXPECT_EQ(fieldsOf(c.line, static_cast<int>(c.fields.size())), c.fields) << c.line;
