@@ -62,7 +62,14 @@ void clearReport(PupilReports& record, PupilEntry& pupil, int report) {
 }
 
 void clearAllReports(PupilReports& record, PupilEntry& pupil) {
-    for (int report = 0; report < kReports; ++report) clearReport(record, pupil, report);
+    // Every byte of a record belongs to one of its reports: all of them
+    // cleared is zeros with blank notes, written in two strokes.
+    // The notes follow the eight two-byte selection counts.
+    constexpr std::size_t kNotesStart = 2 * kReports;
+    record.bytes.fill(0);
+    std::fill_n(record.bytes.begin() + kNotesStart, kReports * PupilReports::kNotesWidth, uint8_t{' '});
+    pupil.reportDates.fill(0.0);
+    pupil.reportStages.fill(0);
 }
 
 void clearPupilEntry(PupilEntry& pupil) {

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "store/records_codec.h"
+#include "store/selection_grid.h"
 
 using namespace tallowby;
 
@@ -84,4 +85,19 @@ TEST(RecordsCodec, ReportRecordAccessors) {
     r.setNotes(1, "Good term");
     EXPECT_EQ(r.notes(1).size(), 298u);
     EXPECT_EQ(r.bytes[16 + 298], 'G');
+}
+
+TEST(RecordsCodec, ClearingAllReportsLeavesWhatClearingEachDoes) {
+    PupilReports everyOne, all;
+    for (std::size_t k = 0; k < everyOne.bytes.size(); ++k) everyOne.bytes[k] = static_cast<uint8_t>(k * 7 + 1);
+    all = everyOne;
+    PupilEntry pupil;
+    pupil.reportDates.fill(40000.0);
+    pupil.reportStages.fill(3);
+    PupilEntry pupilToo = pupil;
+    for (int report = 0; report < kReports; ++report) clearReport(everyOne, pupil, report);
+    clearAllReports(all, pupilToo);
+    EXPECT_EQ(all.bytes, everyOne.bytes);
+    EXPECT_EQ(pupilToo.reportDates, pupil.reportDates);
+    EXPECT_EQ(pupilToo.reportStages, pupil.reportStages);
 }
