@@ -113,25 +113,64 @@ std::string ArchiveHead::note(const std::string& key) const {
     return {};
 }
 
+namespace {
+
 // Eight bytes at a time, each word mixed in by a multiply and a shift: a few
-// milliseconds for a full set, and any changed byte changes the result.
-uint64_t checksum(std::span<const uint8_t> bytes) {
-    constexpr uint64_t kMix = 0x9e3779b97f4a7c15ull;
-    uint64_t hash = bytes.size() * kMix;
-    const auto mixIn = [&](uint64_t word) {
-        hash = (hash ^ word) * kMix;
-        hash ^= hash >> 29;
-    };
-    std::size_t at = 0;
-    for (; at + 8 <= bytes.size(); at += 8) {
-        uint64_t word;
-        std::memcpy(&word, bytes.data() + at, 8);
-        mixIn(word);
+// milliseconds for a full set, and any changed byte changes the result. Fed
+// in pieces whose sizes are multiples of eight, then the tail.
+class Checksum {
+public:
+    explicit Checksum(uint64_t size) : hash_(size * kMix) {}
+    // Mixes in every whole word; returns how many bytes of the end were left.
+    std::size_t addWords(std::span<const uint8_t> bytes) {
+        std::size_t at = 0;
+        for (; at + 8 <= bytes.size(); at += 8) {
+            uint64_t word;
+            std::memcpy(&word, bytes.data() + at, 8);
+            mixIn(word);
+        }
+        return bytes.size() - at;
     }
-    uint64_t tail = 0;
-    if (at < bytes.size()) std::memcpy(&tail, bytes.data() + at, bytes.size() - at);
-    mixIn(tail ^ 0xff);
-    return hash;
+    uint64_t finish(std::span<const uint8_t> tail) {
+        uint64_t word = 0;
+        if (!tail.empty()) std::memcpy(&word, tail.data(), tail.size());
+        mixIn(word ^ 0xff);
+        return hash_;
+    }
+
+private:
+    static constexpr uint64_t kMix = 0x9e3779b97f4a7c15ull;
+    void mixIn(uint64_t word) {
+        hash_ = (hash_ ^ word) * kMix;
+        hash_ ^= hash_ >> 29;
+    }
+    uint64_t hash_;
+};
+
+}  // namespace
+
+uint64_t checksum(std::span<const uint8_t> bytes) {
+    Checksum sum(bytes.size());
+    const std::size_t left = sum.addWords(bytes);
+    return sum.finish(bytes.last(left));
+}
+
+ArchiveEntry entryOfFile(const std::string& name, const std::string& path) {
+    const auto size = fileio::fileSize(path);
+    if (!size) throw IoError(ENOENT, "No such file or directory", path);
+    // A megabyte at a time, so the whole file is never held; pieces of whole
+    // words leave a tail only at the end.
+    constexpr std::size_t kPiece = 1 << 20;
+    Checksum sum(*size);
+    uint64_t seen = 0;
+    std::vector<uint8_t> tail;
+    fileio::readInPieces(path, kPiece, [&](std::span<const uint8_t> piece) {
+        seen += piece.size();
+        const std::size_t left = sum.addWords(piece);
+        tail.assign(piece.end() - static_cast<std::ptrdiff_t>(left), piece.end());
+    });
+    if (seen != *size) throw IoError(EAGAIN, "The file changed while it was read", path);
+    return {name, *size, sum.finish(tail)};
 }
 
 ArchiveEntry entryOf(const ArchiveFile& file) { return {file.name, file.bytes.size(), checksum(file.bytes)}; }

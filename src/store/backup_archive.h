@@ -39,6 +39,8 @@ struct ArchiveHead {
 // Tells a file's bytes from another's; not proof against someone forging them.
 uint64_t checksum(std::span<const uint8_t> bytes);
 ArchiveEntry entryOf(const ArchiveFile& file);
+// The same for a file on disc, read a piece at a time rather than held whole.
+ArchiveEntry entryOfFile(const std::string& name, const std::string& path);
 
 // Writes the archive safely (a temporary file renamed into place): a failure
 // leaves no archive and throws IoError. Note keys and values and file names

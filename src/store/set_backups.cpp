@@ -93,6 +93,23 @@ bool sameFiles(const std::vector<backup::ArchiveEntry>& a, const std::vector<bac
     return true;
 }
 
+// The newest backup holds the set's files as they are now: the checksums are
+// taken from the files on disc without holding them, so that an unchanged set
+// costs a read and no copy. Any doubt (a file changing, a damaged head) makes
+// a backup.
+bool newestHoldsTheSame(const SetFiles& set) {
+    const std::vector<BackupInfo> backups = listBackups(set.folder);
+    if (backups.empty()) return false;
+    try {
+        std::vector<backup::ArchiveEntry> present;
+        for (const NamedPath& file : namedFiles(set))
+            if (fileio::fileSize(*file.path)) present.push_back(backup::entryOfFile(file.name, *file.path));
+        return sameFiles(backup::readArchiveHead(backups.front().path).entries, present);
+    } catch (const IoError&) {
+        return false;
+    }
+}
+
 void letGo(const std::string& setFolder, std::time_t now) {
     const std::vector<BackupInfo> backups = listBackups(setFolder);
     std::vector<std::time_t> times;
@@ -204,21 +221,10 @@ std::vector<std::size_t> backupsToRemove(const std::vector<std::time_t>& times, 
 std::string makeBackup(const SetFiles& set, std::time_t now, bool skipWhenUnchanged) {
     if (!fileio::fileSize(set.reportStore) && !fileio::fileSize(set.pupilTable) && !fileio::fileSize(set.classTable))
         return {};
+    if (skipWhenUnchanged && newestHoldsTheSame(set)) return {};
     std::vector<backup::ArchiveFile> files;
     for (const NamedPath& file : namedFiles(set))
         if (fileio::fileSize(*file.path)) files.push_back({file.name, fileio::readAll(*file.path)});
-
-    if (skipWhenUnchanged) {
-        std::vector<backup::ArchiveEntry> present;
-        for (const auto& file : files) present.push_back(backup::entryOf(file));
-        for (const BackupInfo& newest : listBackups(set.folder)) {
-            try {
-                if (sameFiles(backup::readArchiveHead(newest.path).entries, present)) return {};
-            } catch (const IoError&) {
-            }
-            break;  // only the newest counts
-        }
-    }
 
     const std::vector<uint8_t> none;
     const auto* reports = fileNamed(files, "senchild");

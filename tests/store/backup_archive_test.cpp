@@ -47,6 +47,18 @@ TEST_F(ArchiveTest, GivesBackEveryFileAndItsNotes) {
     EXPECT_LT(fs::file_size(path), 3000u);  // records of spaces squeeze well
 }
 
+TEST_F(ArchiveTest, AFileOnDiscHasTheEntryOfItsBytes) {
+    // Read a megabyte at a time: sizes around the words and the pieces.
+    for (const std::size_t size : {0, 5, 8, 13, (1 << 20) - 3, 1 << 20, (1 << 20) + 13}) {
+        std::vector<uint8_t> bytes(size);
+        for (std::size_t k = 0; k < size; ++k) bytes[k] = static_cast<uint8_t>(k * 31 + k / 4096);
+        test::ProgramFolder::write(path, bytes);
+        const backup::ArchiveEntry entry = backup::entryOfFile("senchild", path);
+        EXPECT_EQ(entry.size, size);
+        EXPECT_EQ(entry.checksum, backup::checksum(bytes)) << size;
+    }
+}
+
 TEST_F(ArchiveTest, DamagedArchivesAreClearErrors) {
     backup::writeArchive(path, {{"pupils", "2"}}, sampleFiles());
     const auto whole = test::ProgramFolder::read(path);
