@@ -34,7 +34,7 @@ const std::vector<TestColumn>& columnsInForce(const HeadingsRecord& h) {
 
 }  // namespace
 
-void impchild(AppState& s, const ImportRecord& record, int p) {
+void impchild(AppState& s, const ImportRecord& record, int p, HeldSetFiles& files) {
     clallreports(s, p);
     clpupil(s, p);
     PupilEntry& pupil = s.set.pupilTable[p];
@@ -53,8 +53,9 @@ void impchild(AppState& s, const ImportRecord& record, int p) {
     // The slot's record first and its pupil entry last: until the entry is
     // written the slot stays free, so a failed or stopped import never leaves
     // a pupil beside another pupil's reports.
-    writeRecordAt(s, p);
-    writePupilEntry(s, p);
+    files.writeReportRecord(p, s.session.reportBuffer);
+    files.savePupil(p);
+    s.session.reportBufferSaved = true;
 }
 
 ImportStoreResult storeImportTable(AppState& s, const ImportTable& table) {
@@ -65,11 +66,17 @@ ImportStoreResult storeImportTable(AppState& s, const ImportTable& table) {
     beforeSetChange(s, SetChange::Import);
     {
         ReportBufferLoan loan(s);
-        const int lastSlot = std::min(s.set.maxPupilIndex, kPupilSlots - 1);
-        for (int p = 0; p <= lastSlot && result.stored < total; ++p) {
-            if (s.set.pupilTable[p].inUse != 0) continue;
-            impchild(s, table.records[result.stored], p);
-            ++result.stored;
+        try {
+            HeldSetFiles files(s.set);
+            const int lastSlot = std::min(s.set.maxPupilIndex, kPupilSlots - 1);
+            for (int p = 0; p <= lastSlot && result.stored < total; ++p) {
+                if (s.set.pupilTable[p].inUse != 0) continue;
+                impchild(s, table.records[result.stored], p, files);
+                ++result.stored;
+            }
+            files.close();
+        } catch (const IoError& error) {
+            reportSaveError(s, error);
         }
         loan.giveBackByForgetting();
     }

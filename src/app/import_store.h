@@ -12,8 +12,9 @@ struct ImportStoreResult {
 };
 
 // impchild: clears slot p and its reports, fills them from the record and
-// writes both (savepn, writeRecordAt).
-void impchild(AppState& s, const ImportRecord& record, int pupilSlot);
+// writes both through the set's files held open for the import; a failed
+// write throws IoError.
+void impchild(AppState& s, const ImportRecord& record, int pupilSlot, HeldSetFiles& files);
 
 // The stores without the message: saves the current pupil, walks the free
 // slots in order, then gives the buffer back and refreshes the pupil list.

@@ -1,5 +1,6 @@
 // POSIX file access for the data files. Each call opens, works and closes, so
-// no handle outlives an operation; errors carry errno and its text.
+// no handle outlives an operation (a HeldFile lives for one run of writes);
+// errors carry errno and its text.
 #include "store/file_io.h"
 
 #include <cerrno>
@@ -187,6 +188,53 @@ void writeAt(const std::string& path, uint64_t offset, std::span<const uint8_t> 
     Fd f = openOrThrow(path, O_WRONLY | O_CREAT);
     writeFully(f.fd, path, data.data(), data.size(), offset, true);
     f.closeChecked();
+}
+
+void readInPieces(const std::string& path, std::size_t pieceSize,
+                  const std::function<void(std::span<const uint8_t>)>& take) {
+    checkReadFault(path);
+    struct stat st;
+    const Fd f = openPlainFileForReading(path, st);
+    const std::unique_ptr<uint8_t[]> buffer(new uint8_t[pieceSize]);
+    for (bool atEnd = false; !atEnd;) {
+        // Each piece filled whole unless the file ends, whatever sizes the reads come back in.
+        std::size_t used = 0;
+        while (used < pieceSize) {
+            const ssize_t n = ::read(f.fd, buffer.get() + used, pieceSize - used);
+            if (n < 0) {
+                if (errno == EINTR) continue;
+                throwErrno(errno, path);
+            }
+            if (n == 0) {
+                atEnd = true;
+                break;
+            }
+            used += static_cast<std::size_t>(n);
+        }
+        if (used > 0) take(std::span<const uint8_t>(buffer.get(), used));
+    }
+}
+
+HeldFile::HeldFile(const std::string& path) : path_(path) {
+    Fd f = openOrThrow(path, O_WRONLY | O_CREAT);
+    fd_ = f.fd;
+    f.fd = -1;
+}
+
+HeldFile::~HeldFile() {
+    if (fd_ >= 0) ::close(fd_);
+}
+
+void HeldFile::writeAt(uint64_t offset, std::span<const uint8_t> data) {
+    checkWriteFault(path_);
+    if (fd_ < 0) throwErrno(EBADF, path_);
+    writeFully(fd_, path_, data.data(), data.size(), offset, true);
+}
+
+void HeldFile::close() {
+    Fd f(fd_, path_);
+    fd_ = -1;
+    if (f.fd >= 0) f.closeChecked();
 }
 
 ReplacingWriter::ReplacingWriter(const std::string& path) : path_(path) {

@@ -4,6 +4,7 @@
 // about, so the callers can word the program's read and save messages. Tests can make the n-th read or
 // write fail (see FaultInjection) to check that nothing is reported as saved.
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <stdexcept>
@@ -42,8 +43,28 @@ std::vector<uint8_t> readAll(const std::string& path);
 std::optional<std::vector<uint8_t>> readIfFile(const std::string& path);
 // Reads out.size() bytes at offset; a file too short throws IoError(kPastEndOfFile).
 void readAt(const std::string& path, uint64_t offset, std::span<uint8_t> out);
+// Hands a plain file's bytes to take in pieces of pieceSize (the last may be
+// shorter), through one buffer: for bytes looked at once and not kept.
+void readInPieces(const std::string& path, std::size_t pieceSize,
+                  const std::function<void(std::span<const uint8_t>)>& take);
 // Writes in place, creating the file when missing; the file grows as needed.
 void writeAt(const std::string& path, uint64_t offset, std::span<const uint8_t> data);
+// writeAt for a run of many writes to one file (an import's hundreds of
+// records): opened once, made when missing; close() reports a failed
+// write-back as writeAt does. Destroyed unclosed, it closes quietly.
+class HeldFile {
+public:
+    explicit HeldFile(const std::string& path);
+    ~HeldFile();
+    HeldFile(const HeldFile&) = delete;
+    HeldFile& operator=(const HeldFile&) = delete;
+    void writeAt(uint64_t offset, std::span<const uint8_t> data);
+    void close();
+
+private:
+    std::string path_;
+    int fd_ = -1;
+};
 // Replaces the whole file safely: a temporary file beside it, flushed, then renamed over it.
 void replaceFile(const std::string& path, std::span<const uint8_t> data);
 // Several files replaced as one: every new file is written and flushed beside

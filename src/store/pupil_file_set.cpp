@@ -79,6 +79,22 @@ void PupilFileSet::writeReportRecord(int pupilSlot, const PupilReports& record) 
     fileio::writeAt(reportStorePath, static_cast<uint64_t>(pupilSlot) * kReportRecordLength, record.bytes);
 }
 
+HeldSetFiles::HeldSetFiles(const PupilFileSet& set)
+    : set_(set), reports_(set.reportStorePath), pupils_(set.pupilTablePath) {}
+
+void HeldSetFiles::writeReportRecord(int pupilSlot, const PupilReports& record) {
+    reports_.writeAt(static_cast<uint64_t>(pupilSlot) * kReportRecordLength, record.bytes);
+}
+
+void HeldSetFiles::savePupil(int pupilSlot) {
+    pupils_.writeAt(static_cast<uint64_t>(pupilSlot) * kPupilRecordLength, encodePupil(set_.pupilTable.at(pupilSlot)));
+}
+
+void HeldSetFiles::close() {
+    reports_.close();
+    pupils_.close();
+}
+
 bool isValidSetSize(const SetSize& size) {
     return size.pupils % 20 == 0 && size.pupils >= 20 && size.pupils <= 600 && size.classes % 10 == 0 &&
            size.classes >= 10 && size.classes <= 60;

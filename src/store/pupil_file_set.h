@@ -5,6 +5,7 @@
 #include <array>
 #include <string>
 
+#include "store/file_io.h"
 #include "store/program_files.h"
 #include "store/records.h"
 
@@ -51,6 +52,22 @@ struct PupilFileSet {
 
     // "" when the pupil in the slot is sound, else what is wrong.
     std::string validatePupil(int pupilSlot) const;
+};
+
+// Writes of many pupils in one run (an import): the report store and pupil
+// table stay open between them, each record and entry one write in place, as
+// writeReportRecord and savePupil would make it. close() reports a failed
+// write-back.
+class HeldSetFiles {
+public:
+    explicit HeldSetFiles(const PupilFileSet& set);
+    void writeReportRecord(int pupilSlot, const PupilReports& record);
+    void savePupil(int pupilSlot);
+    void close();
+
+private:
+    const PupilFileSet& set_;
+    fileio::HeldFile reports_, pupils_;
 };
 
 }  // namespace tallowby

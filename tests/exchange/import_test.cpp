@@ -3,6 +3,8 @@
 
 #include "exchange/exchange_fixture.h"
 #include "app/pupil_export.h"
+#include "app/fatal_error.h"
+#include "app/set_guard.h"
 #include "app/report_buffer.h"
 
 namespace tallowby {
@@ -127,6 +129,33 @@ TEST_F(Import, TooFewFreeSlotsStoresWhatFitsAndSaysHowMany) {
     EXPECT_EQ(s.set.pupilTable[19].surname.trimmed(), "Two");
     const auto after = test::ProgramFolder::read(s.set.pupilTablePath);
     EXPECT_TRUE(std::equal(before.begin(), before.begin() + 18 * kPupilRecordLength, after.begin()));
+}
+
+TEST_F(Import, AWriteFailingAnywhereLeavesNoPupilWithoutItsRecord) {
+    // Whichever write fails, the import stops with a message naming the file,
+    // and every pupil it did store has its own cleared record beside it.
+    const ImportTable table = readText(s.settings.headings, "A,One\r\nB,Two\r\nC,Three\r\n");
+    for (int failing = 1; failing <= 12; ++failing) {
+        openSet();
+        FaultInjection::failNthWrite(failing);
+        std::string said;
+        try {
+            storeImportTable(s, table);
+        } catch (const FatalError& e) {
+            said = e.what();
+        } catch (const ChangeRefused&) {  // the backup before it failed: nothing written
+        }
+        FaultInjection::reset();
+        if (!said.empty()) {
+            EXPECT_NE(said.find("when trying to save file"), std::string::npos) << said;
+        }
+        loadpn(s);
+        for (const int slot : {1, 4, 5}) {
+            if (s.set.pupilTable[slot].inUse == 0) continue;
+            EXPECT_EQ(readRecord(s.set.reportStorePath, slot).notes(0), std::string(PupilReports::kNotesWidth, ' '))
+                << "write " << failing << ", slot " << slot;
+        }
+    }
 }
 
 TEST_F(Import, NothingReadStoresNothing) {
