@@ -28,4 +28,11 @@ void loadallcom(AppState& s) {
         for (int item = 0; item < kItems; ++item) loadcom(s, item, subject);
 }
 
+void loadallcom(AppState& s, CommentBankPreload* preload) {
+    if (!preload || preload->files().folder != s.files.folder) return loadallcom(s);
+    CommentBankPreload::Result read = preload->take();
+    s.commentBank = std::move(read.bank);
+    if (read.failure) reportReadError(s, *read.failure);
+}
+
 }  // namespace tallowby

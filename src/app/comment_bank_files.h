@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/app_state.h"
+#include "comments/comment_bank_preload.h"
 
 namespace tallowby {
 
@@ -11,5 +12,8 @@ std::string comfname(const AppState& s, int item, int subject);
 void savecom(AppState& s, int item, int subject);  // writes the item's file, marks it present
 void loadcom(AppState& s, int item, int subject);  // reads the item's file when there is one
 void loadallcom(AppState& s);
+// The same from a bank already being read for the program folder; reads it
+// here when the preload is of another folder or none is given.
+void loadallcom(AppState& s, CommentBankPreload* preload);
 
 }  // namespace tallowby

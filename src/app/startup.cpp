@@ -35,13 +35,14 @@ void resetForStartUp(AppState& s, const std::string& programFolder) {
 
 void startUp(AppState& s, UiPort& ui, const std::string& programFolder) { startUp(s, ui, ui, programFolder); }
 
-void startUp(AppState& s, UserDialogs& dialogs, ViewUpdates& view, const std::string& programFolder) {
+void startUp(AppState& s, UserDialogs& dialogs, ViewUpdates& view, const std::string& programFolder,
+             CommentBankPreload* bankPreload) {
     s.attach(dialogs, view);
     resetForStartUp(s, programFolder);
     view.setPasteEnabled(false);
     loadtestn(s);
     loadheadn(s);
-    loadallcom(s);
+    loadallcom(s, bankPreload);
     subheads(s);
     restoreClipboard(s);
     filecheck(s, "Main Data", false);

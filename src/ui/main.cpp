@@ -4,6 +4,7 @@
 #include <QTimer>
 
 #include "app/app_state.h"
+#include "comments/comment_bank_preload.h"
 #include "ui/dialogs/editing_dialogs_qt.h"
 #include "ui/first_paint_exit.h"
 #include "ui/main_window.h"
@@ -14,6 +15,10 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tallowby"));
 
+    // The comment bank is read while the window is built.
+    const std::string programFolder = tallowby::ui::pathFromQt(QCoreApplication::applicationDirPath());
+    tallowby::CommentBankPreload bank(tallowby::ProgramFiles{programFolder});
+
     tallowby::AppState state;
     tallowby::ui::QtDialogs dialogs;
     tallowby::ui::MainWindow window(state, dialogs);
@@ -21,7 +26,7 @@ int main(int argc, char* argv[]) {
     tallowby::ui::QtEditingDialogs editing(state, &window);
     window.setEditingDialogs(&editing);
 
-    if (!window.startUp(tallowby::ui::pathFromQt(QCoreApplication::applicationDirPath()))) return 1;
+    if (!window.startUp(programFolder, &bank)) return 1;
     tallowby::ui::exitAfterFirstPaintIfAsked(window);
     window.show();
     window.activateWindow();  // the keyboard starts in the window, with or without a window manager

@@ -186,14 +186,14 @@ QWidget* MainWindow::buildStatusStrip() {
     return frame;
 }
 
-bool MainWindow::startUp(const std::string& programFolder) {
+bool MainWindow::startUp(const std::string& programFolder, CommentBankPreload* bankPreload) {
     bool ended = false;
     const FatalHandler shown = fatal_;
     fatal_ = [&](const std::string& message) {
         ended = true;
         shown(message);
     };
-    guarded([&] { tallowby::startUp(s_, dialogs_, *this, programFolder); });
+    guarded([&] { tallowby::startUp(s_, dialogs_, *this, programFolder, bankPreload); });
     fatal_ = shown;
     if (!ended) setZoomPercent(readZoomSetting(programFolder));
     return !ended;

@@ -24,6 +24,7 @@ class QMenu;
 class QPushButton;
 
 namespace tallowby {
+class CommentBankPreload;
 class EditingDialogs;
 class SetSafety;
 }
@@ -48,7 +49,7 @@ public:
     ~MainWindow() override;
 
     // Start-up of the program in programFolder; false when it ended in a fatal error.
-    bool startUp(const std::string& programFolder);
+    bool startUp(const std::string& programFolder, CommentBankPreload* bankPreload = nullptr);
 
     void setFatalHandler(FatalHandler handler) { fatal_ = std::move(handler); }
     // Every dialog of the window is shown through runner, after beforeShowing.

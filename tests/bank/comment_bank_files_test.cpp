@@ -44,7 +44,9 @@ TEST(InstalledCommentBank, OnlyItemsWithATextHaveAFileInTheCommentFileFormat) {
                 kAppDir + "/SENTEXT/Sub" + std::to_string(s) + "/S" + std::to_string(s) + "C" + std::to_string(i) + ".txt";
             const bool present = state->commentBank.itemPresent(s - 1, i - 1) == 1;
             EXPECT_EQ(present, itemHasText(state->commentBank, s - 1, i - 1)) << path;
-            if (present) EXPECT_EQ(formatProblem(test::fileBytes(path)), "") << path;
+            if (present) {
+                EXPECT_EQ(formatProblem(test::fileBytes(path)), "") << path;
+            }
         }
 }
 

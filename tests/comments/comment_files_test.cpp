@@ -1,6 +1,7 @@
 // Comment files: the exact format, safe replacement, and what a file that
 // does not follow the format gives.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -8,6 +9,7 @@
 
 #include "app/comment_bank_files.h"
 #include "app/fatal_error.h"
+#include "comments/comment_bank_preload.h"
 #include "comments/comment_files.h"
 #include "store/file_io.h"
 
@@ -148,6 +150,49 @@ TEST_F(CommentFiles, LoadAllReadsEveryItem) {
     EXPECT_EQ(s.commentBank.itemPresent(0, 0), 1);
     EXPECT_EQ(s.commentBank.itemPresent(14, 29), 1);
     EXPECT_EQ(s.commentBank.itemPresent(7, 7), 0);
+}
+
+TEST_F(CommentFiles, APreloadedBankIsTheBankReadInPlace) {
+    write(comfname(s, 29, 14), wellFormed());
+    write(comfname(s, 2, 3), replaceAll(wellFormed(), "t4d", "preloaded"));
+    CommentBankPreload preload(s.files);
+    loadallcom(s, &preload);
+    AppState inPlace;
+    inPlace.files = s.files;
+    loadallcom(inPlace);
+    for (const auto& [subject, item] : {std::pair{14, 29}, {3, 2}, {7, 7}}) {
+        EXPECT_EQ(s.commentBank.itemPresent(subject, item), inPlace.commentBank.itemPresent(subject, item));
+        for (int section = 0; section < kSections; ++section)
+            for (int alternative = 0; alternative < kAlternatives; ++alternative)
+                EXPECT_EQ(s.commentBank.text(subject, section, item, alternative),
+                          inPlace.commentBank.text(subject, section, item, alternative));
+    }
+    EXPECT_EQ(s.commentBank.text(3, 3, 2, 3), "preloaded");
+
+    // A preload of another program folder is not this program's bank.
+    AppState other;
+    other.files.folder = root + "/elsewhere";
+    loadallcom(other, &preload);
+    EXPECT_EQ(other.commentBank.itemPresent(14, 29), 0);
+}
+
+TEST_F(CommentFiles, AFileThatCannotBeReadEndsAPreloadedStartAsItEndsAnyOther) {
+    write(comfname(s, 0, 0), wellFormed());
+    write(comfname(s, 3, 2), "");
+    fs::remove(comfname(s, 3, 2));
+    ASSERT_EQ(::mkfifo(comfname(s, 3, 2).c_str(), 0600), 0);  // no plain file where the item's file belongs
+    const auto endingOf = [&](auto&& load) -> std::string {
+        try {
+            load();
+        } catch (const FatalError& e) {
+            return e.what();
+        }
+        return "no ending";
+    };
+    const std::string inPlace = endingOf([&] { loadallcom(s); });
+    EXPECT_NE(inPlace.find(comfname(s, 3, 2)), std::string::npos) << inPlace;
+    CommentBankPreload preload(s.files);
+    EXPECT_EQ(endingOf([&] { loadallcom(s, &preload); }), inPlace);
 }
 
 }  // namespace
