@@ -86,6 +86,7 @@ void SetSafety::backUpOnce(const SetFiles& files) {
 }
 
 bool SetSafety::setOpened() {
+    finishOpening();  // the backup still due of the set open until now
     readOnly_ = false;
     const SetFiles files = openSetFiles(s_);
     openFolder_ = resolved(files.folder);
@@ -100,20 +101,32 @@ bool SetSafety::setOpened() {
         readOnly_ = opening == Opening::ReadOnly;
         if (readOnly_) return true;
     }
-    // Before anything in the set changes, a copy of it as it was when opened.
+    // Before anything in the set changes, a copy of it as it was when opened;
+    // made once the window shows the set, so that making it never holds the
+    // window back from appearing.
+    openingBackup_ = files;
+    return true;
+}
+
+bool SetSafety::finishOpening() {
+    if (!openingBackup_) return false;
+    const SetFiles files = std::move(*openingBackup_);
+    openingBackup_.reset();
     try {
         backUpOnce(files);
+        return false;
     } catch (const IoError& error) {
         release(files.folder);
         readOnly_ = true;
         s_.ui->showMessage(backupFailedWords(files.folder, error) +
                                " The pupil files have been opened to read only; nothing in them has been changed.",
                            kProgramTitle, MessageIcon::Error);
+        return true;
     }
-    return true;
 }
 
 void SetSafety::setClosed() {
+    finishOpening();
     readOnly_ = false;
     openFolder_.clear();
     if (mode_ == Mode::Window) locks_.clear();
@@ -182,6 +195,7 @@ void SetSafety::holdForRun(const std::string& setFolder) {
 }
 
 void SetSafety::beforeChange(SetChange, const SetFiles& target) {
+    finishOpening();
     if (readOnly_ && resolved(target.folder) == openFolder_) throw ChangeRefused(readOnlyWords(target.folder));
     if (!holds(target.folder)) takeForChange(target.folder);
     try {

@@ -6,6 +6,7 @@
 #include <ctime>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -44,6 +45,14 @@ public:
     void setClosed() override;
     void beforeChange(SetChange change, const SetFiles& target) override;
 
+    // The window backs a set up as it was opened once the window shows it:
+    // from setOpened() the backup is due until finishOpening() makes it. The
+    // window calls finishOpening() as soon as it has painted and before each
+    // action of the user; every other call here makes a due backup first.
+    // True when the backup failed and the set is now open to read only.
+    bool finishOpening();
+    bool openingBackupDue() const { return openingBackup_.has_value(); }
+
     // The batch tool's writing commands: the lock of setFolder for the whole
     // run. Throws ChangeRefused with the lock's words when another holds it.
     void holdForRun(const std::string& setFolder);
@@ -64,6 +73,7 @@ private:
     LockOwner me_;
     std::vector<std::unique_ptr<SetLock>> locks_;
     std::set<std::string> backedUp_;  // folders backed up since the program started
+    std::optional<SetFiles> openingBackup_;  // the open set, until its backup is made
     std::string openFolder_;
     bool readOnly_ = false;
 };

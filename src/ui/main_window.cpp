@@ -12,6 +12,7 @@
 #include <QCoreApplication>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <cstdlib>
 
@@ -201,6 +202,7 @@ bool MainWindow::startUp(const std::string& programFolder, CommentBankPreload* b
 
 void MainWindow::guarded(const std::function<void()>& work) {
     try {
+        finishOpeningSet();
         work();
     } catch (const FatalError& error) {
         fatal_(error.what());
@@ -215,6 +217,22 @@ void MainWindow::guarded(const std::function<void()>& work) {
     }
     syncChooserSelections();
     showWhereYouAre();
+    if (painted_ && safety_ && safety_->openingBackupDue()) QTimer::singleShot(0, this, [this] { guarded([] {}); });
+}
+
+// A set's backup as opened waits until the window shows the set, so that
+// making it never holds the window back, and is made before anything the
+// user does.
+void MainWindow::finishOpeningSet() {
+    if (safety_ && safety_->finishOpening()) applyReadOnly(dataShown_);
+}
+
+bool MainWindow::event(QEvent* event) {
+    if (event->type() == QEvent::Paint && !painted_) {
+        painted_ = true;
+        QTimer::singleShot(0, this, [this] { guarded([] {}); });
+    }
+    return QMainWindow::event(event);
 }
 
 // ---- hooks of the core ----

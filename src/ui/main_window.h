@@ -119,6 +119,7 @@ public slots:
     void similarClick();   // Report, Reports That Read Alike
 
 protected:
+    bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
@@ -126,6 +127,7 @@ private:
     QWidget* buildChoosers();
     QWidget* buildStatusStrip();
     void guarded(const std::function<void()>& work);
+    void finishOpeningSet();
     void syncChooserSelections();
     void showStatus(int cell);
     void applyReadOnly(bool readOnly);  // every changing command off while another program holds the set
@@ -166,6 +168,7 @@ private:
     QFrame* frame2_ = nullptr;
     LocationBar* locationBar_ = nullptr;
     bool dataShown_ = false;
+    bool painted_ = false;
 
     QMenu* pmenu_ = nullptr;
     QMenu* expmenu_ = nullptr;

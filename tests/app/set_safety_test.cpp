@@ -38,6 +38,7 @@ struct Session {
     explicit Session(const std::string& root, std::deque<bool> answers = {}) {
         ui.answers = std::move(answers);
         startUp(s, ui, root);
+        safety->finishOpening();  // as the window does once it has painted
     }
     ~Session() { safety.reset(); }
 };

@@ -9,6 +9,7 @@
 #include "menus_fixture.h"
 #include "printing_suite.h"
 #include "store/file_io.h"
+#include "store/set_backups.h"
 #include "ui/comment_grid.h"
 #include "ui/dialogs/restore_dialog.h"
 #include "ui/dialogs/setup_dialog.h"
@@ -53,6 +54,7 @@ class MenusSafetyTest : public QObject {
 private slots:
     void cleanup() { FaultInjection::reset(); }
     void aSecondWindowReadsOnlyAndTheBatchToolWaitsForTheFirst();
+    void theSetIsBackedUpOnceTheWindowShowsItOrReadOnlyWhenItCannotBe();
     void setupThenRestoreTheNewestBackupGivesBackEveryByte();
     void aFullDiscDuringTheBackupBeforeSetupIsSaidAndChangesNothing();
     void aReportNeverReplacesOneOfTheProgramsOwnFiles();
@@ -90,6 +92,27 @@ void MenusSafetyTest::aSecondWindowReadsOnlyAndTheBatchToolWaitsForTheFirst() {
     const CliResult imported = cliImport(first);
     QCOMPARE(imported.status, 0);
     QVERIFY(setFiles(first) != before);
+}
+
+void MenusSafetyTest::theSetIsBackedUpOnceTheWindowShowsItOrReadOnlyWhenItCannotBe() {
+    {
+        MenuWindow w;
+        QCOMPARE(listBackups(w.file("SENDATA")).size(), std::size_t(1));
+        QCOMPARE(w.h->window->windowTitle(), QStringLiteral("Tallowby"));
+    }
+    ProgramFolder folder;
+    folder.writeSharedFilesAndSet();
+    std::ofstream(folder.file("SENDATA/backups")) << "a file where the backups belong";
+    const std::string before = readFile(folder.file("SENDATA/senchild"));
+    WindowHarness h(folder.path());
+    QVERIFY(h.started);
+    QCOMPARE(h.window->windowTitle(), QStringLiteral("Tallowby - read only"));
+    const std::string said = lastMessage(h.script);
+    QVERIFY2(said.find("could not save a backup") != std::string::npos, said.c_str());
+    QVERIFY2(said.find("opened to read only") != std::string::npos, said.c_str());
+    QVERIFY(!h.window->action(QStringLiteral("rsetup"))->isEnabled());
+    h.window->senexitClick();
+    QCOMPARE(readFile(folder.file("SENDATA/senchild")), before);
 }
 
 void MenusSafetyTest::setupThenRestoreTheNewestBackupGivesBackEveryByte() {

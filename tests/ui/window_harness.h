@@ -2,6 +2,7 @@
 // The real main window over a program folder, answered by a script: fatal
 // errors are recorded instead of ending the process, and each modal dialog is
 // handed to the next scripted action instead of waiting for a user.
+#include <QCoreApplication>
 #include <QDialog>
 #include <deque>
 #include <functional>
@@ -33,7 +34,12 @@ public:
             next(dialog);
         });
         started = window->startUp(programFolder);
-        if (started) window->show();
+        if (!started) return;
+        // As a user meets it: shown, painted, and the set backed up as opened,
+        // which the window does just after its first paint.
+        window->show();
+        QCoreApplication::processEvents();  // exposed and painted
+        QCoreApplication::processEvents();  // the work waiting for the first paint
     }
 
     template <typename View>
