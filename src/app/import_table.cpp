@@ -117,36 +117,33 @@ std::string linesNotReadNote(int count) {
            " pupils can be imported at once.";
 }
 
-ImportTable readImportLines(const HeadingsRecord& headings, const std::vector<TextLine>& lines,
-                            const std::string& delimiter) {
+ImportTable readImportFile(const HeadingsRecord& headings, std::span<const uint8_t> bytes,
+                           const std::string& delimiter) {
     const std::string quoteAndSeparator = delimiter.size() == 2 ? delimiter : std::string("\",");
     const std::vector<TestColumn> columns = testColumns(headings);
     const RangeTexts ranges = rangeTexts(headings);
     ImportTable table;
-    const std::size_t places = std::min<std::size_t>(lines.size(), kImportTableSize);
-    table.records.reserve(places);
-    table.summaries.reserve(places + 1);
-    std::size_t first = 0;
-    if (!lines.empty() && isExportHeader(lines[0], quoteAndSeparator)) {
-        table.headerSkipped = true;
-        first = 1;
-    }
-    for (std::size_t k = first; k < lines.size(); ++k) {
+    // A place for every line (or the table's limit), so that the records are never moved.
+    const auto lineEnds = static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n'));
+    table.records.reserve(std::min<std::size_t>(lineEnds + 1, kImportTableSize));
+    table.summaries.reserve(table.records.capacity() + 1);
+    TextLineReader reader(bytes);
+    TextLine line;  // one line at a time: the file's lines are never all held
+    for (bool first = true; reader.next(line); first = false) {
+        if (first && isExportHeader(line, quoteAndSeparator)) {
+            table.headerSkipped = true;
+            continue;
+        }
         if (table.records.size() == kImportTableSize) {
-            table.linesNotRead = static_cast<int>(lines.size() - k);
-            break;
+            ++table.linesNotRead;
+            continue;
         }
         std::string summary;
-        table.records.push_back(readPupilLine(headings, ranges, columns, lines[k], quoteAndSeparator, summary));
+        table.records.push_back(readPupilLine(headings, ranges, columns, line, quoteAndSeparator, summary));
         table.summaries.push_back(std::move(summary));
     }
     if (table.linesNotRead > 0) table.summaries.push_back(linesNotReadNote(table.linesNotRead));
     return table;
-}
-
-ImportTable readImportFile(const HeadingsRecord& headings, std::span<const uint8_t> bytes,
-                           const std::string& delimiter) {
-    return readImportLines(headings, splitTextLines(bytes), delimiter);
 }
 
 bool importcsv(AppState& s, ImportTable& table) {

@@ -42,10 +42,8 @@ inline constexpr const char* kUnreadableMark = "!";
 inline constexpr const char* kUnknownCharacterNote = " [? = unknown character]";
 std::string linesNotReadNote(int count);
 
-// Reads the lines under the exchange options of headings. The file's own
-// header line (first fields "cname" and "sname") is passed over.
-ImportTable readImportLines(const HeadingsRecord& headings, const std::vector<TextLine>& lines,
-                            const std::string& delimiter = "\",");
+// Reads the file's lines under the exchange options of headings. The file's
+// own header line (first fields "cname" and "sname") is passed over.
 ImportTable readImportFile(const HeadingsRecord& headings, std::span<const uint8_t> bytes,
                            const std::string& delimiter = "\",");
 

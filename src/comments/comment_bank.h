@@ -13,15 +13,19 @@ namespace tallowby {
 
 class CommentBank {
 public:
-    CommentBank() : texts_(kSubjects * kSections * kItems * kAlternatives) {}
+    static constexpr int kTexts = kSubjects * kSections * kItems * kAlternatives;
 
     static constexpr int position(int subject, int section, int item, int alternative) {
         return alternative + 10 * item + 300 * section + 1800 * subject;
     }
     const std::string& text(int subject, int section, int item, int alternative) const {
-        return texts_[position(subject, section, item, alternative)];
+        static const std::string none;
+        return texts_.empty() ? none : texts_[position(subject, section, item, alternative)];
     }
     void setText(int subject, int section, int item, int alternative, std::string text) {
+        // The texts are made when the first is set: the batch commands that
+        // never read the bank do not pay for 27,000 empty ones.
+        if (texts_.empty()) texts_.resize(kTexts);
         texts_[position(subject, section, item, alternative)] = std::move(text);
     }
     uint8_t itemPresent(int subject, int item) const { return itemPresent_[subject * kItems + item]; }

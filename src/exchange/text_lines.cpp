@@ -109,25 +109,31 @@ bool looksLikeUtf8(std::span<const uint8_t> bytes) {
     return multiByte;
 }
 
+TextLineReader::TextLineReader(std::span<const uint8_t> bytes) : bytes_(bytes), utf8_(looksLikeUtf8(bytes)) {
+    if (startsWithBom(bytes_)) bytes_ = bytes_.subspan(3);
+}
+
+bool TextLineReader::next(TextLine& line) {
+    const std::size_t n = bytes_.size();
+    if (start_ >= n) return false;
+    const auto* data = bytes_.data();
+    // The line's end by memchr, many bytes at a step: CR or LF, whichever comes first.
+    const auto* lf = static_cast<const uint8_t*>(std::memchr(data + start_, '\n', n - start_));
+    const std::size_t limit = lf ? static_cast<std::size_t>(lf - data) : n;
+    const auto* cr = static_cast<const uint8_t*>(std::memchr(data + start_, '\r', limit - start_));
+    std::size_t end = cr ? static_cast<std::size_t>(cr - data) : limit;
+    line.text.clear();
+    line.hadUnmappable = false;
+    appendChars(bytes_.subspan(start_, end - start_), utf8_, line);
+    if (end < n && bytes_[end] == '\r' && end + 1 < n && bytes_[end + 1] == '\n') ++end;
+    start_ = end + 1;
+    return true;
+}
+
 std::vector<TextLine> splitTextLines(std::span<const uint8_t> bytes) {
-    const bool utf8 = looksLikeUtf8(bytes);
-    if (startsWithBom(bytes)) bytes = bytes.subspan(3);
+    TextLineReader reader(bytes);
     std::vector<TextLine> lines;
-    std::size_t start = 0;
-    const std::size_t n = bytes.size();
-    const auto* data = bytes.data();
-    while (start < n) {
-        // The line's end by memchr, many bytes at a step: CR or LF, whichever comes first.
-        const auto* lf = static_cast<const uint8_t*>(std::memchr(data + start, '\n', n - start));
-        const std::size_t limit = lf ? static_cast<std::size_t>(lf - data) : n;
-        const auto* cr = static_cast<const uint8_t*>(std::memchr(data + start, '\r', limit - start));
-        std::size_t end = cr ? static_cast<std::size_t>(cr - data) : limit;
-        TextLine line;
-        appendChars(bytes.subspan(start, end - start), utf8, line);
-        lines.push_back(std::move(line));
-        if (end < n && bytes[end] == '\r' && end + 1 < n && bytes[end + 1] == '\n') ++end;
-        start = end + 1;
-    }
+    for (TextLine line; reader.next(line);) lines.push_back(line);
     return lines;
 }
 

@@ -21,7 +21,22 @@ bool looksLikeUtf8(std::span<const uint8_t> bytes);
 // One Windows-1252 byte for a Unicode code point; 0 when there is none.
 uint8_t windows1252FromCodePoint(uint32_t codePoint);
 
-// Splits at CR LF, LF or CR; a line end at the very end adds no empty line.
+// Hands out a file's lines one at a time into the same TextLine, so that
+// reading a large file never holds all of its lines at once. Splits at CR LF,
+// LF or CR; a line end at the very end adds no empty line.
+class TextLineReader {
+public:
+    explicit TextLineReader(std::span<const uint8_t> bytes);
+    // The next line into `line` (its text replaced); false after the last.
+    bool next(TextLine& line);
+
+private:
+    std::span<const uint8_t> bytes_;
+    std::size_t start_ = 0;
+    bool utf8_;
+};
+
+// Every line at once, as the reader hands them out.
 std::vector<TextLine> splitTextLines(std::span<const uint8_t> bytes);
 
 }  // namespace tallowby

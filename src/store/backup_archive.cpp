@@ -158,9 +158,10 @@ uint64_t checksum(std::span<const uint8_t> bytes) {
 ArchiveEntry entryOfFile(const std::string& name, const std::string& path) {
     const auto size = fileio::fileSize(path);
     if (!size) throw IoError(ENOENT, "No such file or directory", path);
-    // A megabyte at a time, so the whole file is never held; pieces of whole
-    // words leave a tail only at the end.
-    constexpr std::size_t kPiece = 1 << 20;
+    // A small piece at a time, read into the same few pages again and again:
+    // the whole file is never held, and fresh memory costs more than the reads.
+    // Pieces of whole words leave a tail only at the end.
+    constexpr std::size_t kPiece = 64 * 1024;
     Checksum sum(*size);
     uint64_t seen = 0;
     std::vector<uint8_t> tail;

@@ -48,8 +48,10 @@ TEST_F(ArchiveTest, GivesBackEveryFileAndItsNotes) {
 }
 
 TEST_F(ArchiveTest, AFileOnDiscHasTheEntryOfItsBytes) {
-    // Read a megabyte at a time: sizes around the words and the pieces.
-    for (const std::size_t size : {0, 5, 8, 13, (1 << 20) - 3, 1 << 20, (1 << 20) + 13}) {
+    // Read in pieces of 64 KB: sizes around the words and the pieces.
+    constexpr std::size_t piece = 64 * 1024;
+    for (const std::size_t size : {std::size_t{0}, std::size_t{5}, std::size_t{8}, std::size_t{13}, piece - 3, piece,
+                                   piece + 13, 3 * piece + 5}) {
         std::vector<uint8_t> bytes(size);
         for (std::size_t k = 0; k < size; ++k) bytes[k] = static_cast<uint8_t>(k * 31 + k / 4096);
         test::ProgramFolder::write(path, bytes);
