@@ -23,6 +23,7 @@
 #include "app/clipboard_count.h"
 #include "app/set_guard.h"
 #include "store/zoom_setting.h"
+#include "ui/comment_dialogs_access.h"
 #include "ui/comment_grid.h"
 #include "ui/link_dialog.h"
 #include "ui/selection_dialog.h"
@@ -121,13 +122,6 @@ MainWindow::MainWindow(AppState& s, UserDialogs& dialogs, QWidget* parent)
 
     buildMenus();
 
-    linkform_ = new LinkDialogView(s_, guard_, this);
-    distext_ = new SelectionDialogView(s_, *linkform_, runner_, guard_, this);
-    connect(linkform_, &LinkDialogView::gridCellChanged, this, [this](int section) {
-        const int cell = s_.session.currentItem * kSections + section;
-        grid_->setCellPicture(cell, gridPictureCell(s_, cell, false));
-        announceGridCell(cell);
-    });
     safety_ = std::make_unique<SetSafety>(s_, SetSafety::Mode::Window);
     setModalRunner(execRunner());
     setUpKeyboardAndNames();
@@ -135,6 +129,30 @@ MainWindow::MainWindow(AppState& s, UserDialogs& dialogs, QWidget* parent)
 
 MainWindow::~MainWindow() {
     if (s_.view == this) s_.view = nullptr;
+}
+
+// The comment dialogs are made when a cell is first clicked: most runs of the
+// window show it long before any is needed, and they are the costliest part.
+SelectionDialogView* MainWindow::selectionDialog() {
+    if (!distext_) makeCommentDialogs();
+    return distext_;
+}
+
+LinkDialogView* MainWindow::linkDialog() {
+    if (!linkform_) makeCommentDialogs();
+    return linkform_;
+}
+
+void MainWindow::makeCommentDialogs() {
+    linkform_ = new LinkDialogView(s_, guard_, this);
+    distext_ = new SelectionDialogView(s_, *linkform_, runner_, guard_, this);
+    connect(linkform_, &LinkDialogView::gridCellChanged, this, [this](int section) {
+        const int cell = s_.session.currentItem * kSections + section;
+        grid_->setCellPicture(cell, gridPictureCell(s_, cell, false));
+        announceGridCell(cell);
+    });
+    prepareSelectionDialog(*distext_);
+    prepareLinkDialog(*linkform_, s_);
 }
 
 QWidget* MainWindow::buildChoosers() {
@@ -341,9 +359,10 @@ void MainWindow::senimgMouseMove(int cell) { showStatus(cell); }
 void MainWindow::senimgClick(int cell) {
     if (readOnly_) return;  // a choice made here could never be stored
     guarded([&] {
-        const bool opened = clickCell(s_, cell, distext_->model(), [&] {
-            distext_->fill();
-            runner_(*distext_);
+        SelectionDialogView& dialog = *selectionDialog();
+        const bool opened = clickCell(s_, cell, dialog.model(), [&] {
+            dialog.fill();
+            runner_(dialog);
         });
         if (opened) showStatus(cell);
     });

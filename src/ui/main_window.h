@@ -83,8 +83,8 @@ public:
     CommentGrid* grid() const { return grid_; }
     QFrame* banner() const { return frame2_; }
     QWidget* statusStrip() const { return statusFrame_; }
-    SelectionDialogView* selectionDialog() const { return distext_; }
-    LinkDialogView* linkDialog() const { return linkform_; }
+    SelectionDialogView* selectionDialog();  // made on first use, as the link dialog
+    LinkDialogView* linkDialog();
     QAction* action(const QString& name) const;  // by object name, e.g. "pastepup"
     GridKeyboard* gridKeyboard() const { return gridKeys_; }
     LocationBar* locationBar() const { return locationBar_; }
@@ -124,6 +124,7 @@ private:
     void buildMenus();
     QWidget* buildChoosers();
     QWidget* buildStatusStrip();
+    void makeCommentDialogs();
     void guarded(const std::function<void()>& work);
     void syncChooserSelections();
     void showStatus(int cell);

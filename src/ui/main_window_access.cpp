@@ -65,8 +65,6 @@ void MainWindow::setUpKeyboardAndNames() {
     chcom_[0]->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
     chcom_[9]->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_R));
 
-    prepareSelectionDialog(*distext_);
-    prepareLinkDialog(*linkform_, s_);
 
     locationBar_ = new LocationBar(this);
     statusBar()->addPermanentWidget(locationBar_, 1);
@@ -156,7 +154,8 @@ void MainWindow::setZoomPercent(int percent) {
         }
     }
     for (QDialog* dialog : {static_cast<QDialog*>(distext_), static_cast<QDialog*>(linkform_)})
-        for (GridCell* brick : dialog->findChildren<GridCell*>()) brick->applyZoom();
+        if (dialog)
+            for (GridCell* brick : dialog->findChildren<GridCell*>()) brick->applyZoom();
     locationBar_->showZoom(gridZoomPercent());
 }
 
