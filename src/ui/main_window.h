@@ -125,6 +125,7 @@ private:
     QWidget* buildChoosers();
     QWidget* buildStatusStrip();
     void makeCommentDialogs();
+    void fillChooser(int index, const std::vector<std::string>& entries, int selected, QString (*shown)(const std::string&));
     void guarded(const std::function<void()>& work);
     void syncChooserSelections();
     void showStatus(int cell);
@@ -166,6 +167,7 @@ private:
     QFrame* frame2_ = nullptr;
     LocationBar* locationBar_ = nullptr;
     bool dataShown_ = false;
+    int shownZoom_ = 0;  // the zoom the grid's cells have now
 
     QMenu* pmenu_ = nullptr;
     QMenu* expmenu_ = nullptr;

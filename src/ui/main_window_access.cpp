@@ -144,6 +144,11 @@ void MainWindow::stepSubjectFromGrid(int step) {
 
 void MainWindow::setZoomPercent(int percent) {
     setGridZoomPercent(percent);
+    locationBar_->showZoom(gridZoomPercent());
+    // The cells were made at the zoom they show: at start-up at the normal
+    // zoom there is nothing to redraw or lay out again.
+    if (gridZoomPercent() == shownZoom_) return;
+    shownZoom_ = gridZoomPercent();
     grid_->applyZoom();
     // The cells' new size reaches the window's own layout now, not some events
     // later, so that no frame is squeezed below the cells it holds.
@@ -156,7 +161,6 @@ void MainWindow::setZoomPercent(int percent) {
     for (QDialog* dialog : {static_cast<QDialog*>(distext_), static_cast<QDialog*>(linkform_)})
         if (dialog)
             for (GridCell* brick : dialog->findChildren<GridCell*>()) brick->applyZoom();
-    locationBar_->showZoom(gridZoomPercent());
 }
 
 void MainWindow::zoomBy(int step) {
