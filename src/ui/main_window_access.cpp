@@ -67,8 +67,9 @@ void MainWindow::setUpKeyboardAndNames() {
 
 
     locationBar_ = new LocationBar(this);
-    statusBar()->addPermanentWidget(locationBar_, 1);
+    // The grip goes first: the status bar lays itself out anew at each change.
     statusBar()->setSizeGripEnabled(false);
+    statusBar()->addPermanentWidget(locationBar_, 1);
     connect(locationBar_, &LocationBar::zoomStepRequested, this, &MainWindow::zoomBy);
     addZoomActions();
     locationBar_->showZoom(gridZoomPercent());
