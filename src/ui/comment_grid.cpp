@@ -1,5 +1,6 @@
 #include "ui/comment_grid.h"
 
+#include <QEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
@@ -58,10 +59,17 @@ CommentGrid::CommentGrid(QWidget* parent) : QWidget(parent) {
             cells_[static_cast<std::size_t>(number)] = c;
         }
     }
-    fitTestFrames();
+    // The test frames are fitted when their headings come, or else when the
+    // grid is first polished: measuring them now would be done again.
+}
+
+bool CommentGrid::event(QEvent* event) {
+    if (event->type() == QEvent::Polish && !framesFitted_) fitTestFrames();
+    return QWidget::event(event);
 }
 
 void CommentGrid::fitTestFrames() {
+    framesFitted_ = true;
     // The right-hand frames line up, as wide as the widest needs for its cells and caption.
     int testWidth = 0;
     for (QGroupBox* frame : tframe_)

@@ -35,6 +35,9 @@ signals:
     void pointed(int cell);
     void clicked(int cell);
 
+protected:
+    bool event(QEvent* event) override;
+
 private:
     void fitTestFrames();
 
@@ -42,6 +45,7 @@ private:
     std::array<QGroupBox*, kSections> senframe_{};
     std::array<QGroupBox*, kSections> tframe_{};
     std::array<GridCell*, kSections * kItems> cells_{};
+    bool framesFitted_ = false;
 };
 
 }  // namespace tallowby::ui

@@ -24,7 +24,9 @@
 #include "app/clipboard_count.h"
 #include "app/set_guard.h"
 #include "store/zoom_setting.h"
+#include "ui/comment_dialogs_access.h"
 #include "ui/comment_grid.h"
+#include "ui/grid_zoom.h"
 #include "ui/link_dialog.h"
 #include "ui/selection_dialog.h"
 #include "ui/text_codec.h"
@@ -104,6 +106,7 @@ MainWindow::MainWindow(AppState& s, UserDialogs& dialogs, QWidget* parent)
     layout->addWidget(statusFrame_);
 
     grid_ = new CommentGrid(central);
+    shownZoom_ = gridZoomPercent();
     layout->addWidget(grid_);
     connect(grid_, &CommentGrid::pointed, this, &MainWindow::senimgMouseMove);
     connect(grid_, &CommentGrid::clicked, this, &MainWindow::senimgClick);
@@ -122,13 +125,6 @@ MainWindow::MainWindow(AppState& s, UserDialogs& dialogs, QWidget* parent)
 
     buildMenus();
 
-    linkform_ = new LinkDialogView(s_, guard_, this);
-    distext_ = new SelectionDialogView(s_, *linkform_, runner_, guard_, this);
-    connect(linkform_, &LinkDialogView::gridCellChanged, this, [this](int section) {
-        const int cell = s_.session.currentItem * kSections + section;
-        grid_->setCellPicture(cell, gridPictureCell(s_, cell, false));
-        announceGridCell(cell);
-    });
     safety_ = std::make_unique<SetSafety>(s_, SetSafety::Mode::Window);
     setModalRunner(execRunner());
     setUpKeyboardAndNames();
@@ -136,6 +132,30 @@ MainWindow::MainWindow(AppState& s, UserDialogs& dialogs, QWidget* parent)
 
 MainWindow::~MainWindow() {
     if (s_.view == this) s_.view = nullptr;
+}
+
+// The comment dialogs are made when a cell is first clicked: most runs of the
+// window show it long before any is needed, and they are the costliest part.
+SelectionDialogView* MainWindow::selectionDialog() {
+    if (!distext_) makeCommentDialogs();
+    return distext_;
+}
+
+LinkDialogView* MainWindow::linkDialog() {
+    if (!linkform_) makeCommentDialogs();
+    return linkform_;
+}
+
+void MainWindow::makeCommentDialogs() {
+    linkform_ = new LinkDialogView(s_, guard_, this);
+    distext_ = new SelectionDialogView(s_, *linkform_, runner_, guard_, this);
+    connect(linkform_, &LinkDialogView::gridCellChanged, this, [this](int section) {
+        const int cell = s_.session.currentItem * kSections + section;
+        grid_->setCellPicture(cell, gridPictureCell(s_, cell, false));
+        announceGridCell(cell);
+    });
+    prepareSelectionDialog(*distext_);
+    prepareLinkDialog(*linkform_, s_);
 }
 
 QWidget* MainWindow::buildChoosers() {
@@ -245,8 +265,13 @@ void MainWindow::mainicons(bool puton) {
     import_->setEnabled(puton);
     if (!puton) paste_->setEnabled(false);
     if (!puton) pasteWanted_ = false;
-    for (QWidget* w : {subjectRow_, chooserRow_, statusFrame_, static_cast<QWidget*>(grid_)}) w->setVisible(puton);
-    frame2_->setVisible(!puton);
+    // Only a change is made: showing a part of the window before the window
+    // itself lays it out at once, work that showing the window does again.
+    const auto show = [](QWidget* w, bool visible) {
+        if (w->isHidden() == visible) w->setVisible(visible);
+    };
+    for (QWidget* w : {subjectRow_, chooserRow_, statusFrame_, static_cast<QWidget*>(grid_)}) show(w, puton);
+    show(frame2_, !puton);
     applyReadOnly(puton && safety_ && safety_->readOnly());
     dataShown_ = puton;
     showWhereYouAre();
@@ -290,25 +315,27 @@ void MainWindow::subheads() {
     announceFocusCell();
 }
 
+void MainWindow::fillChooser(int index, const std::vector<std::string>& entries, int selected,
+                             QString (*shown)(const std::string&)) {
+    QStringList lines;
+    lines.reserve(static_cast<qsizetype>(entries.size()));
+    for (const std::string& entry : entries) lines << shown(entry);
+    const QSignalBlocker block(combo_[index]);
+    combo_[index]->clear();
+    combo_[index]->addItems(lines);  // one insertion for the whole list, however long the class
+    combo_[index]->setCurrentIndex(selected);
+}
+
 void MainWindow::fillClassChooser() {
-    const QSignalBlocker block(combo_[0]);
-    combo_[0]->clear();
-    for (const std::string& entry : s_.session.lists.classEntries) combo_[0]->addItem(toQt(entry));
-    combo_[0]->setCurrentIndex(s_.session.lists.classSelected);
+    fillChooser(0, s_.session.lists.classEntries, s_.session.lists.classSelected, toQt);
 }
 
 void MainWindow::fillPupilChooser() {
-    const QSignalBlocker block(combo_[1]);
-    combo_[1]->clear();
-    for (const std::string& entry : s_.session.lists.pupilEntries) combo_[1]->addItem(visiblePupilText(entry));
-    combo_[1]->setCurrentIndex(s_.session.lists.pupilSelected);
+    fillChooser(1, s_.session.lists.pupilEntries, s_.session.lists.pupilSelected, visiblePupilText);
 }
 
 void MainWindow::fillReportChooser() {
-    const QSignalBlocker block(combo_[2]);
-    combo_[2]->clear();
-    for (const std::string& entry : s_.session.lists.reportEntries) combo_[2]->addItem(toQt(entry));
-    combo_[2]->setCurrentIndex(s_.session.lists.reportSelected);
+    fillChooser(2, s_.session.lists.reportEntries, s_.session.lists.reportSelected, toQt);
 }
 
 void MainWindow::syncChooserSelections() {
@@ -359,9 +386,10 @@ void MainWindow::senimgMouseMove(int cell) { showStatus(cell); }
 void MainWindow::senimgClick(int cell) {
     if (readOnly_) return;  // a choice made here could never be stored
     guarded([&] {
-        const bool opened = clickCell(s_, cell, distext_->model(), [&] {
-            distext_->fill();
-            runner_(*distext_);
+        SelectionDialogView& dialog = *selectionDialog();
+        const bool opened = clickCell(s_, cell, dialog.model(), [&] {
+            dialog.fill();
+            runner_(dialog);
         });
         if (opened) showStatus(cell);
     });

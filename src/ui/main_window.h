@@ -84,8 +84,8 @@ public:
     CommentGrid* grid() const { return grid_; }
     QFrame* banner() const { return frame2_; }
     QWidget* statusStrip() const { return statusFrame_; }
-    SelectionDialogView* selectionDialog() const { return distext_; }
-    LinkDialogView* linkDialog() const { return linkform_; }
+    SelectionDialogView* selectionDialog();  // made on first use, as the link dialog
+    LinkDialogView* linkDialog();
     QAction* action(const QString& name) const;  // by object name, e.g. "pastepup"
     GridKeyboard* gridKeyboard() const { return gridKeys_; }
     LocationBar* locationBar() const { return locationBar_; }
@@ -126,6 +126,8 @@ private:
     void buildMenus();
     QWidget* buildChoosers();
     QWidget* buildStatusStrip();
+    void makeCommentDialogs();
+    void fillChooser(int index, const std::vector<std::string>& entries, int selected, QString (*shown)(const std::string&));
     void guarded(const std::function<void()>& work);
     void finishOpeningSet();
     void syncChooserSelections();
@@ -169,6 +171,7 @@ private:
     LocationBar* locationBar_ = nullptr;
     bool dataShown_ = false;
     bool painted_ = false;
+    int shownZoom_ = 0;  // the zoom the grid's cells have now
 
     QMenu* pmenu_ = nullptr;
     QMenu* expmenu_ = nullptr;

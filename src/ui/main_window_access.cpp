@@ -65,12 +65,11 @@ void MainWindow::setUpKeyboardAndNames() {
     chcom_[0]->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
     chcom_[9]->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_R));
 
-    prepareSelectionDialog(*distext_);
-    prepareLinkDialog(*linkform_, s_);
 
     locationBar_ = new LocationBar(this);
-    statusBar()->addPermanentWidget(locationBar_, 1);
+    // The grip goes first: the status bar lays itself out anew at each change.
     statusBar()->setSizeGripEnabled(false);
+    statusBar()->addPermanentWidget(locationBar_, 1);
     connect(locationBar_, &LocationBar::zoomStepRequested, this, &MainWindow::zoomBy);
     addZoomActions();
     locationBar_->showZoom(gridZoomPercent());
@@ -146,6 +145,11 @@ void MainWindow::stepSubjectFromGrid(int step) {
 
 void MainWindow::setZoomPercent(int percent) {
     setGridZoomPercent(percent);
+    locationBar_->showZoom(gridZoomPercent());
+    // The cells were made at the zoom they show: at start-up at the normal
+    // zoom there is nothing to redraw or lay out again.
+    if (gridZoomPercent() == shownZoom_) return;
+    shownZoom_ = gridZoomPercent();
     grid_->applyZoom();
     // The cells' new size reaches the window's own layout now, not some events
     // later, so that no frame is squeezed below the cells it holds.
@@ -156,8 +160,8 @@ void MainWindow::setZoomPercent(int percent) {
         }
     }
     for (QDialog* dialog : {static_cast<QDialog*>(distext_), static_cast<QDialog*>(linkform_)})
-        for (GridCell* brick : dialog->findChildren<GridCell*>()) brick->applyZoom();
-    locationBar_->showZoom(gridZoomPercent());
+        if (dialog)
+            for (GridCell* brick : dialog->findChildren<GridCell*>()) brick->applyZoom();
 }
 
 void MainWindow::zoomBy(int step) {

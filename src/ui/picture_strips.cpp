@@ -50,24 +50,25 @@ QPixmap drawStrip(const QColor& background, qreal ratio) {
 
 }  // namespace
 
-PictureStrips::PictureStrips(qreal ratio) {
-    whole_[Plain] = drawStrip(Qt::white, ratio);
-    whole_[Highlighted] = drawStrip(QColor(0xff, 0xff, 0x60), ratio);
-    for (int strip = 0; strip < 2; ++strip) {
-        cells_[strip].reserve(kCells);
-        for (int n = 0; n < kCells; ++n) {
-            const QRect logical((n % kColumns) * kCellWidth, (n / kColumns) * kCellHeight, kCellWidth, kCellHeight);
-            const QRect device(logical.topLeft() * ratio, logical.size() * ratio);
-            QPixmap cell = whole_[strip].copy(device);
-            cell.setDevicePixelRatio(ratio);
-            cells_[strip].push_back(cell);
-        }
-    }
+PictureStrips::PictureStrips(qreal ratio) : ratio_(ratio) {
+    for (auto& cells : cells_) cells.resize(kCells);  // null until cut
+}
+
+const QPixmap& PictureStrips::strip(Strip strip) const {
+    if (whole_[strip].isNull()) whole_[strip] = drawStrip(strip == Plain ? QColor(Qt::white) : QColor(0xff, 0xff, 0x60), ratio_);
+    return whole_[strip];
 }
 
 const QPixmap& PictureStrips::cell(Strip strip, int number) const {
     if (number < 0 || number >= kCells) number = 0;
-    return cells_[strip][static_cast<std::size_t>(number)];
+    QPixmap& cell = cells_[strip][static_cast<std::size_t>(number)];
+    if (cell.isNull()) {
+        const QRect logical((number % kColumns) * kCellWidth, (number / kColumns) * kCellHeight, kCellWidth, kCellHeight);
+        const QRect device(logical.topLeft() * ratio_, logical.size() * ratio_);
+        cell = this->strip(strip).copy(device);
+        cell.setDevicePixelRatio(ratio_);
+    }
+    return cell;
 }
 
 bool PictureStrips::locate(const QPixmap* picture, Strip& strip, int& number) const {

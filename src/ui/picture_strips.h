@@ -21,14 +21,18 @@ public:
 
     explicit PictureStrips(qreal devicePixelRatio);
     // Cell number = alternative * 6 + section; out-of-range numbers give cell 0.
+    // A cell keeps its address for the strips' life.
     const QPixmap& cell(Strip strip, int number) const;
-    const QPixmap& strip(Strip strip) const { return whole_[strip]; }
+    const QPixmap& strip(Strip strip) const;
     // Which strip and cell number a cell picture of these strips is; false for any other picture.
     bool locate(const QPixmap* picture, Strip& strip, int& number) const;
 
 private:
-    std::array<QPixmap, 2> whole_;
-    std::array<std::vector<QPixmap>, 2> cells_;
+    // Each strip is drawn, and each cell cut from it, when first asked for:
+    // the window's first screen needs only some cells of the plain strip.
+    qreal ratio_;
+    mutable std::array<QPixmap, 2> whole_;
+    mutable std::array<std::vector<QPixmap>, 2> cells_;
 };
 
 // The strips for the screen in use, made on first call.

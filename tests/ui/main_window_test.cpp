@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStringDecoder>
 #include <QTest>
 #include <QToolButton>
 #include <filesystem>
@@ -25,6 +26,7 @@
 #include "ui/picture_strips.h"
 #include "ui/selection_dialog.h"
 #include "ui/test_name_dialog.h"
+#include "ui/text_codec.h"
 #include "window_harness.h"
 
 using namespace tallowby;
@@ -371,6 +373,22 @@ private slots:
         QCOMPARE(h.script.messages.size(), std::size_t(1));
         QCOMPARE(h.script.messages[0].text, std::string(kReportFullMessage));
         QCOMPARE(shownStripCell(*h.window, cellNumber(1, 3)), 1);
+    }
+
+    void everyStoredByteCrossesToQtAndBackUnchanged() {
+        // The euro sign at 0x80, the five bytes Windows-1252 leaves unused as
+        // the controls of the same number, the rest as Latin-1.
+        std::string all;
+        for (int b = 0; b < 256; ++b) all += static_cast<char>(b);
+        const QString text = ui::toQt(all);
+        QCOMPARE(text.size(), 256);
+        QCOMPARE(text.at(0x80), QChar(0x20AC));
+        QCOMPARE(text.at(0x81), QChar(0x0081));
+        QCOMPARE(text.at(0x9F), QChar(0x0178));
+        QCOMPARE(text.at(0xE9), QChar(0x00E9));
+        QStringDecoder codePage("windows-1252");
+        if (codePage.isValid()) QCOMPARE(text, QString(codePage(QByteArrayView(all.data(), 256))));
+        QCOMPARE(ui::fromQt(text), all);
     }
 
     void failedCommentFileWriteEndsWithTheSaveMessage() {
