@@ -133,10 +133,14 @@ int main(int argc, char** argv) {
             // The window takes the folder it lives in as its program folder.
             fs::copy_file(windowTool, full / "tallowby", fs::copy_options::overwrite_existing);
             const std::vector<std::string> env = {"QT_QPA_PLATFORM=offscreen", "TALLOWBY_EXIT_AFTER_FIRST_PAINT=1"};
+            // Ending at the first paint leaves the set's lock behind, which a
+            // teacher's launch never finds: each run starts without it.
+            const fs::path lock = full / "SENDATA" / "tallowby.lock";
             pairs.push_back({"Window, launch to first paint, 600 pupils / a bare Qt main window",
                              {{(full / "tallowby").string()}, env},
                              {{(bench / "bare_window").string()}, env},
-                             1.5});
+                             1.5,
+                             [lock] { fs::remove(lock); }});
         }
 
         std::printf("Medians of %d runs each; wall time decides, processor time (user + system) for reference.\n\n", runs);

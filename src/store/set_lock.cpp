@@ -243,7 +243,10 @@ SetLock::Attempt SetLock::take(const std::string& setFolder, const LockOwner& me
         int error = 0;
         errno = 0;
         if (::write(fd, text.data(), text.size()) != static_cast<ssize_t>(text.size())) error = errno ? errno : EIO;
-        if (error == 0 && ::fsync(fd) != 0) error = errno;
+        // Not flushed to the disc: what makes the lock one writer's is the
+        // exclusive create, and after a power cut the lock is stale anyway. A
+        // lock left without its words is offered to the user like any lock
+        // whose holder is unknown.
         if (::close(fd) != 0 && error == 0) error = errno;
         if (error != 0) {
             ::unlink(path.c_str());
