@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "store/fresh_pages.h"
 #include "store/records.h"
 
 namespace tallowby {
@@ -32,7 +33,7 @@ public:
     void setItemPresent(int subject, int item, uint8_t flag) { itemPresent_[subject * kItems + item] = flag; }
 
 private:
-    std::vector<std::string> texts_;
+    std::vector<std::string, FreshPagesAllocator<std::string>> texts_;
     std::array<uint8_t, kSubjects * kItems> itemPresent_{};
 };
 

@@ -2,12 +2,12 @@
 // no handle outlives an operation (a HeldFile lives for one run of writes);
 // errors carry errno and its text.
 #include "store/file_io.h"
+#include "store/fresh_pages.h"
 
 #include <cerrno>
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
-#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -67,27 +67,13 @@ Fd openPlainFileForReading(const std::string& path, struct stat& st) {
     return f;
 }
 
-// Asks the kernel for every page of a large fresh buffer in one call: taking
-// them one page fault at a time costs more than reading the file into them.
-// Only a hint; a kernel without MADV_POPULATE_WRITE leaves it to the faults.
-void populate(std::vector<uint8_t>& buffer, std::size_t size) {
-    constexpr std::size_t kWorthIt = 256 * 1024;
-    buffer.reserve(size);
-#ifdef MADV_POPULATE_WRITE
-    if (size < kWorthIt) return;
-    const auto page = static_cast<uintptr_t>(::sysconf(_SC_PAGESIZE));
-    const auto first = (reinterpret_cast<uintptr_t>(buffer.data()) + page - 1) & ~(page - 1);
-    const auto end = (reinterpret_cast<uintptr_t>(buffer.data()) + size) & ~(page - 1);
-    if (end > first) ::madvise(reinterpret_cast<void*>(first), end - first, MADV_POPULATE_WRITE);
-#endif
-}
-
 // The rest of an open plain file, read straight into the result, sized once
 // from st (one byte over, so that its end shows without growing it).
 std::vector<uint8_t> readToEnd(const Fd& f, const struct stat& st) {
     const std::size_t expected = st.st_size > 0 ? static_cast<std::size_t>(st.st_size) : 0;
     std::vector<uint8_t> data;
-    populate(data, expected + 1);
+    data.reserve(expected + 1);
+    askForPages(data.data(), expected + 1);
     data.resize(expected + 1);
     std::size_t used = 0;
     for (;;) {
