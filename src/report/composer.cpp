@@ -14,8 +14,8 @@ ReportComposer::ReportComposer(const HeadingsRecord& headings, const std::array<
                                const PronounTable& pronouns)
     : headings_(headings), testNames_(testNames), bank_(bank), classTable_(classTable), pronouns_(pronouns) {
     pupilWords_.pronouns = &pronouns_;
-    for (std::size_t k = 0; k < testHeadings_.size(); ++k) testHeadings_[k] = headings_.testHeadings[k].trimmed();
-    for (std::size_t k = 0; k < ranges_.size(); ++k) ranges_[k] = headings_.testRanges[k].trimmed();
+    typedTestWords_ = testWords(headings_, false);
+    lowerTestWords_ = testWords(headings_, true);
     for (int b = 0; b < kSubjects; ++b)
         for (int X = 0; X < kTests; ++X) testNameTexts_[b][X] = testNames_[b].testName[X].trimmed();
 }
@@ -37,25 +37,46 @@ void ReportComposer::emptyField() {
     if (csv_) csv_->emptyField();
 }
 
-void ReportComposer::storeLine(std::string text) {
-    lines_.push_back(std::move(text));
-    if (csv_) csv_->appendLine(lines_.back());
+// Each report's lines reuse the strings of the last report's, line by line:
+// a run composes hundreds of lines a report, and so allocates for hardly any
+// of them after its first reports.
+void ReportComposer::startLines() {
+    for (auto old = lines_.rbegin(); old != lines_.rend(); ++old) {
+        old->clear();
+        spareLines_.push_back(std::move(*old));
+    }
+    lines_.clear();
 }
 
-void ReportComposer::line(std::string a) {
-    const std::string_view kept = trimmedView(a);
-    if (kept.size() != a.size()) a = std::string(kept);
-    storeLine(std::move(a));
+std::string& ReportComposer::nextLine() {
+    if (spareLines_.empty()) return lines_.emplace_back();
+    lines_.push_back(std::move(spareLines_.back()));
+    spareLines_.pop_back();
+    return lines_.back();
 }
+
+void ReportComposer::storeLine(std::string_view text) {
+    nextLine().assign(text);
+    if (csv_) csv_->appendLine(text);
+}
+
+std::string& ReportComposer::startDraft() {
+    draft_.clear();
+    return draft_;
+}
+
+void ReportComposer::line(std::string_view a) { storeLine(trimmedView(a)); }
 
 void ReportComposer::paragraphBreak() {
     if (csv_) return;
-    lines_.emplace_back();
+    nextLine();
 }
 
-void ReportComposer::heading(const std::string& a) {
+void ReportComposer::heading(std::string_view a) {
     openField();
-    line(upperCase(trimmedView(a)));
+    std::string& text = startDraft();
+    appendUpperCase(text, trimmedView(a));
+    storeLine(text);  // upper case makes no spaces: nothing to trim
     closeField();
 }
 
@@ -74,10 +95,10 @@ void ReportComposer::comment(int alternative, int item, int section, int subject
     const std::string_view text = trimmedView(bank_.text(subject, section, item, alternative));
     const std::string& word =
         commentsSinceName_ == 0 ? pupilWords_.name : pronouns_[kSubject][pupilWords_.genderIndex];
-    std::string t = putPupilInComment(pupilWords_, text, word);
+    std::string& t = wording_.put(pupilWords_, text, word);
     ++commentsSinceName_;
     if (t.empty() || t.back() != '.') t += '.';
-    storeLine(std::move(t));
+    storeLine(t);
 }
 
 bool ReportComposer::cellHasContent(int item, int section, int subject) const {
@@ -102,7 +123,7 @@ void ReportComposer::writeHeader() {
     const HeadingsRecord& h = headings_;
     const PupilEntry& pupil = *current_.pupil;
     const int r = current_.report;
-    if (h.headerPrint[0]) heading(h.reportTitle.str());
+    if (h.headerPrint[0]) heading(h.reportTitle.view());
     const int classIndex = pupil.classIndex;
     const std::string className =
         (classIndex >= 0 && classIndex < kClassSlots) ? classTable_[classIndex].className.trimmed() : std::string();
@@ -128,7 +149,7 @@ const std::vector<std::string>& ReportComposer::compose(const PupilEntry& pupil,
                                                         const SelectionGrid& grid, int r, const ReportScope& scope,
                                                         CsvRowWriter* csvRow) {
     const HeadingsRecord& h = headings_;
-    lines_.clear();
+    startLines();
     csv_ = csvRow;
     if (csv_) csv_->startRow();
     commentsSinceName_ = 0;
@@ -148,7 +169,7 @@ const std::vector<std::string>& ReportComposer::compose(const PupilEntry& pupil,
         if (h.printSectionHeading[sec]) {
             sectionShown = sectionHasContent(sec, ssbj, fsbj);
             if (sectionShown)
-                heading(h.sectionHeadings[sec].str());
+                heading(h.sectionHeadings[sec].view());
             else
                 emptyField();
         }
@@ -157,7 +178,7 @@ const std::vector<std::string>& ReportComposer::compose(const PupilEntry& pupil,
             if (h.printSubjectHeadings[sec]) {
                 subjectShown = subjectHasContent(sec, b);
                 if (subjectShown)
-                    heading(h.subjectHeadings[b].str());
+                    heading(h.subjectHeadings[b].view());
                 else
                     emptyField();
             }

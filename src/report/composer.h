@@ -6,6 +6,7 @@
 // values: the lines, the name counter, the pupil's name and gender and the
 // test place. Every composed line is kept; nothing is dropped after any count.
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <vector>
 
@@ -67,16 +68,27 @@ private:
         int report = 0;
     };
 
+    // The test headings and ranges as a report words them, trimmed, and
+    // whether each heading takes "an" in a sentence.
+    struct TestWords {
+        std::array<std::string, 8> headings;
+        std::array<bool, 8> takesAn{};
+        std::array<std::string, std::tuple_size_v<decltype(HeadingsRecord::testRanges)>> ranges;
+    };
+
     void writeHeader();                                                  // senheader
     void headerItem(const std::string& label, const std::string& value);
     bool cellHasContent(int item, int section, int subject) const;       // anyscore
     bool subjectHasContent(int section, int subject) const;              // anysub
     bool sectionHasContent(int section, int firstSubject, int lastSubject) const;  // anysec
-    void heading(const std::string& a);                                  // hprint
+    void heading(std::string_view a);                                    // hprint
     void comment(int alternative, int item, int section, int subject);   // printcom
-    void line(std::string a);                                            // senpstr
+    void line(std::string_view a);                                       // senpstr
     void paragraphBreak();                                               // newpara
-    void storeLine(std::string line);
+    void startLines();
+    std::string& nextLine();
+    void storeLine(std::string_view line);
+    std::string& startDraft();
     void openField();
     void closeField();
     void emptyField();
@@ -87,26 +99,33 @@ private:
     void writeTest(int test, int subject, int place);                    // dotest
     void testSentence(int test, int subject);                            // narrtest
     void testLines(int test, int subject, int place);
-    std::string valuePhrase(TestDisplay& d, int kind, const std::string& extra) const;  // testd
+    void appendValuePhrase(std::string& out, TestDisplay& d, int kind) const;  // testd
     void separateTestSection(int firstSubject, int lastSubject);         // specialtest
-    const std::string& testHeading(int k) const { return testHeadings_[k]; }
-    const std::string& rangeText(int byte) const;
-    std::string ageText(int years, int months) const;
+    const std::string& testHeading(int k) const { return typedTestWords_.headings[k]; }
+    static TestWords testWords(const HeadingsRecord& h, bool lowerCased);
+    const TestWords& sentenceWords() const;  // lower-cased when the place asks for it
+    static const std::string& rangeText(const TestWords& words, int byte);
+    void appendAgeText(std::string& out, int years, int months) const;
 
     const HeadingsRecord& headings_;
     const std::array<TestNames, kSubjects>& testNames_;
     const CommentBank& bank_;
     const std::array<ClassEntry, kClassSlots>& classTable_;
     const PronounTable& pronouns_;
-    // Trimmed once when the composer is made: a run narrates tens of
+    // Worded once when the composer is made: a run narrates tens of
     // thousands of tests from these few fields.
-    std::array<std::string, 8> testHeadings_;
-    std::array<std::string, std::tuple_size_v<decltype(HeadingsRecord::testRanges)>> ranges_;
+    TestWords typedTestWords_;  // as typed
+    TestWords lowerTestWords_;  // lower-cased, for a place that asks for it
     std::array<std::array<std::string, kTests>, kSubjects> testNameTexts_;
 
     Current current_;
     CsvRowWriter* csv_ = nullptr;
     std::vector<std::string> lines_;
+    // The strings of earlier reports' lines, emptied, for the lines to come
+    // (see startLines).
+    std::vector<std::string> spareLines_;
+    std::string draft_;  // the line being built
+    CommentWording wording_;
     CommentPupil pupilWords_;    // pupilName and genderIndex
     int commentsSinceName_ = 0;  // commentsSinceName
     int testPlace_ = 0;          // testPlace: 0 main body, 1 the separate test section

@@ -10,7 +10,7 @@ char asciiLower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 
 
 // Whether t holds word right after the space at i: compared without regard
 // to case when asked, and followed by a space when asked.
-bool wordAfter(const std::string& t, std::size_t i, std::string_view word, bool ignoreCase, bool trailingSpace) {
+bool wordAfter(std::string_view t, std::size_t i, std::string_view word, bool ignoreCase, bool trailingSpace) {
     const std::size_t matchLength = 1 + word.size() + (trailingSpace ? 1 : 0);
     if (i + matchLength > t.size()) return false;
     if (trailingSpace && t[i + matchLength - 1] != ' ') return false;
@@ -21,17 +21,15 @@ bool wordAfter(const std::string& t, std::size_t i, std::string_view word, bool 
     return true;
 }
 
-}  // namespace
+bool turnsPronouns(const CommentPupil& pupil) { return pupil.genderIndex == 1 && pupil.pronouns; }
 
-// Each " he ", " his " (any case) and " him" becomes the feminine form,
-// capital when the matched word starts with "H". One walk over the spaces
-// does what a pass for each word in turn would: no two of the words match at
-// the same space, and a feminine form (she, her) holds no space and is none of
-// the words, so a replacement makes or breaks no other match. The trailing
-// space of one match may start the next.
-std::string feminisePronouns(const CommentPupil& pupil, std::string b) {
-    if (pupil.genderIndex != 1 || !pupil.pronouns) return b;
-    const PronounTable& p = *pupil.pronouns;
+// Each " he ", " his " (any case) and " him" of b becomes the feminine form,
+// capital when the matched word starts with "H"; b so turned is appended to
+// out. One walk over the spaces does what a pass for each word in turn would:
+// no two of the words match at the same space, and a feminine form (she, her)
+// holds no space and is none of the words, so a replacement makes or breaks
+// no other match. The trailing space of one match may start the next.
+void appendFeminised(std::string& out, const PronounTable& p, std::string_view b) {
     struct Rule {
         std::string_view word;
         bool ignoreCase, trailingSpace;
@@ -40,32 +38,28 @@ std::string feminisePronouns(const CommentPupil& pupil, std::string b) {
     static constexpr Rule kRules[] = {{"he", true, true, kSubject, kSubjectCapital},
                                       {"his", true, true, kPossessive, kPossessiveCapital},
                                       {"him", false, false, kObject, kObject}};
-    std::string out;
     std::size_t from = 0;
-    for (std::size_t i = b.find(' '); i != std::string::npos && i + 1 < b.size(); i = b.find(' ', i + 1)) {
+    for (std::size_t i = b.find(' '); i != std::string_view::npos && i + 1 < b.size(); i = b.find(' ', i + 1)) {
         if (asciiLower(b[i + 1]) != 'h') continue;  // every word starts with h: most spaces pass at once
         for (const Rule& rule : kRules) {
             if (!wordAfter(b, i, rule.word, rule.ignoreCase, rule.trailingSpace)) continue;
-            if (from == 0) out.reserve(b.size() + b.size() / 8);
             out.append(b, from, i + 1 - from);
             out += p[b[i + 1] == 'H' ? rule.capital : rule.lower][1];
             from = i + 1 + rule.word.size();
             break;
         }
     }
-    if (from == 0) return b;  // nothing to turn: the text as it came
-    out.append(b, from, std::string::npos);
-    return out;
+    out.append(b.substr(from));
 }
 
-// The text is copied once: each placeholder's rule looks back at what has
-// been written so far (as if replaced in place) and ahead at the text still
-// to come, so long texts cost time in proportion to their length.
-std::string putPupilInComment(const CommentPupil& pupil, std::string_view b, const std::string& inserts) {
-    std::string t;
-    t.reserve(b.size() + b.size() / 4);
+// t becomes b with each placeholder replaced. The text is copied once: each
+// placeholder's rule looks back at what has been written so far (as if
+// replaced in place) and ahead at the text still to come, so long texts cost
+// time in proportion to their length.
+void nameInto(std::string& t, const CommentPupil& pupil, std::string_view b, std::string_view inserts) {
+    t.clear();
     std::size_t from = 0;
-    for (std::size_t at = b.find('X'); at != std::string::npos; at = b.find('X', from)) {
+    for (std::size_t at = b.find('X'); at != std::string_view::npos; at = b.find('X', from)) {
         t.append(b, from, at - from);
         const std::size_t pos = t.size() + 1;  // 1 = first character of the text as replaced so far
         std::size_t length = 1;                // characters replaced
@@ -87,8 +81,30 @@ std::string putPupilInComment(const CommentPupil& pupil, std::string_view b, con
         }
         from = at + length;
     }
-    t.append(b, from, std::string::npos);
-    return feminisePronouns(pupil, std::move(t));
+    t.append(b.substr(from));
+}
+
+}  // namespace
+
+std::string feminisePronouns(const CommentPupil& pupil, std::string b) {
+    if (!turnsPronouns(pupil)) return b;
+    std::string out;
+    out.reserve(b.size() + b.size() / 8);
+    appendFeminised(out, *pupil.pronouns, b);
+    return out;
+}
+
+std::string putPupilInComment(const CommentPupil& pupil, std::string_view b, std::string_view inserts) {
+    CommentWording wording;
+    return std::move(wording.put(pupil, b, inserts));
+}
+
+std::string& CommentWording::put(const CommentPupil& pupil, std::string_view b, std::string_view inserts) {
+    nameInto(named_, pupil, b, inserts);
+    if (!turnsPronouns(pupil)) return named_;
+    feminised_.clear();
+    appendFeminised(feminised_, *pupil.pronouns, named_);
+    return feminised_;
 }
 
 }  // namespace tallowby

@@ -19,7 +19,21 @@ struct CommentPupil {
 };
 
 // inserts: the word due for the placeholder (the name, or "he"/"she").
-std::string putPupilInComment(const CommentPupil& pupil, std::string_view b, const std::string& inserts);  // doname
-std::string feminisePronouns(const CommentPupil& pupil, std::string b);                                   // heshe
+std::string putPupilInComment(const CommentPupil& pupil, std::string_view b, std::string_view inserts);  // doname
+std::string feminisePronouns(const CommentPupil& pupil, std::string b);                                 // heshe
+
+// The same wording for comment after comment of a run, in buffers kept from
+// one comment to the next: a run of a class words hundreds of thousands of
+// comments, and so allocates nothing for each.
+class CommentWording {
+public:
+    // The worded comment, in a buffer the next call reuses; the caller may
+    // add to it until then.
+    std::string& put(const CommentPupil& pupil, std::string_view b, std::string_view inserts);
+
+private:
+    std::string named_;      // the placeholders replaced
+    std::string feminised_;  // and then a girl's pronouns turned
+};
 
 }  // namespace tallowby

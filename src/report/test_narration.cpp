@@ -2,6 +2,8 @@
 // the range byte v = 1..10 names testRanges[v - 1].
 #include "report/test_narration.h"
 
+#include <charconv>
+
 #include "report/composer.h"
 #include "report/csv_writer.h"
 #include "report/text_case.h"
@@ -15,25 +17,58 @@ constexpr int kAgeYears = 4, kAgeMonths = 5, kRange = 6;
 
 std::string number(int byte) { return std::to_string(byte - 1); }
 
+void appendNumber(std::string& out, int byte) {
+    char digits[12];
+    out.append(digits, std::to_chars(digits, digits + sizeof digits, byte - 1).ptr);
+}
+
+// "an" before a heading whose first letter, in capitals, is a vowel or Y, and
+// where there is no heading at all.
+bool takesAn(const std::string& heading) {
+    const char first = heading.empty() ? 'A' : upperCase(heading.substr(0, 1))[0];
+    return std::string_view("AEIOUY").find(first) != std::string_view::npos;
+}
+
 }  // namespace
+
+ReportComposer::TestWords ReportComposer::testWords(const HeadingsRecord& h, bool lowerCased) {
+    const auto worded = [&](const auto& field) { return lowerCased ? lowerCase(field.trimmed()) : field.trimmed(); };
+    TestWords words;
+    for (std::size_t k = 0; k < words.headings.size(); ++k) {
+        words.headings[k] = worded(h.testHeadings[k]);
+        words.takesAn[k] = takesAn(words.headings[k]);
+    }
+    for (std::size_t k = 0; k < words.ranges.size(); ++k) words.ranges[k] = worded(h.testRanges[k]);
+    return words;
+}
+
+const ReportComposer::TestWords& ReportComposer::sentenceWords() const {
+    return headings_.testLowerCase[testPlace_] ? lowerTestWords_ : typedTestWords_;
+}
 
 int ReportComposer::scoreByte(int test, int subject, int kind) const {
     return current_.record->testScore(current_.report, subject, test, kind);
 }
 
 // A range byte above 10 can only come from a damaged record: it names no text.
-const std::string& ReportComposer::rangeText(int byte) const {
+const std::string& ReportComposer::rangeText(const TestWords& words, int byte) {
     static const std::string none;
-    if (byte < 1 || byte > static_cast<int>(ranges_.size())) return none;
-    return ranges_[byte - 1];
+    if (byte < 1 || byte > static_cast<int>(words.ranges.size())) return none;
+    return words.ranges[byte - 1];
 }
 
 // "7y 3m ": each part present when its byte is set; always ends with a space.
-std::string ReportComposer::ageText(int years, int months) const {
-    std::string text;
-    if (years != 0) text += number(years) + testHeading(5) + " ";
-    if (months != 0) text += number(months) + testHeading(6) + " ";
-    return text;
+void ReportComposer::appendAgeText(std::string& out, int years, int months) const {
+    if (years != 0) {
+        appendNumber(out, years);
+        out += testHeading(5);
+        out += ' ';
+    }
+    if (months != 0) {
+        appendNumber(out, months);
+        out += testHeading(6);
+        out += ' ';
+    }
 }
 
 bool ReportComposer::testHasValues(int test, int subject) const {
@@ -44,14 +79,14 @@ bool ReportComposer::testHasValues(int test, int subject) const {
     return false;
 }
 
-std::string ReportComposer::valuePhrase(TestDisplay& d, int kind, const std::string& extra) const {
-    std::string h = testHeading(kind);
-    if (headings_.testLowerCase[testPlace_]) h = lowerCase(h);
-    const char first = h.empty() ? 'A' : upperCase(h.substr(0, 1))[0];
-    std::string article = std::string_view("AEIOUY").find(first) != std::string_view::npos ? " an " : " a ";
-    if (d.narrated > 0) article = (kind == d.lastKind ? " and" : ",") + article;
+// ", a Raw Score of " and the like: the joining word, the article and the heading.
+void ReportComposer::appendValuePhrase(std::string& out, TestDisplay& d, int kind) const {
+    const TestWords& words = sentenceWords();
+    if (d.narrated > 0) out += kind == d.lastKind ? " and" : ",";
+    out += words.takesAn[kind] ? " an " : " a ";
+    out += words.headings[kind];
+    out += " of ";
     ++d.narrated;
-    return article + h + " of " + extra;
 }
 
 void ReportComposer::testLines(int test, int subject, int place) {
@@ -63,9 +98,13 @@ void ReportComposer::testLines(int test, int subject, int place) {
         if (v != 0 && flagOn(k)) d.add(testHeading(k) + ": " + number(v));
     }
     const int years = scoreByte(test, subject, kAgeYears), months = scoreByte(test, subject, kAgeMonths);
-    if (flagOn(kAgeYears) && (years != 0 || months != 0)) d.add(testHeading(4) + ": " + ageText(years, months));
+    if (flagOn(kAgeYears) && (years != 0 || months != 0)) {
+        std::string age = testHeading(4) + ": ";
+        appendAgeText(age, years, months);
+        d.add(age);
+    }
     const int range = scoreByte(test, subject, kRange);
-    if (flagOn(kRange) && range != 0) d.add(testHeading(7) + ": " + rangeText(range));
+    if (flagOn(kRange) && range != 0) d.add(testHeading(7) + ": " + rangeText(typedTestWords_, range));
     if (headings_.testStyle[place] == 2) {
         for (const std::string& item : d.items) line(item);
     } else {
@@ -73,6 +112,7 @@ void ReportComposer::testLines(int test, int subject, int place) {
     }
 }
 
+// Built in place in the draft line, a run narrating tens of thousands of tests.
 void ReportComposer::testSentence(int test, int subject) {
     const int place = testPlace_;
     const auto flagOn = [&](int kind) { return headings_.testScoreFlags[place][kind] != 0; };
@@ -81,23 +121,34 @@ void ReportComposer::testSentence(int test, int subject) {
         if (scoreByte(test, subject, k) != 0 && flagOn(k)) d.lastKind = k;
     if (d.lastKind == kAgeMonths) d.lastKind = kAgeYears;  // months belong to the age
 
-    std::string sentence =
-        trimSpaces("On the " + testNameTexts_[subject][test] + " " + pupilWords_.name + " achieved");
+    std::string& sentence = startDraft();
+    sentence += "On the ";
+    sentence += testNameTexts_[subject][test];
+    sentence += ' ';
+    sentence += pupilWords_.name;
+    sentence += " achieved";
     for (int k = 0; k <= 3; ++k) {
         const int v = scoreByte(test, subject, k);
-        if (v != 0 && flagOn(k)) sentence += valuePhrase(d, k, "") + number(v);
+        if (v == 0 || !flagOn(k)) continue;
+        appendValuePhrase(sentence, d, k);
+        appendNumber(sentence, v);
     }
     const int years = scoreByte(test, subject, kAgeYears), months = scoreByte(test, subject, kAgeMonths);
-    if (flagOn(kAgeYears) && (years != 0 || months != 0))
-        sentence += valuePhrase(d, kAgeYears, ageText(years, months));
+    if (flagOn(kAgeYears) && (years != 0 || months != 0)) {
+        appendValuePhrase(sentence, d, kAgeYears);
+        appendAgeText(sentence, years, months);
+    }
     const int range = scoreByte(test, subject, kRange);
     if (flagOn(kRange) && range != 0) {
         if (d.narrated == 0) sentence += " a score";
-        std::string tail = rangeText(range) + " " + testHeading(7);
-        if (headings_.testLowerCase[place]) tail = lowerCase(tail);
-        sentence += " which falls within the " + tail;
+        const TestWords& words = sentenceWords();
+        sentence += " which falls within the ";
+        sentence += rangeText(words, range);
+        sentence += ' ';
+        sentence += words.headings[7];
     }
-    line(sentence + ".");
+    sentence += '.';
+    storeLine(sentence);  // from "On" to ".": nothing to trim
 }
 
 void ReportComposer::writeTest(int test, int subject, int place) {
@@ -117,7 +168,7 @@ void ReportComposer::separateTestSection(int firstSubject, int lastSubject) {
     for (int b = firstSubject; b <= lastSubject && !any; ++b)
         for (int X = 0; X < kTests && !any; ++X) any = testHasValues(X, b);
     if (any) {
-        heading(headings_.testSectionHeading.str());
+        heading(headings_.testSectionHeading.view());
         for (int b = firstSubject; b <= lastSubject; ++b) {
             openField();
             for (int X = 0; X < kTests; ++X) writeTest(X, b, 1);

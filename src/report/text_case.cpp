@@ -35,9 +35,15 @@ char lower(char c) {
 }  // namespace
 
 std::string upperCase(std::string_view text) {
-    std::string out(text);
-    for (char& c : out) c = upper(c);
+    std::string out;
+    appendUpperCase(out, text);
     return out;
+}
+
+void appendUpperCase(std::string& out, std::string_view text) {
+    const std::size_t start = out.size();
+    out += text;
+    for (std::size_t i = start; i < out.size(); ++i) out[i] = upper(out[i]);
 }
 
 std::string lowerCase(std::string_view text) {

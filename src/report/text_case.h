@@ -7,6 +7,7 @@
 namespace tallowby {
 
 std::string upperCase(std::string_view text);
+void appendUpperCase(std::string& out, std::string_view text);  // without a string of its own
 std::string lowerCase(std::string_view text);
 
 }  // namespace tallowby

@@ -25,6 +25,7 @@ struct FixedText {
         for (std::size_t i = 0; i < n; ++i) chars[i] = text[i];
     }
     std::string str() const { return std::string(chars.data(), N); }  // all N characters
+    std::string_view view() const { return {chars.data(), N}; }       // the same, without a copy
     std::string trimmed() const { return trimSpaces(std::string_view(chars.data(), N)); }
     static constexpr std::size_t width() { return N; }
     bool operator==(const FixedText&) const = default;

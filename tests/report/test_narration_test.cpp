@@ -151,7 +151,9 @@ INSTANTIATE_TEST_SUITE_P(
         SentenceCase{"Reading Test", {{0, 5}}, "", false, "On the Reading Test Jane achieved an  of 5."},
         SentenceCase{"", {{0, 5}}, "Raw Score", false, "On the  Jane achieved a Raw Score of 5."},
         SentenceCase{"Reading Test", {{0, 5}}, "Raw Score", true,
-                     "On the Reading Test Jane achieved a raw score of 5."}));
+                     "On the Reading Test Jane achieved a raw score of 5."},
+        SentenceCase{"Reading Test", {{4, 7}, {6, 1}}, "Raw Score", true,
+                     "On the Reading Test Jane achieved an age of 7y  which falls within the average range."}));
 
 }  // namespace
 }  // namespace tallowby
