@@ -6,7 +6,6 @@
 #include "app/data_files.h"
 #include "app/main_lists.h"
 #include "app/shared_routines.h"
-#include "app/data_files.h"
 #include "app/set_guard.h"
 
 namespace tallowby {

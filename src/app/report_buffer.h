@@ -21,7 +21,6 @@ void clallreports(AppState& s, int pupilSlot);
 void clpupil(AppState& s, int pupilSlot);
 void loadpup(AppState& s, int pupilSlot);
 void loadpup(AppState& s, int pupilSlot, int report);  // with that report's choices in the grid
-void loadpup(AppState& s, int pupilSlot, int report);  // with that report's choices in the grid
 void savepup(AppState& s, int pupilSlot, bool fold);
 void writeRecordAt(AppState& s, int pupilSlot);  // reportBuffer into the slot's record
 // Frees a slot on disc, through the buffer: the freed pupil entry first, then
