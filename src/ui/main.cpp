@@ -2,6 +2,9 @@
 // executable; everything is read from and written below it.
 #include <QApplication>
 #include <QTimer>
+#include <filesystem>
+#include <optional>
+#include <system_error>
 
 #include "app/app_state.h"
 #include "comments/comment_bank_preload.h"
@@ -12,12 +15,17 @@
 #include "ui/screenshot.h"
 
 int main(int argc, char* argv[]) {
+    // The comment bank is read while Qt starts and the window is built. Linux
+    // names the executable's folder before Qt can; should the two ever differ,
+    // start-up reads the bank itself.
+    std::optional<tallowby::CommentBankPreload> bank;
+    std::error_code unknown;
+    const std::filesystem::path executable = std::filesystem::read_symlink("/proc/self/exe", unknown);
+    if (!unknown) bank.emplace(tallowby::ProgramFiles{executable.parent_path().string()});
+
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tallowby"));
-
-    // The comment bank is read while the window is built.
     const std::string programFolder = tallowby::ui::pathFromQt(QCoreApplication::applicationDirPath());
-    tallowby::CommentBankPreload bank(tallowby::ProgramFiles{programFolder});
 
     tallowby::AppState state;
     tallowby::ui::QtDialogs dialogs;
@@ -26,7 +34,7 @@ int main(int argc, char* argv[]) {
     tallowby::ui::QtEditingDialogs editing(state, &window);
     window.setEditingDialogs(&editing);
 
-    if (!window.startUp(programFolder, &bank)) return 1;
+    if (!window.startUp(programFolder, bank ? &*bank : nullptr)) return 1;
     tallowby::ui::exitAfterFirstPaintIfAsked(window);
     window.show();
     window.activateWindow();  // the keyboard starts in the window, with or without a window manager
