@@ -28,8 +28,7 @@ bool holdsRecords(const std::string& path, int count, std::size_t recordLength) 
 std::optional<ClipboardCount> readCount(const AppState& s) {
     if (s.files.clipboardPupilPath().empty()) return std::nullopt;  // before start-up
     const std::string path = clipboardCountPath(s);
-    if (!fileio::exists(path)) return std::nullopt;
-    // Two short lines: anything longer is damaged, and is not read whole to say so.
+    // No plain file, or more than two short lines: none, or damaged, and not read whole to say so.
     const auto size = fileio::fileSize(path);
     if (!size || *size > kLongestCountFile) return std::nullopt;
     const auto bytes = fileio::readAll(path);

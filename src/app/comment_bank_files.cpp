@@ -23,14 +23,12 @@ void loadcom(AppState& s, int item, int subject) {
     }
 }
 
-void loadallcom(AppState& s) {
-    for (int subject = 0; subject < kSubjects; ++subject)
-        for (int item = 0; item < kItems; ++item) loadcom(s, item, subject);
-}
+void loadallcom(AppState& s) { loadallcom(s, nullptr); }
 
 void loadallcom(AppState& s, CommentBankPreload* preload) {
-    if (!preload || preload->files().folder != s.files.folder) return loadallcom(s);
-    CommentBankPreload::Result read = preload->take();
+    CommentBankPreload::Result read = preload && preload->files().folder == s.files.folder
+                                          ? preload->take()
+                                          : readCommentBank(s.files);
     s.commentBank = std::move(read.bank);
     if (read.failure) reportReadError(s, *read.failure);
 }

@@ -11,6 +11,7 @@ namespace tallowby {
 std::string comfname(const AppState& s, int item, int subject);
 void savecom(AppState& s, int item, int subject);  // writes the item's file, marks it present
 void loadcom(AppState& s, int item, int subject);  // reads the item's file when there is one
+// The whole bank, read anew; a file that cannot be read ends the program.
 void loadallcom(AppState& s);
 // The same from a bank already being read for the program folder; reads it
 // here when the preload is of another folder or none is given.

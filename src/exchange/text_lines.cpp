@@ -79,6 +79,12 @@ void appendChars(std::span<const uint8_t> bytes, bool utf8, TextLine& line) {
 
 }  // namespace
 
+char16_t codePointOfWindows1252(uint8_t byte) {
+    if (byte < 0x80 || byte > 0x9F) return byte;
+    const uint16_t mapped = kHighControls[byte - 0x80];
+    return mapped != 0 ? mapped : byte;
+}
+
 uint8_t windows1252FromCodePoint(uint32_t codePoint) {
     if (codePoint < 0x80 || (codePoint >= 0xA0 && codePoint <= 0xFF)) return static_cast<uint8_t>(codePoint);
     for (std::size_t k = 0; k < kHighControls.size(); ++k) {

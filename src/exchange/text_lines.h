@@ -18,6 +18,10 @@ struct TextLine {
 // valid UTF-8 and holds at least one multi-byte sequence.
 bool looksLikeUtf8(std::span<const uint8_t> bytes);
 
+// The Unicode code point of a Windows-1252 byte. The five bytes the code page
+// leaves unused (0x81, 0x8D, 0x8F, 0x90, 0x9D) stand for the control
+// characters of the same number, as Windows reads them.
+char16_t codePointOfWindows1252(uint8_t byte);
 // One Windows-1252 byte for a Unicode code point; 0 when there is none.
 uint8_t windows1252FromCodePoint(uint32_t codePoint);
 

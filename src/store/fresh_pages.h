@@ -5,7 +5,6 @@
 // MADV_POPULATE_WRITE leaves the pages to the faults.
 #include <cstddef>
 #include <memory>
-#include <new>
 
 namespace tallowby {
 
