@@ -10,11 +10,11 @@ namespace tallowby {
 namespace {
 
 // The unknown words of one text, each once, in the order they stand.
-std::vector<std::string> unknownOnce(Speller& speller, const std::string& text) {
+std::vector<std::string> unknownOnce(Speller& speller, std::string_view text) {
     std::vector<std::string> words;
     std::set<std::string> seen;
     for (const WordSpan& span : speller.unknownWords(text)) {
-        std::string word = text.substr(span.start, span.length);
+        std::string word(text.substr(span.start, span.length));
         if (seen.insert(word).second) words.push_back(std::move(word));
     }
     return words;

@@ -78,7 +78,7 @@ std::string cellAccessibleDescription(const AppState& s, int cell) {
     const int section = cell % kSections, item = cell / kSections;
     if (isTestCell(section, item)) return {};
     const int chosen = cellValue(s, section, item);
-    return s.commentBank.text(s.session.currentSubject, section, item, chosen > 0 ? chosen - 1 : 0);
+    return std::string(s.commentBank.text(s.session.currentSubject, section, item, chosen > 0 ? chosen - 1 : 0));
 }
 
 }  // namespace tallowby

@@ -34,8 +34,9 @@ GridStatus pointAtCell(AppState& s, int cell) {
     status.section = isTestCell(s.session.currentSection, s.session.currentItem) ? std::string("Test Results")
                                                                   : s.settings.headings.sectionHeadings[s.session.currentSection].str();
     const int alternative = value > 0 ? value - 1 : 0;
-    const std::string& text = s.commentBank.text(s.session.currentSubject, s.session.currentSection, s.session.currentItem, alternative);
-    status.comment = std::to_string(s.session.currentItem + 1) + ": " + text.substr(0, 85);
+    const std::string_view text = s.commentBank.text(s.session.currentSubject, s.session.currentSection, s.session.currentItem, alternative);
+    status.comment = std::to_string(s.session.currentItem + 1) + ": ";
+    status.comment += text.substr(0, 85);
     status.pictureCell = stripCell(value, s.session.currentSection);
     return status;
 }

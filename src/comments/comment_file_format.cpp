@@ -101,7 +101,7 @@ void parseCommentFile(std::string_view bytes, CommentBank& bank, int item, int s
     bool textExpected = false;
     std::string text;
     auto finish = [&] {
-        if (current) bank.setText(subject, current->section, item, current->alternative, std::move(text));
+        if (current) bank.setText(subject, current->section, item, current->alternative, text);
         text.clear();
     };
     forEachLine(bytes, [&](std::string_view line) {

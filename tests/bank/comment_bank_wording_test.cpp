@@ -107,7 +107,7 @@ TEST_P(BankWording, EveryTextComposedWithTheName) {
         for (int sec = 0; sec < kSections; ++sec)
             for (int it = 0; it < kItems; ++it)
                 for (int a = 0; a < kAlternatives; ++a) {
-                    const std::string& text = s.commentBank.text(sbj, sec, it, a);
+                    const std::string text(s.commentBank.text(sbj, sec, it, a));
                     if (text.empty()) continue;
                     EXPECT_TRUE(placeholdersStandAlone(text)) << text;
                     std::string line = putPupilInComment(pupil, text, pupil.name);

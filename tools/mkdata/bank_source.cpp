@@ -93,7 +93,8 @@ std::string commentFileText(const CommentBank& bank, int subject, int item) {
     for (int n = 1; n <= kAlternatives; ++n)
         for (int section = 0; section < kSections; ++section) {
             out += std::to_string(n) + static_cast<char>('a' + section) + "\r\n";
-            out += bank.text(subject, section, item, n - 1) + "\r\n";
+            out += bank.text(subject, section, item, n - 1);
+            out += "\r\n";
         }
     return out;
 }
