@@ -15,8 +15,11 @@ CommentBankPreload::Result readCommentBank(const ProgramFiles& files) {
     return result;
 }
 
-CommentBankPreload::CommentBankPreload(ProgramFiles files)
-    : files_(std::move(files)), reading_(std::async(std::launch::async, [this] { return readCommentBank(files_); })) {}
+CommentBankPreload::CommentBankPreload(ProgramFiles files, std::function<void()> first)
+    : files_(std::move(files)), reading_(std::async(std::launch::async, [this, first = std::move(first)] {
+          if (first) first();
+          return readCommentBank(files_);
+      })) {}
 
 CommentBankPreload::~CommentBankPreload() {
     if (reading_.valid()) reading_.wait();

@@ -2,6 +2,7 @@
 // Reads the whole comment bank on a thread of its own, so that the window can
 // be built while the 450 comment files are read: at start-up the bank is the
 // largest read the program makes.
+#include <functional>
 #include <future>
 #include <optional>
 
@@ -18,8 +19,10 @@ public:
         std::optional<IoError> failure;   // that file's error, naming it
     };
 
-    // Starts reading the bank of the program folder in `files` at once.
-    explicit CommentBankPreload(ProgramFiles files);
+    // Starts reading the bank of the program folder in `files` at once, after
+    // `first`: other start-up work the caller wants off its own thread, done
+    // on the same one so that the two do not compete for a processor.
+    explicit CommentBankPreload(ProgramFiles files, std::function<void()> first = {});
     // Waits for the reading, so that the thread never outlives what it reads.
     ~CommentBankPreload();
     CommentBankPreload(const CommentBankPreload&) = delete;

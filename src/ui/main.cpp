@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QTimer>
 #include <filesystem>
+#include <future>
 #include <optional>
 #include <system_error>
 
@@ -10,20 +11,30 @@
 #include "comments/comment_bank_preload.h"
 #include "ui/dialogs/editing_dialogs_qt.h"
 #include "ui/first_paint_exit.h"
+#include "ui/font_configuration.h"
 #include "ui/main_window.h"
 #include "ui/qt_dialogs.h"
 #include "ui/screenshot.h"
 
 int main(int argc, char* argv[]) {
-    // The comment bank is read while Qt starts and the window is built. Linux
-    // names the executable's folder before Qt can; should the two ever differ,
-    // start-up reads the bank itself.
+    // The comment bank is read while Qt starts and the window is built, after
+    // fontconfig's configuration, on the same thread so that the two do not
+    // compete for a processor. Linux names the executable's folder before Qt
+    // can; should the two ever differ, start-up reads the bank itself.
+    std::promise<void> fontsRead;
     std::optional<tallowby::CommentBankPreload> bank;
     std::error_code unknown;
     const std::filesystem::path executable = std::filesystem::read_symlink("/proc/self/exe", unknown);
-    if (!unknown) bank.emplace(tallowby::ProgramFiles{executable.parent_path().string()});
+    if (!unknown)
+        bank.emplace(tallowby::ProgramFiles{executable.parent_path().string()}, [&fontsRead] {
+            tallowby::ui::readFontConfiguration();
+            fontsRead.set_value();
+        });
 
     QApplication app(argc, argv);
+    // The window's first text would otherwise read the configuration a second
+    // time, alongside the preload, rather than wait for the rest of it.
+    if (bank) fontsRead.get_future().wait();
     QApplication::setApplicationName(QStringLiteral("Tallowby"));
     const std::string programFolder = tallowby::ui::pathFromQt(QCoreApplication::applicationDirPath());
 

@@ -154,8 +154,8 @@ TEST_F(CommentFiles, LoadAllReadsEveryItem) {
 
 TEST_F(CommentFiles, APreloadedBankIsTheBankReadInPlace) {
     write(comfname(s, 29, 14), wellFormed());
-    write(comfname(s, 2, 3), replaceAll(wellFormed(), "t4d", "preloaded"));
-    CommentBankPreload preload(s.files);
+    // The work the window hands the preload to do first is done before reading.
+    CommentBankPreload preload(s.files, [&] { write(comfname(s, 2, 3), replaceAll(wellFormed(), "t4d", "preloaded")); });
     loadallcom(s, &preload);
     AppState inPlace;
     inPlace.files = s.files;
