@@ -90,18 +90,22 @@ std::vector<uint8_t> compressAll(const std::vector<ArchiveFile>& files) {
     ZSTD_CCtx_setParameter(context, ZSTD_c_compressionLevel, kCompressionLevel);
     ZSTD_CCtx_setParameter(context, ZSTD_c_checksumFlag, 1);
     ZSTD_CCtx_setPledgedSrcSize(context, total);
-    std::vector<uint8_t> out(ZSTD_compressBound(total));
-    ZSTD_outBuffer output{out.data(), out.size(), 0};
+    // Compressed through a small buffer: a set's files shrink many times over,
+    // and a buffer for the worst case would be as large as the set, all of it
+    // made and cleared for a few hundred kilobytes.
+    std::vector<uint8_t> out;
+    std::vector<uint8_t> piece(ZSTD_CStreamOutSize());
     for (std::size_t k = 0; k <= files.size(); ++k) {
         const bool last = k == files.size();
         ZSTD_inBuffer input{last ? nullptr : files[k].bytes.data(), last ? 0 : files[k].bytes.size(), 0};
         std::size_t left;
         do {
+            ZSTD_outBuffer output{piece.data(), piece.size(), 0};
             left = ZSTD_compressStream2(context, &output, &input, last ? ZSTD_e_end : ZSTD_e_continue);
             if (ZSTD_isError(left)) throw IoError(EIO, "The backup could not be compressed");
+            out.insert(out.end(), piece.begin(), piece.begin() + static_cast<std::ptrdiff_t>(output.pos));
         } while (last ? left != 0 : input.pos < input.size);
     }
-    out.resize(output.pos);
     return out;
 }
 

@@ -86,25 +86,32 @@ int noteNumber(const backup::ArchiveHead& head, const std::string& key) {
     return std::stoi(text);
 }
 
-bool sameFiles(const std::vector<backup::ArchiveEntry>& a, const std::vector<backup::ArchiveEntry>& b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t k = 0; k < a.size(); ++k)
-        if (a[k].name != b[k].name || a[k].size != b[k].size || a[k].checksum != b[k].checksum) return false;
-    return true;
-}
-
 // The newest backup holds the set's files as they are now: the checksums are
 // taken from the files on disc without holding them, so that an unchanged set
-// costs a read and no copy. Any doubt (a file changing, a damaged head) makes
-// a backup.
+// costs a read and no copy. Names and sizes are compared first and then the
+// checksums from the smallest file up, so that a changed set is mostly told
+// apart without reading its report store. Any doubt (a file changing, a
+// damaged head) makes a backup.
 bool newestHoldsTheSame(const SetFiles& set) {
     const std::vector<BackupInfo> backups = listBackups(set.folder);
     if (backups.empty()) return false;
     try {
-        std::vector<backup::ArchiveEntry> present;
-        for (const NamedPath& file : namedFiles(set))
-            if (fileio::fileSize(*file.path)) present.push_back(backup::entryOfFile(file.name, *file.path));
-        return sameFiles(backup::readArchiveHead(backups.front().path).entries, present);
+        const std::vector<backup::ArchiveEntry> held = backup::readArchiveHead(backups.front().path).entries;
+        std::vector<std::pair<const backup::ArchiveEntry*, const std::string*>> toSum;
+        for (const NamedPath& file : namedFiles(set)) {
+            const auto size = fileio::fileSize(*file.path);
+            if (!size) continue;
+            const std::size_t k = toSum.size();
+            if (k == held.size() || held[k].name != file.name || held[k].size != *size) return false;
+            toSum.push_back({&held[k], file.path});
+        }
+        if (toSum.size() != held.size()) return false;
+        std::stable_sort(toSum.begin(), toSum.end(), [](const auto& a, const auto& b) { return a.first->size < b.first->size; });
+        for (const auto& [entry, path] : toSum) {
+            const backup::ArchiveEntry present = backup::entryOfFile(entry->name, *path);
+            if (present.size != entry->size || present.checksum != entry->checksum) return false;
+        }
+        return true;
     } catch (const IoError&) {
         return false;
     }

@@ -112,6 +112,24 @@ TEST_F(SetBackupsTest, RecordsTheSetAndSkipsAnUnchangedOne) {
     EXPECT_EQ(setContentsProblem(back), "");
 }
 
+TEST_F(SetBackupsTest, AChangeToAnyOneFileOfTheSetIsANewBackup) {
+    ASSERT_NE(makeBackup(files, now, true), "");
+    std::time_t later = now;
+    for (const char* name : {"senchild", "senpname", "sentname", "headname", "testname"}) {
+        SCOPED_TRACE(name);
+        const std::vector<uint8_t> before = bytes(name);
+        std::vector<uint8_t> changed = before;
+        changed.back() ^= 1;  // the same size: only the checksum tells
+        test::ProgramFolder::write(folder.path(name), changed);
+        EXPECT_NE(makeBackup(files, later += 60, true), "");
+        EXPECT_EQ(makeBackup(files, later += 60, true), "");  // and now the newest holds it
+        test::ProgramFolder::write(folder.path(name), before);
+        EXPECT_NE(makeBackup(files, later += 60, true), "");
+    }
+    fs::remove(folder.path("testname"));  // a file gone
+    EXPECT_NE(makeBackup(files, later += 60, true), "");
+}
+
 TEST_F(SetBackupsTest, ASetWithoutFilesIsNotBackedUp) {
     for (const char* name : {"senchild", "senpname", "sentname"}) fs::remove(folder.path(name));
     EXPECT_EQ(makeBackup(files, now, false), "");
