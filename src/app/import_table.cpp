@@ -75,7 +75,9 @@ ImportRecord readPupilLine(const HeadingsRecord& headings, const RangeTexts& ran
     ImportRecord record;
     record.christianName.set(trimSpaces(fields.next()));
     record.surname.set(trimSpaces(fields.next()));
-    summary = record.christianName.trimmed() + " " + record.surname.trimmed();
+    summary.assign(record.christianName.trimmed());  // refills the caller's buffer
+    summary += ' ';
+    summary += record.surname.trimmed();
     if (optionOn(headings.exportFields[0])) {
         record.gender.set(trimSpaces(fields.next()));  // its first character
         summary += " " + record.gender.trimmed();
@@ -118,7 +120,7 @@ std::string linesNotReadNote(int count) {
 }
 
 ImportTable readImportFile(const HeadingsRecord& headings, std::span<const uint8_t> bytes,
-                           const std::string& delimiter) {
+                           const std::string& delimiter, const SummarySink& passSummary) {
     const std::string quoteAndSeparator = delimiter.size() == 2 ? delimiter : std::string("\",");
     const std::vector<TestColumn> columns = testColumns(headings);
     const RangeTexts ranges = rangeTexts(headings);
@@ -126,9 +128,10 @@ ImportTable readImportFile(const HeadingsRecord& headings, std::span<const uint8
     // A place for every line (or the table's limit), so that the records are never moved.
     const auto lineEnds = static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n'));
     table.records.reserve(std::min<std::size_t>(lineEnds + 1, kImportTableSize));
-    table.summaries.reserve(table.records.capacity() + 1);
+    if (!passSummary) table.summaries.reserve(table.records.capacity() + 1);
     TextLineReader reader(bytes);
     TextLine line;  // one line at a time: the file's lines are never all held
+    std::string summary;
     for (bool first = true; reader.next(line); first = false) {
         if (first && isExportHeader(line, quoteAndSeparator)) {
             table.headerSkipped = true;
@@ -138,11 +141,18 @@ ImportTable readImportFile(const HeadingsRecord& headings, std::span<const uint8
             ++table.linesNotRead;
             continue;
         }
-        std::string summary;
         table.records.push_back(readPupilLine(headings, ranges, columns, line, quoteAndSeparator, summary));
-        table.summaries.push_back(std::move(summary));
+        if (passSummary)
+            passSummary(summary);
+        else
+            table.summaries.push_back(summary);
     }
-    if (table.linesNotRead > 0) table.summaries.push_back(linesNotReadNote(table.linesNotRead));
+    if (table.linesNotRead > 0) {
+        if (passSummary)
+            passSummary(linesNotReadNote(table.linesNotRead));
+        else
+            table.summaries.push_back(linesNotReadNote(table.linesNotRead));
+    }
     return table;
 }
 

@@ -4,8 +4,10 @@
 // Reading never touches the data files; storing is in import_store.h.
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/app_state.h"
@@ -43,9 +45,12 @@ inline constexpr const char* kUnknownCharacterNote = " [? = unknown character]";
 std::string linesNotReadNote(int count);
 
 // Reads the file's lines under the exchange options of headings. The file's
-// own header line (first fields "cname" and "sname") is passed over.
+// own header line (first fields "cname" and "sname") is passed over. Given
+// passSummary, each summary goes there as its line is read instead of into
+// the table: the batch tool prints them and need not hold them all.
+using SummarySink = std::function<void(std::string_view summary)>;
 ImportTable readImportFile(const HeadingsRecord& headings, std::span<const uint8_t> bytes,
-                           const std::string& delimiter = "\",");
+                           const std::string& delimiter = "\",", const SummarySink& passSummary = {});
 
 // importcsv: asks for the file and reads it into table. Cancelling leaves the
 // table as it was. A file that cannot be read is reported and leaves the table

@@ -42,8 +42,8 @@ int cmdImport(CliContext& ctx, const std::vector<std::string>& args) {
         throw FatalError("Unexpected error :" + signPadded(error.code) + " occurred: " + error.description +
                          " while reading file: '" + file + "'");
     }
-    const ImportTable table = readImportFile(s.settings.headings, bytes, s.importDelimiter);
-    for (const std::string& summary : table.summaries) std::cout << summary << "\n";
+    const ImportTable table = readImportFile(s.settings.headings, bytes, s.importDelimiter,
+                                             [](std::string_view summary) { std::cout << summary << '\n'; });
 
     s.session.currentClass = classNumber - 1;
     const ImportStoreResult result = storeImportTable(s, table);

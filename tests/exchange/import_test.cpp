@@ -106,6 +106,14 @@ TEST_F(Import, LinesBeyondTheTableAreCountedNotDropped) {
     EXPECT_EQ(table.importLast(), kImportTableSize - 1);
     EXPECT_EQ(table.linesNotRead, 4);
     EXPECT_EQ(table.summaries.back(), linesNotReadNote(4));
+
+    // Handed on line by line (the batch tool prints them), the same summaries in the same order.
+    std::vector<std::string> passed;
+    const ImportTable printed = readImportFile(s.settings.headings, std::span(reinterpret_cast<const uint8_t*>(file.data()), file.size()),
+                                               "\",", [&](std::string_view summary) { passed.emplace_back(summary); });
+    EXPECT_EQ(passed, table.summaries);
+    EXPECT_TRUE(printed.summaries.empty());
+    EXPECT_EQ(printed.importLast(), table.importLast());
 }
 
 TEST_F(Import, TooFewFreeSlotsStoresWhatFitsAndSaysHowMany) {
