@@ -96,7 +96,7 @@ PrintRequest storedReportsRequest(std::vector<PupilReportPair> entries, OutputKi
 }
 
 bool composeRunTo(AppState& s, const PrintRequest& request, const RunOutput& output) {
-    constexpr std::size_t kPieceSize = 1 << 20;
+    constexpr std::size_t kPieceSize = 256 * 1024;  // few fresh pages; still few writes
     std::string out;
     out.reserve(2 * kPieceSize);  // cleared, never shrunk: the run reuses the same memory
     CsvRowWriter csvRow(out);

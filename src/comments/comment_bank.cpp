@@ -8,8 +8,9 @@
 namespace tallowby {
 
 namespace {
-// A full bank of a school's own texts is one to three megabytes.
-constexpr std::size_t kFirstBlock = std::size_t{1} << 20;
+// A full bank of a school's own texts is one to three megabytes: one large
+// page of memory holds most (store/fresh_pages.h).
+constexpr std::size_t kFirstBlock = kLargePage;
 constexpr std::size_t kReclaimAfter = std::size_t{1} << 20;
 }  // namespace
 

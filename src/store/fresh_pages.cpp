@@ -7,18 +7,44 @@
 
 namespace tallowby {
 
+namespace {
+
+uintptr_t pageSize() {
+    static const auto page = static_cast<uintptr_t>(::sysconf(_SC_PAGESIZE));
+    return page;
+}
+
+void advise(uintptr_t first, uintptr_t end, int advice) {
+    if (end > first) ::madvise(reinterpret_cast<void*>(first), end - first, advice);
+}
+
+}  // namespace
+
 void askForPages(void* start, std::size_t size) {
-#ifdef MADV_POPULATE_WRITE
     constexpr std::size_t kWorthIt = 256 * 1024;
     if (size < kWorthIt) return;
-    static const auto page = static_cast<uintptr_t>(::sysconf(_SC_PAGESIZE));
-    const auto first = (reinterpret_cast<uintptr_t>(start) + page - 1) & ~(page - 1);
-    const auto end = (reinterpret_cast<uintptr_t>(start) + size) & ~(page - 1);
-    if (end > first) ::madvise(reinterpret_cast<void*>(first), end - first, MADV_POPULATE_WRITE);
-#else
-    (void)start;
-    (void)size;
+    const auto from = reinterpret_cast<uintptr_t>(start);
+#ifdef MADV_HUGEPAGE
+    // Only whole 2 MB pages inside the buffer can be large ones.
+    advise((from + kLargePage - 1) & ~(kLargePage - 1), (from + size) & ~(kLargePage - 1), MADV_HUGEPAGE);
 #endif
+#ifdef MADV_POPULATE_WRITE
+    advise((from + pageSize() - 1) & ~(pageSize() - 1), (from + size) & ~(pageSize() - 1), MADV_POPULATE_WRITE);
+#endif
+}
+
+void* allocateLargePages(std::size_t bytes) {
+    const std::size_t size = largePagesSize(bytes);
+    void* start = ::operator new(size, std::align_val_t{kLargePage});
+#ifdef MADV_HUGEPAGE
+    // Each 2 MB page comes whole at its first write: no need to ask for them.
+    advise(reinterpret_cast<uintptr_t>(start), reinterpret_cast<uintptr_t>(start) + size, MADV_HUGEPAGE);
+#endif
+    return start;
+}
+
+void freeLargePages(void* start, std::size_t bytes) {
+    ::operator delete(start, largePagesSize(bytes), std::align_val_t{kLargePage});
 }
 
 }  // namespace tallowby

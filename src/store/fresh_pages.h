@@ -1,30 +1,46 @@
 #pragma once
-// Large fresh buffers: asking the kernel for all of their pages in one call
-// costs far less than taking them one page fault at a time as they are first
-// written, most of all on a virtual machine. Only a hint: a kernel without
-// MADV_POPULATE_WRITE leaves the pages to the faults.
+// Large fresh buffers: on a virtual machine every page of memory costs a fault
+// when first written, some microseconds each. Asking the kernel for all of a
+// buffer's pages in one call costs far less, and a buffer of a megabyte or
+// more made of 2 MB pages (transparent huge pages) takes 512 times fewer.
+// Both are hints only: a kernel without them leaves the pages to the faults.
 #include <cstddef>
 #include <memory>
+#include <new>
 
 namespace tallowby {
 
 // Asks for the whole pages inside [start, start + size) when the buffer is
-// large enough for it to pay.
+// large enough for it to pay, in 2 MB pages where they fit inside it.
 void askForPages(void* start, std::size_t size);
+
+// Memory of at least `bytes` made of whole 2 MB pages, for buffers of a
+// megabyte or more; given back with freeLargePages and the same size.
+inline constexpr std::size_t kLargePage = std::size_t{2} << 20;
+inline constexpr std::size_t largePagesSize(std::size_t bytes) { return (bytes + kLargePage - 1) / kLargePage * kLargePage; }
+void* allocateLargePages(std::size_t bytes);
+void freeLargePages(void* start, std::size_t bytes);
 
 // A std::allocator that asks for the pages of what it hands out.
 template <typename T>
 struct FreshPagesAllocator {
     using value_type = T;
+    static constexpr std::size_t kLargeFrom = std::size_t{1} << 20;
     FreshPagesAllocator() = default;
     template <typename U>
     FreshPagesAllocator(const FreshPagesAllocator<U>&) {}
     T* allocate(std::size_t n) {
+        if (n * sizeof(T) >= kLargeFrom) return static_cast<T*>(allocateLargePages(n * sizeof(T)));
         T* items = std::allocator<T>().allocate(n);
         askForPages(items, n * sizeof(T));
         return items;
     }
-    void deallocate(T* items, std::size_t n) { std::allocator<T>().deallocate(items, n); }
+    void deallocate(T* items, std::size_t n) {
+        if (n * sizeof(T) >= kLargeFrom)
+            freeLargePages(items, n * sizeof(T));
+        else
+            std::allocator<T>().deallocate(items, n);
+    }
     friend bool operator==(const FreshPagesAllocator&, const FreshPagesAllocator&) { return true; }
 };
 
