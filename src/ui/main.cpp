@@ -12,11 +12,13 @@
 #include "ui/dialogs/editing_dialogs_qt.h"
 #include "ui/first_paint_exit.h"
 #include "ui/font_configuration.h"
+#include "ui/heap_pages.h"
 #include "ui/main_window.h"
 #include "ui/qt_dialogs.h"
 #include "ui/screenshot.h"
 
 int main(int argc, char* argv[]) {
+    tallowby::ui::growHeapInLargePages();
     // The comment bank is read while Qt starts and the window is built, after
     // fontconfig's configuration, on the same thread so that the two do not
     // compete for a processor. Linux names the executable's folder before Qt

@@ -1,0 +1,14 @@
+#pragma once
+// The window's start makes many thousands of small allocations (widgets,
+// fonts, the set's lists). On a virtual machine each fresh 4 KB page of the
+// heap costs a fault of several microseconds when first written, which was
+// most of what the window's first paint took beyond a bare Qt window's.
+// Growing the heap at once by 16 MB, advised to the kernel as 2 MB pages
+// (transparent huge pages), turns those hundreds of faults into a few.
+// A hint only: without glibc or huge pages the heap grows as it always does.
+namespace tallowby::ui {
+
+// Call first thing in main, before any other thread starts.
+void growHeapInLargePages();
+
+}  // namespace tallowby::ui
