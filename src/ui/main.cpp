@@ -11,7 +11,7 @@
 #include "comments/comment_bank_preload.h"
 #include "ui/dialogs/editing_dialogs_qt.h"
 #include "ui/first_paint_exit.h"
-#include "ui/font_configuration.h"
+#include "ui/qt_warm_up.h"
 #include "ui/heap_pages.h"
 #include "ui/main_window.h"
 #include "ui/qt_dialogs.h"
@@ -19,21 +19,26 @@
 
 int main(int argc, char* argv[]) {
     tallowby::ui::growHeapInLargePages();
-    // The comment bank is read while Qt starts and the window is built, after
-    // fontconfig's configuration, on the same thread so that the two do not
-    // compete for a processor. Linux names the executable's folder before Qt
-    // can; should the two ever differ, start-up reads the bank itself.
-    std::promise<void> fontsRead;
+    // While Qt starts and the window is built, another thread reads
+    // fontconfig's configuration, fills Qt's caches once QApplication exists
+    // (ui/qt_warm_up.h) and then reads the comment bank: one thread, so that
+    // none of it competes with the window for a processor. Linux names the
+    // executable's folder before Qt can; should the two ever differ, start-up
+    // reads the bank itself.
+    std::promise<void> fontsRead, qtStarted;
     std::optional<tallowby::CommentBankPreload> bank;
     std::error_code unknown;
     const std::filesystem::path executable = std::filesystem::read_symlink("/proc/self/exe", unknown);
     if (!unknown)
-        bank.emplace(tallowby::ProgramFiles{executable.parent_path().string()}, [&fontsRead] {
-            tallowby::ui::readFontConfiguration();
-            fontsRead.set_value();
-        });
+        bank.emplace(tallowby::ProgramFiles{executable.parent_path().string()},
+                     [&fontsRead, started = qtStarted.get_future().share()] {
+                         tallowby::ui::readFontConfiguration();
+                         fontsRead.set_value();
+                         tallowby::ui::fillQtCachesWhenStarted(started);
+                     });
 
     QApplication app(argc, argv);
+    qtStarted.set_value();
     // The window's first text would otherwise read the configuration a second
     // time, alongside the preload, rather than wait for the rest of it.
     if (bank) fontsRead.get_future().wait();
