@@ -1,6 +1,7 @@
 #include "comments/comment_bank.h"
 
 #include <cstring>
+#include <functional>
 #include <limits>
 #include <stdexcept>
 #include <string>
@@ -30,7 +31,9 @@ void CommentBank::setText(int subject, int section, int item, int alternative, s
     if (chars_.size() + text.size() > std::numeric_limits<uint32_t>::max())
         throw std::length_error("The comment texts do not fit in memory");
     // A text taken from the bank itself would move when the block grows.
-    const bool fromBank = !chars_.empty() && text.data() >= chars_.data() && text.data() < chars_.data() + chars_.size();
+    const std::less_equal<const char*> atOrBefore;
+    const bool fromBank = !chars_.empty() && atOrBefore(chars_.data(), text.data()) &&
+                          !atOrBefore(chars_.data() + chars_.size(), text.data());
     const std::string copied = fromBank ? std::string(text) : std::string();
     if (fromBank) text = copied;
     leftBehind_ += span.size;
