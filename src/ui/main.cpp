@@ -1,6 +1,7 @@
 // tallowby: the program's window. The program folder is the folder of the
 // executable; everything is read from and written below it.
 #include <QApplication>
+#include <QScopeGuard>
 #include <QTimer>
 #include <filesystem>
 #include <future>
@@ -11,10 +12,10 @@
 #include "comments/comment_bank_preload.h"
 #include "ui/dialogs/editing_dialogs_qt.h"
 #include "ui/first_paint_exit.h"
-#include "ui/qt_warm_up.h"
 #include "ui/heap_pages.h"
 #include "ui/main_window.h"
 #include "ui/qt_dialogs.h"
+#include "ui/qt_warm_up.h"
 #include "ui/screenshot.h"
 
 int main(int argc, char* argv[]) {
@@ -39,6 +40,8 @@ int main(int argc, char* argv[]) {
 
     QApplication app(argc, argv);
     qtStarted.set_value();
+    // The preload thread uses Qt once it is up, so it ends before QApplication does.
+    const auto preloadEnds = qScopeGuard([&bank] { bank.reset(); });
     // The window's first text would otherwise read the configuration a second
     // time, alongside the preload, rather than wait for the rest of it.
     if (bank) fontsRead.get_future().wait();
