@@ -24,6 +24,7 @@
 #include "app/clipboard_count.h"
 #include "app/set_guard.h"
 #include "store/zoom_setting.h"
+#include "ui/chooser_box.h"
 #include "ui/comment_dialogs_access.h"
 #include "ui/comment_grid.h"
 #include "ui/grid_zoom.h"
@@ -182,10 +183,8 @@ QWidget* MainWindow::buildChoosers() {
             connect(button, &QPushButton::clicked, this, [this, i = chcom.index] { chcomClick(i); });
         }
         frame->addLayout(buttonRow);
-        combo_[index] = new QComboBox(nframe_[index]);
+        combo_[index] = new ChooserBox(index == 1 ? 24 : 20, nframe_[index]);
         combo_[index]->setObjectName(QStringLiteral("combo%1").arg(index));
-        combo_[index]->setMinimumContentsLength(index == 1 ? 24 : 20);
-        combo_[index]->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
         frame->addWidget(combo_[index]);
         connect(combo_[index], &QComboBox::activated, this, [this, index](int line) { comboClick(index, line); });
         layout->addWidget(nframe_[index], index == 1 ? 3 : 2);
@@ -320,10 +319,7 @@ void MainWindow::fillChooser(int index, const std::vector<std::string>& entries,
     QStringList lines;
     lines.reserve(static_cast<qsizetype>(entries.size()));
     for (const std::string& entry : entries) lines << shown(entry);
-    const QSignalBlocker block(combo_[index]);
-    combo_[index]->clear();
-    combo_[index]->addItems(lines);  // one insertion for the whole list, however long the class
-    combo_[index]->setCurrentIndex(selected);
+    combo_[index]->setLines(lines, selected);
 }
 
 void MainWindow::fillClassChooser() {

@@ -11,12 +11,12 @@
 
 #include "app/app_state.h"
 #include "app/ui_port.h"
+#include "ui/chooser_box.h"
 #include "ui/fatal_guard.h"
 #include "ui/modal_runner.h"
 
 class QAction;
 class QActionGroup;
-class QComboBox;
 class QFrame;
 class QGroupBox;
 class QLabel;
@@ -76,7 +76,7 @@ public:
     void newsub(bool empty);
 
     // Parts, for tests and the screenshot.
-    QComboBox* chooser(int index) const { return combo_[index]; }
+    ChooserBox* chooser(int index) const { return combo_[index]; }
     QPushButton* subjectButton(int subject) const { return subicon_[subject]; }
     QPushButton* chooserButton(int index) const { return chcom_[index]; }
     QLabel* statusLabel(int index) const { return senshlab_[index]; }
@@ -161,7 +161,7 @@ private:
     std::array<QPushButton*, kSubjects> subicon_{};
     QWidget* chooserRow_ = nullptr;
     std::array<QGroupBox*, 3> nframe_{};
-    std::array<QComboBox*, 3> combo_{};
+    std::array<ChooserBox*, 3> combo_{};
     std::array<QPushButton*, 10> chcom_{};
     QWidget* statusFrame_ = nullptr;
     std::array<QLabel*, 3> senshlab_{};

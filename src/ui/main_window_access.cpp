@@ -2,7 +2,6 @@
 // grid's focus cell and keys, spoken names of the subject buttons and cells,
 // the zoom of the cells, and the strip that says where the teacher is.
 #include <QAction>
-#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLayout>
@@ -17,6 +16,7 @@
 #include "store/file_io.h"
 #include "store/zoom_setting.h"
 #include "ui/accessibility.h"
+#include "ui/chooser_box.h"
 #include "ui/comment_dialogs_access.h"
 #include "ui/comment_grid.h"
 #include "ui/grid_cell.h"

@@ -1,4 +1,5 @@
 // The main window driven offscreen over real program folders.
+#include <QAbstractItemView>
 #include <QAction>
 #include <QComboBox>
 #include <QFile>
@@ -104,6 +105,25 @@ private slots:
         FaultInjection::reset();
         // Every set the window wrote passes the batch tool's check.
         if (wholeSet) QVERIFY2(cliCheckProblems(folder->path()).isEmpty(), qPrintable(cliCheckProblems(folder->path())));
+    }
+
+    void choosersAreSizedAsQtSizesAComboBoxByCharactersAndOpenOnTheirLines() {
+        WindowHarness h(folder->path());
+        QVERIFY(h.started);
+        for (int index = 0; index < 3; ++index) {
+            ui::ChooserBox* chooser = h.window->chooser(index);
+            QComboBox sizedByQt;
+            sizedByQt.setFont(chooser->font());
+            sizedByQt.setMinimumContentsLength(chooser->minimumContentsLength());
+            sizedByQt.setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+            QCOMPARE(chooser->sizeHint(), sizedByQt.sizeHint());
+            QCOMPARE(chooser->minimumSizeHint(), sizedByQt.minimumSizeHint());
+        }
+        ui::ChooserBox* pupils = h.window->chooser(1);
+        pupils->showPopup();
+        QCOMPARE(pupils->view()->model()->rowCount(), 2);
+        QCOMPARE(pupils->view()->model()->index(1, 0).data().toString(), QStringLiteral("Brown Tom"));
+        pupils->hidePopup();
     }
 
     void startsWithTheSetInItsChoosers() {
