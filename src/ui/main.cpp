@@ -42,14 +42,14 @@ int main(int argc, char* argv[]) {
     qtStarted.set_value();
     // The preload thread uses Qt once it is up, so it ends before QApplication does.
     const auto preloadEnds = qScopeGuard([&bank] { bank.reset(); });
-    // The window's first text would otherwise read the configuration a second
-    // time, alongside the preload, rather than wait for the rest of it.
-    if (bank) fontsRead.get_future().wait();
     QApplication::setApplicationName(QStringLiteral("Tallowby"));
     const std::string programFolder = tallowby::ui::pathFromQt(QCoreApplication::applicationDirPath());
 
     tallowby::AppState state;
     tallowby::ui::QtDialogs dialogs;
+    // The window's first text would otherwise read the configuration a second
+    // time, alongside the preload, rather than wait for the rest of it.
+    if (bank) fontsRead.get_future().wait();
     tallowby::ui::MainWindow window(state, dialogs);
     dialogs.setParent(&window);
     tallowby::ui::QtEditingDialogs editing(state, &window);
