@@ -1,5 +1,7 @@
 // A bare Qt main window of the program window's size, shown the same way,
 // for the window's first-paint benchmark: what any Qt program pays to appear.
+// 964 x 537 is the program window's own size at its first paint here
+// (offscreen, the default font), menu bar and status bar included.
 #include <QApplication>
 #include <QMainWindow>
 
@@ -8,7 +10,7 @@
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QMainWindow window;
-    window.resize(964, 496);
+    window.resize(964, 537);
     tallowby::ui::exitAfterFirstPaintIfAsked(window);
     window.show();
     return app.exec();
