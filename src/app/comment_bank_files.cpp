@@ -23,8 +23,6 @@ void loadcom(AppState& s, int item, int subject) {
     }
 }
 
-void loadallcom(AppState& s) { loadallcom(s, nullptr); }
-
 void loadallcom(AppState& s, CommentBankPreload* preload) {
     CommentBankPreload::Result read = preload && preload->files().folder == s.files.folder
                                           ? preload->take()

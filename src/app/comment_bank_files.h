@@ -11,10 +11,8 @@ namespace tallowby {
 std::string comfname(const AppState& s, int item, int subject);
 void savecom(AppState& s, int item, int subject);  // writes the item's file, marks it present
 void loadcom(AppState& s, int item, int subject);  // reads the item's file when there is one
-// The whole bank, read anew; a file that cannot be read ends the program.
-void loadallcom(AppState& s);
-// The same from a bank already being read for the program folder; reads it
-// here when the preload is of another folder or none is given.
-void loadallcom(AppState& s, CommentBankPreload* preload);
+// The whole bank; a file that cannot be read ends the program. Taken from a
+// preload when one of the program folder is given, read here otherwise.
+void loadallcom(AppState& s, CommentBankPreload* preload = nullptr);
 
 }  // namespace tallowby

@@ -1,7 +1,6 @@
 // Reading an exchange file into the import table with its summary lines.
 #include "app/import_table.h"
 
-#include <algorithm>
 #include <charconv>
 
 #include "app/shared_routines.h"
@@ -125,10 +124,16 @@ ImportTable readImportFile(const HeadingsRecord& headings, std::span<const uint8
     const std::vector<TestColumn> columns = testColumns(headings);
     const RangeTexts ranges = rangeTexts(headings);
     ImportTable table;
-    // A place for every line (or the table's limit), so that the records are never moved.
-    const auto lineEnds = static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n'));
-    table.records.reserve(std::min<std::size_t>(lineEnds + 1, kImportTableSize));
-    if (!passSummary) table.summaries.reserve(table.records.capacity() + 1);
+    // Places for the table's limit, so that the records are never moved: the
+    // pages of places a short file never fills are never touched.
+    table.records.reserve(kImportTableSize);
+    if (!passSummary) table.summaries.reserve(kImportTableSize + 1);
+    const auto keep = [&](std::string_view summary) {
+        if (passSummary)
+            passSummary(summary);
+        else
+            table.summaries.emplace_back(summary);
+    };
     TextLineReader reader(bytes);
     TextLine line;  // one line at a time: the file's lines are never all held
     std::string summary;
@@ -142,17 +147,9 @@ ImportTable readImportFile(const HeadingsRecord& headings, std::span<const uint8
             continue;
         }
         table.records.push_back(readPupilLine(headings, ranges, columns, line, quoteAndSeparator, summary));
-        if (passSummary)
-            passSummary(summary);
-        else
-            table.summaries.push_back(summary);
+        keep(summary);
     }
-    if (table.linesNotRead > 0) {
-        if (passSummary)
-            passSummary(linesNotReadNote(table.linesNotRead));
-        else
-            table.summaries.push_back(linesNotReadNote(table.linesNotRead));
-    }
+    if (table.linesNotRead > 0) keep(linesNotReadNote(table.linesNotRead));
     return table;
 }
 

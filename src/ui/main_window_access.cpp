@@ -65,7 +65,6 @@ void MainWindow::setUpKeyboardAndNames() {
     chcom_[0]->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
     chcom_[9]->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_R));
 
-
     locationBar_ = new LocationBar(this);
     // The grip goes first: the status bar lays itself out anew at each change.
     statusBar()->setSizeGripEnabled(false);
