@@ -15,15 +15,24 @@ CommentBankPreload::Result readCommentBank(const ProgramFiles& files) {
     return result;
 }
 
-CommentBankPreload::CommentBankPreload(ProgramFiles files, std::function<void()> first)
-    : files_(std::move(files)), reading_(std::async(std::launch::async, [this, first = std::move(first)] {
-          if (first) first();
-          return readCommentBank(files_);
-      })) {}
-
-CommentBankPreload::~CommentBankPreload() {
-    if (reading_.valid()) reading_.wait();
+CommentBankPreload::CommentBankPreload(ProgramFiles files, std::function<void()> first, std::function<void()> after)
+    : files_(std::move(files)) {
+    // A promise rather than std::async: the bank is handed over the moment it
+    // is read, not once the thread has finished and been joined.
+    std::promise<Result> read;
+    reading_ = read.get_future();
+    thread_ = std::thread([this, read = std::move(read), first = std::move(first), after = std::move(after)]() mutable {
+        try {
+            if (first) first();
+            read.set_value(readCommentBank(files_));
+        } catch (...) {
+            read.set_exception(std::current_exception());
+        }
+        if (after) after();
+    });
 }
+
+CommentBankPreload::~CommentBankPreload() { thread_.join(); }
 
 CommentBankPreload::Result CommentBankPreload::take() { return reading_.get(); }
 

@@ -5,6 +5,7 @@
 #include <functional>
 #include <future>
 #include <optional>
+#include <thread>
 
 #include "comments/comment_bank.h"
 #include "store/file_io.h"
@@ -20,21 +21,25 @@ public:
     };
 
     // Starts reading the bank of the program folder in `files` at once, after
-    // `first`: other start-up work the caller wants off its own thread, done
-    // on the same one so that the two do not compete for a processor.
-    explicit CommentBankPreload(ProgramFiles files, std::function<void()> first = {});
-    // Waits for the reading, so that the thread never outlives what it reads.
+    // `first`, and does `after` once the bank is handed over: other start-up
+    // work the caller wants off its own thread, done on the same one so that
+    // none of it competes with the caller for a processor. `after` runs
+    // whatever the reading found and must not throw.
+    explicit CommentBankPreload(ProgramFiles files, std::function<void()> first = {},
+                                std::function<void()> after = {});
+    // Waits for the thread, `after` included, so that it never outlives what it uses.
     ~CommentBankPreload();
     CommentBankPreload(const CommentBankPreload&) = delete;
     CommentBankPreload& operator=(const CommentBankPreload&) = delete;
 
     const ProgramFiles& files() const { return files_; }
-    // Waits for the reading to end and hands over what it read; only once.
+    // Waits for the reading to end, not for `after`, and hands over what it read; only once.
     Result take();
 
 private:
     ProgramFiles files_;
     std::future<Result> reading_;
+    std::thread thread_;
 };
 
 // The bank as read file by file, subject by subject, stopping at the first

@@ -11,7 +11,8 @@ class QWidget;
 
 namespace tallowby::ui {
 
-// Makes each GridCell a button with a press action. Safe to call often.
+// Makes each GridCell, and each cell of a CellStrip, a button with a press
+// action. Safe to call often.
 void installAccessibleFactories();
 
 // Ties a label to the box it names: the screen reader says the label with the

@@ -5,7 +5,6 @@
 
 #include "app/app_state.h"
 #include "ui/comment_grid.h"
-#include "ui/grid_cell.h"
 #include "ui/grid_zoom.h"
 
 namespace tallowby::ui {
@@ -38,9 +37,8 @@ QFont ColumnNumbers::numberFont() const {
 }
 
 QRect ColumnNumbers::columnRect(int item) const {
-    const GridCell* cell = grid_.cell(item * kSections);
-    const QPoint at = cell->mapTo(&grid_, QPoint(0, 0)) - geometry().topLeft();
-    return {at.x(), 0, cell->width(), height()};
+    const QRect cell = grid_.cellRect(item * kSections);
+    return {cell.x() - geometry().x(), 0, cell.width(), height()};
 }
 
 QSize ColumnNumbers::sizeHint() const { return {0, QFontMetrics(numberFont()).height() + 2}; }

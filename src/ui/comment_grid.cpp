@@ -8,7 +8,6 @@
 
 #include "app/grid_status.h"
 #include "ui/column_numbers.h"
-#include "ui/grid_cell.h"
 #include "ui/picture_strips.h"
 #include "ui/text_codec.h"
 
@@ -47,17 +46,14 @@ CommentGrid::CommentGrid(QWidget* parent) : QWidget(parent) {
         rows->addLayout(row);
     }
     tframe_[0]->setTitle(QStringLiteral("Test Results"));
-    for (int item = 0; item < kItems; ++item) {
-        for (int section = 0; section < kSections; ++section) {
-            const int number = item * kSections + section;
-            QGroupBox* frame = item < kFirstTestItem ? senframe_[section] : tframe_[section];
-            auto* c = new GridCell(number, frame);
-            c->setObjectName(QStringLiteral("senimg%1").arg(number));
-            frame->layout()->addWidget(c);
-            connect(c, &GridCell::pointed, this, &CommentGrid::pointed);
-            connect(c, &GridCell::clicked, this, &CommentGrid::clicked);
-            cells_[static_cast<std::size_t>(number)] = c;
-        }
+    for (int section = 0; section < kSections; ++section) {
+        strips_[2 * section] = new CellStrip(section, 0, kFirstTestItem, senframe_[section]);
+        strips_[2 * section + 1] = new CellStrip(section, kFirstTestItem, kItems - kFirstTestItem, tframe_[section]);
+    }
+    for (CellStrip* strip : strips_) {
+        strip->parentWidget()->layout()->addWidget(strip);
+        connect(strip, &CellStrip::pointed, this, &CommentGrid::pointed);
+        connect(strip, &CellStrip::clicked, this, &CommentGrid::clicked);
     }
     // The test frames are fitted when their headings come, or else when the
     // grid is first polished: measuring them now would be done again.
@@ -77,8 +73,34 @@ void CommentGrid::fitTestFrames() {
     for (QGroupBox* frame : tframe_) frame->setFixedWidth(testWidth);
 }
 
+CellStrip* CommentGrid::stripOf(int cell) const {
+    if (cell < 0 || cell >= kGridCells) return nullptr;
+    return strips_[static_cast<std::size_t>(2 * (cell % kSections) + (cell / kSections >= kFirstTestItem ? 1 : 0))];
+}
+
+const QPixmap* CommentGrid::cellPicture(int cell) const {
+    const CellStrip* strip = stripOf(cell);
+    return strip ? strip->picture(cell) : nullptr;
+}
+
+bool CommentGrid::cellBordered(int cell) const {
+    const CellStrip* strip = stripOf(cell);
+    return strip && strip->bordered(cell);
+}
+
+QRect CommentGrid::cellRect(int cell) const {
+    const CellStrip* strip = stripOf(cell);
+    if (!strip) return {};
+    const QRect inStrip = strip->cellRect(cell);
+    return {strip->mapTo(this, inStrip.topLeft()), inStrip.size()};
+}
+
+void CommentGrid::setSpeech(const CellStrip::Speech& speech) {
+    for (CellStrip* strip : strips_) strip->setSpeech(speech);
+}
+
 void CommentGrid::applyZoom() {
-    for (GridCell* c : cells_) c->applyZoom();
+    for (CellStrip* strip : strips_) strip->applyZoom();
     fitTestFrames();
     columnNumbers_->updateGeometry();
     columnNumbers_->update();
@@ -95,15 +117,14 @@ void CommentGrid::setSectionHeadings(const std::array<std::string, kSections>& h
 void CommentGrid::draw(const AppState& s, bool empty) {
     const PictureStrips& strips = pictureStrips();
     for (int number = 0; number < kGridCells; ++number) {
-        GridCell* c = cells_[static_cast<std::size_t>(number)];
-        c->setBordered(s.commentBank.itemPresent(s.session.currentSubject, number / kSections) == 1);
-        c->setPicture(&strips.cell(PictureStrips::Plain, gridPictureCell(s, number, empty)));
+        CellStrip* strip = stripOf(number);
+        strip->setBordered(number, s.commentBank.itemPresent(s.session.currentSubject, number / kSections) == 1);
+        strip->setPicture(number, &strips.cell(PictureStrips::Plain, gridPictureCell(s, number, empty)));
     }
 }
 
 void CommentGrid::setCellPicture(int number, int stripCell) {
-    if (number < 0 || number >= kGridCells) return;
-    cells_[static_cast<std::size_t>(number)]->setPicture(&pictureStrips().cell(PictureStrips::Plain, stripCell));
+    if (CellStrip* strip = stripOf(number)) strip->setPicture(number, &pictureStrips().cell(PictureStrips::Plain, stripCell));
 }
 
 }  // namespace tallowby::ui

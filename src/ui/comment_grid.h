@@ -1,19 +1,20 @@
 #pragma once
 // The comment grid of the main window: for each section a row made of the
 // frame senframe(s) (items 0..24) and the frame tframe(s) (items 25..29), and
-// the 180 cells senimg(0..179); cell n is item n / 6, section n % 6.
+// the 180 picture cells senimg(0..179), drawn by one strip of cells in each
+// frame (ui/cell_strip.h); cell n is item n / 6, section n % 6.
 #include <QWidget>
 #include <array>
 #include <string>
 
 #include "app/app_state.h"
+#include "ui/cell_strip.h"
 
 class QGroupBox;
 
 namespace tallowby::ui {
 
 class ColumnNumbers;
-class GridCell;
 
 class CommentGrid : public QWidget {
     Q_OBJECT
@@ -24,7 +25,14 @@ public:
     // newsub: every cell's border and picture from the state.
     void draw(const AppState& s, bool empty);
     void setCellPicture(int cell, int stripCell);  // plain strip
-    GridCell* cell(int number) const { return cells_[static_cast<std::size_t>(number)]; }
+    const QPixmap* cellPicture(int cell) const;
+    bool cellBordered(int cell) const;
+    // Where cell `cell` stands, in the grid's coordinates; empty for no cell.
+    QRect cellRect(int cell) const;
+    // The strip that draws cell `cell`, or nullptr for no cell.
+    CellStrip* stripOf(int cell) const;
+    const std::array<CellStrip*, 2 * kSections>& strips() const { return strips_; }
+    void setSpeech(const CellStrip::Speech& speech);
     QGroupBox* sectionFrame(int section) const { return senframe_[section]; }
     QGroupBox* testFrame(int section) const { return tframe_[section]; }
     ColumnNumbers* columnNumbers() const { return columnNumbers_; }
@@ -44,7 +52,7 @@ private:
     ColumnNumbers* columnNumbers_ = nullptr;
     std::array<QGroupBox*, kSections> senframe_{};
     std::array<QGroupBox*, kSections> tframe_{};
-    std::array<GridCell*, kSections * kItems> cells_{};
+    std::array<CellStrip*, 2 * kSections> strips_{};  // a section's comment strip, then its test strip
     bool framesFitted_ = false;
 };
 

@@ -34,27 +34,33 @@ void GridCell::setBordered(bool bordered) {
     update();
 }
 
-void GridCell::paintEvent(QPaintEvent*) {
-    QPainter p(this);
-    p.fillRect(rect(), palette().window());
-    if (picture_ && gridZoomPercent() == 100)
-        p.drawPixmap(1, 1, *picture_);
-    else if (picture_)
-        p.drawPixmap(rect().adjusted(1, 1, -1, -1), pictureAtZoom(*picture_, gridZoom()));
-    if (bordered_) {
+void paintPictureCell(QPainter& p, const QRect& rect, const QPixmap* picture, bool bordered, bool focusMark,
+                      const QPalette& palette) {
+    p.fillRect(rect, palette.window());
+    if (picture && gridZoomPercent() == 100)
+        p.drawPixmap(rect.topLeft() + QPoint(1, 1), *picture);
+    else if (picture)
+        p.drawPixmap(rect.adjusted(1, 1, -1, -1), pictureAtZoom(*picture, gridZoom()));
+    if (bordered) {
         p.setPen(QPen(Qt::black, 0));
-        p.drawRect(rect().adjusted(0, 0, -1, -1));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(rect.adjusted(0, 0, -1, -1));
     }
-    if (hasFocus()) {
+    if (focusMark) {
         // A thick ring in the highlight colour around a thin dark one: seen on
         // the white picture, on the bricks and on the window's background.
         const int ring = std::max(2, static_cast<int>(std::lround(2 * gridZoom())));
-        p.setPen(QPen(palette().color(QPalette::Highlight), ring, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+        p.setPen(QPen(palette.color(QPalette::Highlight), ring, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
         p.setBrush(Qt::NoBrush);
-        p.drawRect(QRectF(rect()).adjusted(ring / 2.0, ring / 2.0, -ring / 2.0, -ring / 2.0));
+        p.drawRect(QRectF(rect).adjusted(ring / 2.0, ring / 2.0, -ring / 2.0, -ring / 2.0));
         p.setPen(QPen(Qt::black, 0, Qt::DotLine));
-        p.drawRect(rect().adjusted(ring, ring, -ring - 1, -ring - 1));
+        p.drawRect(rect.adjusted(ring, ring, -ring - 1, -ring - 1));
     }
+}
+
+void GridCell::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    paintPictureCell(p, rect(), picture_, bordered_, hasFocus(), palette());
 }
 
 void GridCell::mouseMoveEvent(QMouseEvent*) { emit pointed(number_); }

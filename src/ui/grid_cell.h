@@ -7,7 +7,15 @@
 #include <QWidget>
 #include <functional>
 
+class QPainter;
+
 namespace tallowby::ui {
+
+// Draws one picture cell in `rect`: the window's background, the picture at
+// the present zoom, the border and, for the keyboard's cell, its focus mark.
+// The grid's strips and the dialogs' cells look the same.
+void paintPictureCell(QPainter& painter, const QRect& rect, const QPixmap* picture, bool bordered, bool focusMark,
+                      const QPalette& palette);
 
 class GridCell : public QWidget {
     Q_OBJECT

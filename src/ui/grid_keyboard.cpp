@@ -2,46 +2,72 @@
 
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <algorithm>
 
 #include "app/grid_status.h"
 #include "ui/comment_grid.h"
-#include "ui/grid_cell.h"
+#include "ui/cell_strip.h"
 
 namespace tallowby::ui {
 
 GridKeyboard::GridKeyboard(CommentGrid& grid) : QObject(&grid), grid_(grid) {
-    for (int cell = 0; cell < kGridCells; ++cell) {
-        GridCell* c = grid_.cell(cell);
-        // A click still gives a cell the focus; only the focus cell is reached with Tab.
-        c->setFocusPolicy(cell == focusCell_ ? Qt::StrongFocus : Qt::ClickFocus);
-        c->installEventFilter(this);
-    }
+    // A click still gives a strip the focus; only the focus cell's strip is reached with Tab.
+    for (CellStrip* strip : grid_.strips()) strip->installEventFilter(this);
+    CellStrip* first = grid_.stripOf(focusCell_);
+    first->setFocusPolicy(Qt::StrongFocus);
+    first->setFocusMark(focusCell_);
 }
 
 void GridKeyboard::setFocusCell(int cell, bool takeFocus) {
-    if (cell < 0 || cell >= kGridCells) return;
-    if (cell != focusCell_) {
-        grid_.cell(focusCell_)->setFocusPolicy(Qt::ClickFocus);
-        grid_.cell(cell)->setFocusPolicy(Qt::StrongFocus);
-        focusCell_ = cell;
+    CellStrip* strip = grid_.stripOf(cell);
+    if (!strip) return;
+    CellStrip* old = grid_.stripOf(focusCell_);
+    const bool moved = cell != focusCell_;
+    if (strip != old) {
+        old->setFocusPolicy(Qt::ClickFocus);
+        old->setFocusMark(-1);
+        strip->setFocusPolicy(Qt::StrongFocus);
     }
-    if (takeFocus) grid_.cell(cell)->setFocus(Qt::OtherFocusReason);
+    focusCell_ = cell;
+    strip->setFocusMark(cell);
+    if (!takeFocus) return;
+    if (!strip->hasFocus())
+        strip->setFocus(Qt::OtherFocusReason);  // its focus-in says which cell came
+    else if (moved)
+        emit cellFocused(cell);
+}
+
+int GridKeyboard::focusedCell() const {
+    const CellStrip* strip = grid_.stripOf(focusCell_);
+    return strip && strip->hasFocus() ? focusCell_ : -1;
 }
 
 bool GridKeyboard::eventFilter(QObject* watched, QEvent* event) {
-    auto* cell = qobject_cast<GridCell*>(watched);
-    if (!cell) return false;
-    if (event->type() == QEvent::FocusIn) {
-        setFocusCell(cell->number(), false);
-        emit cellFocused(cell->number());
-        return false;
+    auto* strip = qobject_cast<CellStrip*>(watched);
+    if (!strip) return false;
+    switch (event->type()) {
+        case QEvent::FocusIn:
+            // A click says its cell when the button goes down, just after.
+            if (static_cast<QFocusEvent*>(event)->reason() != Qt::MouseFocusReason) {
+                if (strip->focusMark() < 0) setFocusCell(strip->numberAt(0), false);  // reached some other way
+                emit cellFocused(focusCell_);
+            }
+            return false;
+        case QEvent::MouseButtonPress: {
+            const int cell = strip->numberAtPoint(static_cast<QMouseEvent*>(event)->position().toPoint());
+            if (cell >= 0 && strip->hasFocus()) {
+                setFocusCell(cell, false);
+                emit cellFocused(cell);
+            }
+            return false;
+        }
+        case QEvent::KeyPress: {
+            auto* key = static_cast<QKeyEvent*>(event);
+            return moveKey(key->key(), key->modifiers() & ~Qt::KeypadModifier);
+        }
+        default: return false;
     }
-    if (event->type() == QEvent::KeyPress) {
-        auto* key = static_cast<QKeyEvent*>(event);
-        return moveKey(key->key(), key->modifiers() & ~Qt::KeypadModifier);
-    }
-    return false;
 }
 
 bool GridKeyboard::moveKey(int key, Qt::KeyboardModifiers modifiers) {

@@ -3,7 +3,7 @@
 // a stop of the Tab chain; the arrow keys move it across sections (rows) and
 // columns, the test cells included, Home and End go to the first and last
 // column. Page Up and Page Down, or Ctrl with Left and Right, ask for the
-// previous or next subject. Space and Enter click the cell (GridCell).
+// previous or next subject. Space and Enter click the cell (CellStrip).
 #include <QObject>
 
 namespace tallowby::ui {
@@ -18,6 +18,8 @@ public:
     int focusCell() const { return focusCell_; }
     // Makes `cell` the focus cell; with takeFocus it also gets the keyboard focus.
     void setFocusCell(int cell, bool takeFocus);
+    // The cell with the keyboard focus, or -1 while the focus is elsewhere.
+    int focusedCell() const;
 
 signals:
     void cellFocused(int cell);          // the keyboard focus came to a cell

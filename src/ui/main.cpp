@@ -14,6 +14,7 @@
 #include "ui/first_paint_exit.h"
 #include "ui/heap_pages.h"
 #include "ui/main_window.h"
+#include "ui/overflow_icon_style.h"
 #include "ui/qt_dialogs.h"
 #include "ui/qt_warm_up.h"
 #include "ui/screenshot.h"
@@ -21,28 +22,32 @@
 int main(int argc, char* argv[]) {
     tallowby::ui::growHeapInLargePages();
     // While Qt starts and the window is built, another thread reads
-    // fontconfig's configuration, fills Qt's caches once QApplication exists
-    // (ui/qt_warm_up.h) and then reads the comment bank: one thread, so that
-    // none of it competes with the window for a processor. Linux names the
-    // executable's folder before Qt can; should the two ever differ, start-up
-    // reads the bank itself.
+    // fontconfig's configuration and fills Qt's font database once
+    // QApplication exists (ui/qt_warm_up.h), reads the comment bank and then
+    // loads the image plugins: one thread, so that none of it competes with
+    // the window for a processor. Linux names the executable's folder before
+    // Qt can; should the two ever differ, start-up reads the bank itself.
     std::promise<void> fontsRead, qtStarted;
     std::optional<tallowby::CommentBankPreload> bank;
     std::error_code unknown;
     const std::filesystem::path executable = std::filesystem::read_symlink("/proc/self/exe", unknown);
+    const std::shared_future<void> started = qtStarted.get_future().share();
     if (!unknown)
-        bank.emplace(tallowby::ProgramFiles{executable.parent_path().string()},
-                     [&fontsRead, started = qtStarted.get_future().share()] {
-                         tallowby::ui::readFontConfiguration();
-                         fontsRead.set_value();
-                         tallowby::ui::fillQtCachesWhenStarted(started);
-                     });
+        bank.emplace(
+            tallowby::ProgramFiles{executable.parent_path().string()},
+            [&fontsRead, started] {
+                tallowby::ui::readFontConfiguration();
+                fontsRead.set_value();
+                tallowby::ui::fillFontDatabaseWhenStarted(started);
+            },
+            [started] { tallowby::ui::loadImagePluginsWhenStarted(started); });
 
     QApplication app(argc, argv);
     qtStarted.set_value();
     // The preload thread uses Qt once it is up, so it ends before QApplication does.
     const auto preloadEnds = qScopeGuard([&bank] { bank.reset(); });
     QApplication::setApplicationName(QStringLiteral("Tallowby"));
+    QApplication::setStyle(new tallowby::ui::OverflowIconStyle(QApplication::style()));
     const std::string programFolder = tallowby::ui::pathFromQt(QCoreApplication::applicationDirPath());
 
     tallowby::AppState state;

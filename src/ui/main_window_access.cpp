@@ -47,13 +47,11 @@ QAction* shortcutAction(QWidget* window, const char* name, const QList<QKeySeque
 
 void MainWindow::setUpKeyboardAndNames() {
     gridKeys_ = new GridKeyboard(*grid_);
-    for (int cell = 0; cell < kGridCells; ++cell) {
-        grid_->cell(cell)->setSpeech([this, cell](QAccessible::Text what) {
-            if (what == QAccessible::Name) return toQt(cellAccessibleName(s_, cell));
-            if (what == QAccessible::Description) return toQt(cellAccessibleDescription(s_, cell));
-            return QString();
-        });
-    }
+    grid_->setSpeech([this](int cell, QAccessible::Text what) {
+        if (what == QAccessible::Name) return toQt(cellAccessibleName(s_, cell));
+        if (what == QAccessible::Description) return toQt(cellAccessibleDescription(s_, cell));
+        return QString();
+    });
     connect(gridKeys_, &GridKeyboard::cellFocused, this, &MainWindow::senimgMouseMove);
     connect(gridKeys_, &GridKeyboard::subjectStepRequested, this, &MainWindow::stepSubjectFromGrid);
 
@@ -118,13 +116,11 @@ void MainWindow::fitSubjectButtons() {
 
 void MainWindow::announceGridCell(int cell) {
     // The names are read when asked for; a screen reader in use hears the change.
-    if (cell < 0 || cell >= kGridCells || !QAccessible::isActive()) return;
-    QAccessibleEvent changed(grid_->cell(cell), QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&changed);
+    if (CellStrip* strip = grid_->stripOf(cell)) strip->announce(cell, QAccessible::NameChanged);
 }
 
 void MainWindow::announceFocusCell() {
-    if (gridKeys_ && grid_->cell(gridKeys_->focusCell())->hasFocus()) announceGridCell(gridKeys_->focusCell());
+    if (gridKeys_ && gridKeys_->focusedCell() >= 0) announceGridCell(gridKeys_->focusedCell());
 }
 
 void MainWindow::showWhereYouAre() {

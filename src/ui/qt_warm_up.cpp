@@ -1,5 +1,6 @@
 #include "ui/qt_warm_up.h"
 
+#include <QBuffer>
 #include <QFontDatabase>
 #include <QImageReader>
 #include <chrono>
@@ -7,18 +8,34 @@
 
 namespace tallowby::ui {
 
-void readFontConfiguration() { FcInit(); }
+namespace {
 
-void fillQtCachesWhenStarted(const std::shared_future<void>& qtStarted) {
+bool startedSoon(const std::shared_future<void>& qtStarted) {
     using namespace std::chrono_literals;
-    if (qtStarted.wait_for(1s) != std::future_status::ready) return;
+    if (qtStarted.wait_for(1s) != std::future_status::ready) return false;
     try {
         qtStarted.get();
     } catch (const std::future_error&) {
-        return;  // QApplication was never made
+        return false;  // QApplication was never made
     }
-    QFontDatabase::families();
-    QImageReader::supportedImageFormats();
+    return true;
+}
+
+}  // namespace
+
+void readFontConfiguration() { FcInit(); }
+
+void fillFontDatabaseWhenStarted(const std::shared_future<void>& qtStarted) {
+    if (startedSoon(qtStarted)) QFontDatabase::families();
+}
+
+void loadImagePluginsWhenStarted(const std::shared_future<void>& qtStarted) {
+    if (!startedSoon(qtStarted)) return;
+    // Asking whether nothing is a PNG picture finds the plugins (reading what
+    // each says it handles) without loading any: all that reading a built-in
+    // format needs.
+    QBuffer nothing;
+    QImageReader(&nothing, "png").canRead();
 }
 
 }  // namespace tallowby::ui

@@ -4,19 +4,19 @@
 //  - fontconfig reading its configuration and font caches, most of the cost of
 //    measuring the first text; it needs nothing of Qt, so it can be done
 //    before QApplication is made, and Qt's font database then finds it done;
-//  - Qt's font database and the image-format plugins, every one of which Qt
-//    loads for the first image it reads (the menu bar's overflow icon); these
-//    need QApplication to exist.
+//  - Qt's font database, which the window's first text needs;
+//  - the image-format plugins, every one of which Qt loads for the first
+//    image it reads (the group boxes' frame, drawn at the first paint); these
+//    can wait until the bank is read.
 // Fontconfig, the font database and the plugin loader guard their state for
-// use from any thread.
+// use from any thread. The last two need QApplication: they do nothing unless
+// `qtStarted` says it exists soon (start-up failed, or the window is ending).
 #include <future>
 
 namespace tallowby::ui {
 
 void readFontConfiguration();
-
-// Fills Qt's caches once `qtStarted` says QApplication exists; does nothing
-// when it does not say so soon (start-up failed, or the window is ending).
-void fillQtCachesWhenStarted(const std::shared_future<void>& qtStarted);
+void fillFontDatabaseWhenStarted(const std::shared_future<void>& qtStarted);
+void loadImagePluginsWhenStarted(const std::shared_future<void>& qtStarted);
 
 }  // namespace tallowby::ui

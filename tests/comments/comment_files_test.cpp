@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <atomic>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <future>
 
 #include "app/comment_bank_files.h"
 #include "app/fatal_error.h"
@@ -174,6 +176,23 @@ TEST_F(CommentFiles, APreloadedBankIsTheBankReadInPlace) {
     other.files.folder = root + "/elsewhere";
     loadallcom(other, &preload);
     EXPECT_EQ(other.commentBank.itemPresent(14, 29), 0);
+}
+
+TEST_F(CommentFiles, APreloadHandsTheBankOverBeforeItsLaterWorkAndEndsAfterIt) {
+    write(comfname(s, 0, 0), wellFormed());
+    std::promise<void> release;
+    std::atomic<bool> laterWorkDone{false};
+    {
+        CommentBankPreload preload(s.files, {}, [&, go = release.get_future().share()] {
+            go.wait();
+            laterWorkDone = true;
+        });
+        loadallcom(s, &preload);  // the later work is still waiting
+        EXPECT_FALSE(laterWorkDone);
+        EXPECT_EQ(s.commentBank.itemPresent(0, 0), 1);
+        release.set_value();
+    }
+    EXPECT_TRUE(laterWorkDone);
 }
 
 TEST_F(CommentFiles, AFileThatCannotBeReadEndsAPreloadedStartAsItEndsAnyOther) {

@@ -73,6 +73,8 @@ QStringList walkAndCheckNames() {
     QWidget* w = first;
     for (int n = 0; n < 400; ++n) {
         QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(w);
+        // In a strip of grid cells, the focus is on one cell: the reader says that cell.
+        if (iface && qobject_cast<ui::CellStrip*>(w)) iface = iface->focusChild();
         const QString name = iface ? iface->text(QAccessible::Name).trimmed() : QString();
         const QAccessible::Role role = iface ? iface->role() : QAccessible::NoRole;
         [&] {
@@ -189,12 +191,11 @@ private slots:
         s().session.selectionGrid[gridIndex(0, 0, 2)] = 2;
         s().session.reportBuffer.setTestScore(s().session.currentReport, 0, 0, 0, 13);
         w().newsub(false);
-        GridCell* cell = w().grid()->cell(2 * 6);
-        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(cell);
+        QAccessibleInterface* iface = gridCellInterface(*w().grid(), 2 * 6);
         QCOMPARE(iface->role(), QAccessible::Button);
         QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("Reading, Attainment, column 3: alternative 2 chosen"));
-        QCOMPARE(accessibleName(w().grid()->cell(25 * 6)), QStringLiteral("Reading, Test 1: raw 12"));
-        QCOMPARE(accessibleName(w().grid()->cell(3 * 6 + 1)), QStringLiteral("Reading, Progress, column 4: no comment chosen"));
+        QCOMPARE(accessibleName(*w().grid(), 25 * 6), QStringLiteral("Reading, Test 1: raw 12"));
+        QCOMPARE(accessibleName(*w().grid(), 3 * 6 + 1), QStringLiteral("Reading, Progress, column 4: no comment chosen"));
         QCOMPARE(iface->text(QAccessible::Description), QStringLiteral(""));  // no comment file for item 2
 
         // A screen reader's press opens the dialog, as Space does.
@@ -290,11 +291,11 @@ private slots:
     }
 
     void zoomFromTheKeyboardIsRememberedBesideTheProgram() {
-        const QSize normal = w().grid()->cell(0)->size();
+        const QSize normal = w().grid()->cellRect(0).size();
         QCOMPARE(normal, QSize(17, 23));
         for (int n = 0; n < 4; ++n) press(Qt::Key_Plus, Qt::ControlModifier);
         QCOMPARE(gridZoomPercent(), 200);
-        QCOMPARE(w().grid()->cell(0)->size(), QSize(32, 44));
+        QCOMPARE(w().grid()->cellRect(0).size(), QSize(32, 44));
         QCOMPARE(w().selectionDialog()->brick(3)->size(), QSize(32, 44));
         QCOMPARE(w().locationBar()->zoomLabel()->text(), QStringLiteral("200%"));
         QFile file(QString::fromStdString(folder->file("window.ini")));
@@ -307,11 +308,11 @@ private slots:
         setGridZoomPercent(kNormalZoom);
         openWindow();  // the next run starts at the zoom left
         QCOMPARE(gridZoomPercent(), 200);
-        QCOMPARE(w().grid()->cell(0)->size(), QSize(32, 44));
+        QCOMPARE(w().grid()->cellRect(0).size(), QSize(32, 44));
         press(Qt::Key_Minus, Qt::ControlModifier);
         QCOMPARE(gridZoomPercent(), 175);
         press(Qt::Key_0, Qt::ControlModifier);
-        QCOMPARE(w().grid()->cell(0)->size(), normal);
+        QCOMPARE(w().grid()->cellRect(0).size(), normal);
         for (int n = 0; n < 10; ++n) w().zoomBy(1);
         QCOMPARE(gridZoomPercent(), 300);
     }
@@ -344,7 +345,7 @@ private slots:
         ColumnNumbers* numbers = w().grid()->columnNumbers();
         QVERIFY(QFontMetrics(numbers->numberFont()).horizontalAdvance(QStringLiteral("30")) <= numbers->columnRect(29).width());
         QCOMPARE(numbers->mapTo(w().grid(), numbers->columnRect(29).topLeft()).x(),
-                 w().grid()->cell(29 * 6 + 5)->mapTo(w().grid(), QPoint(0, 0)).x());
+                 w().grid()->cellRect(29 * 6 + 5).x());
         keepPicture(h->window.get(), QStringLiteral("window-zoom-200"));
 
         const auto noneCut = [](const QString& picture) {

@@ -10,6 +10,8 @@
 #include <QTest>
 #include <functional>
 
+#include "ui/cell_strip.h"
+#include "ui/comment_grid.h"
 #include "window_harness.h"
 
 namespace tallowby::test {
@@ -51,6 +53,24 @@ inline bool tabUntil(const std::function<bool(QWidget*)>& reached, int limit = 3
 
 inline QString accessibleName(QWidget* widget) {
     QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(widget);
+    return iface ? iface->text(QAccessible::Name) : QString();
+}
+
+// The comment grid's cell with the keyboard focus, or -1 while the focus is elsewhere.
+inline int focusedGridCell() {
+    const auto* strip = qobject_cast<ui::CellStrip*>(QApplication::focusWidget());
+    return strip ? strip->focusMark() : -1;
+}
+
+// A cell of the comment grid as a screen reader meets it: a child of its strip.
+inline QAccessibleInterface* gridCellInterface(const ui::CommentGrid& grid, int cell) {
+    ui::CellStrip* strip = grid.stripOf(cell);
+    QAccessibleInterface* iface = strip ? QAccessible::queryAccessibleInterface(strip) : nullptr;
+    return iface ? iface->child(strip->indexOf(cell)) : nullptr;
+}
+
+inline QString accessibleName(const ui::CommentGrid& grid, int cell) {
+    QAccessibleInterface* iface = gridCellInterface(grid, cell);
     return iface ? iface->text(QAccessible::Name) : QString();
 }
 

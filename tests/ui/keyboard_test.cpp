@@ -29,8 +29,6 @@ std::string readFile(const std::string& path) {
     return std::string(bytes.begin(), bytes.end());
 }
 
-GridCell* focusedCell() { return qobject_cast<GridCell*>(QApplication::focusWidget()); }
-
 // Picks the alternative of digit key `digit` in the next selection dialog.
 void chooseWithDigit(WindowHarness& h, Qt::Key digit) {
     whenShown<SelectionDialogView>(h, [digit](SelectionDialogView& d) {
@@ -75,18 +73,18 @@ private slots:
         QCOMPARE(s().session.currentPupil, 0);  // Tom Brown
 
         // Into the grid: the focus cell, then across to row 2, column 3.
-        QVERIFY(tabUntil([](QWidget* f) { return qobject_cast<GridCell*>(f) != nullptr; }));
-        QCOMPARE(focusedCell()->number(), 0);
+        QVERIFY(tabUntil([](QWidget*) { return focusedGridCell() >= 0; }));
+        QCOMPARE(focusedGridCell(), 0);
         press(Qt::Key_Right);
         press(Qt::Key_Right);
         press(Qt::Key_Down);
-        QCOMPARE(focusedCell()->number(), 2 * 6 + 1);
+        QCOMPARE(focusedGridCell(), 2 * 6 + 1);
         QCOMPARE(w().statusLabel(2)->text(), QStringLiteral("3: X text s0 c1 i2 a0"));  // the strip follows the keys
 
         chooseWithDigit(*h, Qt::Key_3);
         press(Qt::Key_Return);
         backToTheWindow();
-        QCOMPARE(accessibleName(focusedCell()), QStringLiteral("Reading, Progress, column 3: alternative 3 chosen"));
+        QCOMPARE(accessibleName(*w().grid(), focusedGridCell()), QStringLiteral("Reading, Progress, column 3: alternative 3 chosen"));
 
         press(Qt::Key_Right);
         chooseWithDigit(*h, Qt::Key_1);
@@ -97,12 +95,12 @@ private slots:
         press(Qt::Key_PageDown);
         QCOMPARE(s().session.currentSubject, 1);
         QVERIFY(w().subjectButton(1)->isChecked());
-        QCOMPARE(focusedCell()->number(), 3 * 6 + 1);
+        QCOMPARE(focusedGridCell(), 3 * 6 + 1);
         press(Qt::Key_Left);
         chooseWithDigit(*h, Qt::Key_0);  // the tenth comment
         press(Qt::Key_Return);
         backToTheWindow();
-        QCOMPARE(accessibleName(focusedCell()), QStringLiteral("Phonics, Progress, column 3: alternative 10 chosen"));
+        QCOMPARE(accessibleName(*w().grid(), focusedGridCell()), QStringLiteral("Phonics, Progress, column 3: alternative 10 chosen"));
 
         // Back to Reading and its first test: a raw score, finished with Enter.
         press(Qt::Key_Left, Qt::ControlModifier);
@@ -110,7 +108,7 @@ private slots:
         press(Qt::Key_Up);
         press(Qt::Key_End);
         for (int n = 0; n < 4; ++n) press(Qt::Key_Left);
-        QCOMPARE(focusedCell()->number(), 25 * 6);
+        QCOMPARE(focusedGridCell(), 25 * 6);
         whenShown<SelectionDialogView>(*h, [](SelectionDialogView& d) {
             QCOMPARE(QApplication::focusWidget(), d.scoreBox(0));
             type(QStringLiteral("12"));
@@ -119,7 +117,7 @@ private slots:
         });
         press(Qt::Key_Return);
         backToTheWindow();
-        QCOMPARE(accessibleName(focusedCell()), QStringLiteral("Reading, Test 1: raw 12"));
+        QCOMPARE(accessibleName(*w().grid(), focusedGridCell()), QStringLiteral("Reading, Test 1: raw 12"));
 
         // Report, One, through the menu's access keys, into a file.
         s().settings.headings.testDisplay[0] = 1;  // the report narrates raw scores
@@ -250,19 +248,19 @@ private slots:
     }
 
     void gridKeysStopAtTheEdgesAndTheFocusCellIsDrawn() {
-        GridCell* first = w().grid()->cell(0);
-        const QImage before = first->grab().toImage();
+        ui::CellStrip* first = w().grid()->stripOf(0);
+        const QImage before = first->grab(w().grid()->stripOf(0)->cellRect(0)).toImage();
         w().gridKeyboard()->setFocusCell(0, true);
         QVERIFY(first->hasFocus());
-        QVERIFY(first->grab().toImage() != before);  // a focus mark can be seen
+        QVERIFY(first->grab(first->cellRect(0)).toImage() != before);  // a focus mark can be seen
         press(Qt::Key_Left);
         press(Qt::Key_Up);
-        QCOMPARE(focusedCell()->number(), 0);
+        QCOMPARE(focusedGridCell(), 0);
         press(Qt::Key_End, Qt::ControlModifier);
-        QCOMPARE(focusedCell()->number(), 29 * 6 + 5);
+        QCOMPARE(focusedGridCell(), 29 * 6 + 5);
         press(Qt::Key_Down);
         press(Qt::Key_Right);
-        QCOMPARE(focusedCell()->number(), 29 * 6 + 5);
+        QCOMPARE(focusedGridCell(), 29 * 6 + 5);
         QCOMPARE(w().statusLabel(1)->text().trimmed(), QStringLiteral("Support"));
         press(Qt::Key_PageUp);  // no subject before the first
         QCOMPARE(s().session.currentSubject, 0);
@@ -270,7 +268,7 @@ private slots:
         QCOMPARE(s().session.currentSubject, 14);
         // Only the focus cell is a stop of the Tab chain.
         int tabStops = 0;
-        for (int cell = 0; cell < 180; ++cell) tabStops += (w().grid()->cell(cell)->focusPolicy() & Qt::TabFocus) ? 1 : 0;
+        for (const ui::CellStrip* strip : w().grid()->strips()) tabStops += (strip->focusPolicy() & Qt::TabFocus) ? 1 : 0;
         QCOMPARE(tabStops, 1);
     }
 };

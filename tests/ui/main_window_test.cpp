@@ -20,6 +20,8 @@
 #include "comments/comment_files.h"
 #include "program_folder.h"
 #include "store/file_io.h"
+#include "ui/cell_strip.h"
+#include "ui/grid_keyboard.h"
 #include "app/report_buffer.h"
 #include "ui/comment_grid.h"
 #include "ui/grid_cell.h"
@@ -42,7 +44,7 @@ int cellNumber(int section, int item) { return item * kSections + section; }
 
 // The picture a grid cell shows, as its cell number in the plain strip.
 int shownStripCell(const ui::MainWindow& w, int cell) {
-    const QPixmap* picture = w.grid()->cell(cell)->picture();
+    const QPixmap* picture = w.grid()->cellPicture(cell);
     for (int n = 0; n < PictureStrips::kCells; ++n)
         if (picture == &ui::pictureStrips().cell(PictureStrips::Plain, n)) return n;
     return -1;
@@ -147,8 +149,8 @@ private slots:
         QCOMPARE(w.grid()->testFrame(0)->title(), QStringLiteral("Test Results"));
         QCOMPARE(w.grid()->testFrame(2)->title(), QStringLiteral("Difficulties"));
         // Item 3 of subject 0 has a comment file: its six cells have a border.
-        QVERIFY(w.grid()->cell(cellNumber(5, 3))->bordered());
-        QVERIFY(!w.grid()->cell(cellNumber(5, 4))->bordered());
+        QVERIFY(w.grid()->cellBordered(cellNumber(5, 3)));
+        QVERIFY(!w.grid()->cellBordered(cellNumber(5, 4)));
         QVERIFY(w.action("rtype0")->isChecked());
         QVERIFY(!w.action("pastepup")->isEnabled());
     }
@@ -222,7 +224,43 @@ private slots:
         QVERIFY(w.subjectButton(3)->isChecked());
         QCOMPARE(w.statusLabel(0)->text().trimmed(), QStringLiteral("Spelling"));
         QCOMPARE(w.statusLabel(2)->text(), QStringLiteral("1: "));
-        QVERIFY(!w.grid()->cell(cellNumber(0, 3))->bordered());
+        QVERIFY(!w.grid()->cellBordered(cellNumber(0, 3)));
+    }
+
+    void theMouseOnTheGridPointsAtAndClicksTheCellUnderIt() {
+        WindowHarness h(folder->path());
+        ui::MainWindow& w = *h.window;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        const auto at = [&](int cell) { return w.grid()->cellRect(cell).center(); };
+        QStringList opened;
+        const auto expectDialog = [&] {
+            h.then<SelectionDialogView>([&](SelectionDialogView& d) { opened << d.windowTitle(); });
+        };
+
+        QTest::mouseMove(w.grid(), at(cellNumber(2, 3)));
+        QCOMPARE(w.statusLabel(1)->text().trimmed(), QStringLiteral("Difficulties"));
+        QCOMPARE(w.statusLabel(2)->text(), QStringLiteral("4: X text s0 c2 i3 a0"));
+        QTest::mouseMove(w.grid(), at(cellNumber(0, 27)));
+        QCOMPARE(w.statusLabel(1)->text(), QStringLiteral("Test Results"));
+
+        // Either button clicks; the keyboard's cell follows the click.
+        const int progress = cellNumber(1, 3);
+        ui::CellStrip* row = w.grid()->stripOf(progress);
+        for (const Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton}) {
+            expectDialog();
+            QTest::mouseClick(row, button, {}, row->cellRect(progress).center());
+            QCOMPARE(opened.size(), button == Qt::LeftButton ? 1 : 2);
+            QCOMPARE(opened.last(), QStringLiteral("Select Comment from: Reading - Progress - Column 4"));
+            QCOMPARE(w.gridKeyboard()->focusCell(), progress);
+        }
+
+        // A button let go over another cell than it went down on clicks nothing.
+        ui::CellStrip* strip = w.grid()->stripOf(cellNumber(0, 0));
+        QTest::mousePress(strip, Qt::LeftButton, {}, strip->cellRect(cellNumber(0, 0)).center());
+        QTest::mouseRelease(strip, Qt::LeftButton, {}, strip->cellRect(cellNumber(0, 1)).center());
+        QCOMPARE(opened.size(), 2);
+        QVERIFY(h.fatalMessages.empty());
     }
 
     void choiceShowsAsBricksAndSurvivesPupilChangeRestartAndReachesTheReport() {
@@ -350,10 +388,10 @@ private slots:
                  fs::copy_options::recursive | fs::copy_options::overwrite_existing);
         WindowHarness h(folder->path());
         const ui::CommentGrid& grid = *h.window->grid();
-        QVERIFY(grid.cell(cellNumber(0, 0))->bordered());    // column 1 offers comments
-        QVERIFY(!grid.cell(cellNumber(0, 4))->bordered());   // column 5 has none
-        QVERIFY(!grid.cell(cellNumber(3, 24))->bordered());  // nor column 25
-        QVERIFY(grid.cell(cellNumber(0, 25))->bordered());   // the first test
+        QVERIFY(grid.cellBordered(cellNumber(0, 0)));    // column 1 offers comments
+        QVERIFY(!grid.cellBordered(cellNumber(0, 4)));   // column 5 has none
+        QVERIFY(!grid.cellBordered(cellNumber(3, 24)));  // nor column 25
+        QVERIFY(grid.cellBordered(cellNumber(0, 25)));   // the first test
     }
 
     void linkingChoosesInTheLinkedSections() {
