@@ -19,16 +19,6 @@ class AccessibleGridCell : public QAccessibleWidget {
 public:
     explicit AccessibleGridCell(GridCell* cell) : QAccessibleWidget(cell, QAccessible::Button) {}
 
-    // A name or description set on the cell wins; then the cell's speech; then Qt's own.
-    QString text(QAccessible::Text what) const override {
-        const QString set = what == QAccessible::Name          ? widget()->accessibleName()
-                            : what == QAccessible::Description ? widget()->accessibleDescription()
-                                                               : QString();
-        if (!set.isEmpty()) return set;
-        const QString spoken = static_cast<const GridCell*>(widget())->spoken(what);
-        return spoken.isEmpty() ? QAccessibleWidget::text(what) : spoken;
-    }
-
     QStringList actionNames() const override { return QStringList{pressAction()} + QAccessibleWidget::actionNames(); }
 
     void doAction(const QString& action) override {

@@ -1,11 +1,10 @@
 #pragma once
-// One picture cell (senimg, brickim, sbrickim): a 15 x 21 picture with an
-// optional single-line border, drawn at the program's zoom. Reports pointing
-// and clicks by its number; with the keyboard focus it shows a focus mark, and
-// Space or Enter clicks it.
-#include <QAccessible>
+// One picture cell of the comment dialogs (brickim, sbrickim): a 15 x 21
+// picture with an optional single-line border, drawn at the program's zoom.
+// Reports pointing and clicks by its number; with the keyboard focus it shows
+// a focus mark, and Space or Enter clicks it. The main window's grid draws its
+// cells in strips (ui/cell_strip.h) that look the same.
 #include <QWidget>
-#include <functional>
 
 class QPainter;
 
@@ -29,12 +28,6 @@ public:
     void applyZoom();  // takes the size of the present zoom (ui/grid_zoom.h)
     void press() { emit clicked(number_); }  // a click from the keyboard or a screen reader
 
-    // What a screen reader is told, asked afresh each time it reads the cell,
-    // so drawing the grid costs nothing. A name set with setAccessibleName wins.
-    using Speech = std::function<QString(QAccessible::Text what)>;
-    void setSpeech(Speech speech) { speech_ = std::move(speech); }
-    QString spoken(QAccessible::Text what) const { return speech_ ? speech_(what) : QString(); }
-
 signals:
     void pointed(int number);
     void clicked(int number);
@@ -51,7 +44,6 @@ private:
     int number_;
     const QPixmap* picture_ = nullptr;
     bool bordered_ = false;
-    Speech speech_;
 };
 
 }  // namespace tallowby::ui
