@@ -3,6 +3,7 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -14,6 +15,16 @@
 #endif
 
 namespace tallowby::ui {
+
+namespace {
+
+// The part of the heap advised as large pages, and how much of it the window
+// is about to use: its widgets, the set's lists and its back buffer.
+uintptr_t largePagesFrom = 0;
+uintptr_t largePagesTo = 0;
+constexpr uintptr_t kSoonUsed = uintptr_t{8} << 20;
+
+}  // namespace
 
 void growHeapInLargePages() {
 #if defined(__GLIBC__) && defined(MADV_HUGEPAGE)
@@ -48,7 +59,20 @@ void growHeapInLargePages() {
         return;
     }
     const uintptr_t end = top() & ~(kLargePage - 1);
-    if (end > boundary) ::madvise(reinterpret_cast<void*>(boundary), end - boundary, MADV_HUGEPAGE);
+    if (end > boundary && ::madvise(reinterpret_cast<void*>(boundary), end - boundary, MADV_HUGEPAGE) == 0) {
+        largePagesFrom = boundary;
+        largePagesTo = end;
+    }
+#endif
+}
+
+void faultInHeapPagesSoonUsed() {
+#if defined(MADV_POPULATE_WRITE)
+    // Only page tables are filled: what the heap holds is left as it is, so
+    // this is safe while the main thread allocates. Older kernels refuse it.
+    if (largePagesTo > largePagesFrom)
+        ::madvise(reinterpret_cast<void*>(largePagesFrom), std::min(largePagesTo - largePagesFrom, kSoonUsed),
+                  MADV_POPULATE_WRITE);
 #endif
 }
 

@@ -11,4 +11,10 @@ namespace tallowby::ui {
 // Call first thing in main, before any other thread starts.
 void growHeapInLargePages();
 
+// Faults in the first 8 MB of those large pages, each 2 MB page zeroed by the
+// kernel on first use, from another thread while the main thread is busy:
+// the window's first paint then finds its back buffer's pages in place. The
+// process holds those 8 MB from then on.
+void faultInHeapPagesSoonUsed();
+
 }  // namespace tallowby::ui

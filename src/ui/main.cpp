@@ -24,7 +24,8 @@ int main(int argc, char* argv[]) {
     // While Qt starts and the window is built, another thread reads
     // fontconfig's configuration and fills Qt's font database once
     // QApplication exists (ui/qt_warm_up.h), reads the comment bank and then
-    // loads the image plugins: one thread, so that none of it competes with
+    // faults in the heap's next pages and loads the image plugins, which the
+    // first paint needs (ui/heap_pages.h): one thread, so that none of it competes with
     // the window for a processor. Linux names the executable's folder before
     // Qt can; should the two ever differ, start-up reads the bank itself.
     std::promise<void> fontsRead, qtStarted;
@@ -40,7 +41,10 @@ int main(int argc, char* argv[]) {
                 fontsRead.set_value();
                 tallowby::ui::fillFontDatabaseWhenStarted(started);
             },
-            [started] { tallowby::ui::loadImagePluginsWhenStarted(started); });
+            [started] {
+                tallowby::ui::faultInHeapPagesSoonUsed();
+                tallowby::ui::loadImagePluginsWhenStarted(started);
+            });
 
     QApplication app(argc, argv);
     qtStarted.set_value();

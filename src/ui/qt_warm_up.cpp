@@ -31,9 +31,9 @@ void fillFontDatabaseWhenStarted(const std::shared_future<void>& qtStarted) {
 
 void loadImagePluginsWhenStarted(const std::shared_future<void>& qtStarted) {
     if (!startedSoon(qtStarted)) return;
-    // Asking whether nothing is a PNG picture finds the plugins (reading what
-    // each says it handles) without loading any: all that reading a built-in
-    // format needs.
+    // Asking whether nothing is a PNG picture does what the first real one
+    // (the group boxes' frame) would: Qt finds the plugins and loads those
+    // that might read it.
     QBuffer nothing;
     QImageReader(&nothing, "png").canRead();
 }

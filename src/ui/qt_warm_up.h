@@ -5,7 +5,7 @@
 //    measuring the first text; it needs nothing of Qt, so it can be done
 //    before QApplication is made, and Qt's font database then finds it done;
 //  - Qt's font database, which the window's first text needs;
-//  - the image-format plugins, every one of which Qt loads for the first
+//  - the image-format plugins, which Qt finds and loads for the first
 //    image it reads (the group boxes' frame, drawn at the first paint); these
 //    can wait until the bank is read.
 // Fontconfig, the font database and the plugin loader guard their state for
