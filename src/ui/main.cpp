@@ -23,11 +23,12 @@ int main(int argc, char* argv[]) {
     tallowby::ui::growHeapInLargePages();
     // While Qt starts and the window is built, another thread reads
     // fontconfig's configuration and fills Qt's font database once
-    // QApplication exists (ui/qt_warm_up.h), reads the comment bank and then
-    // faults in the heap's next pages and loads the image plugins, which the
-    // first paint needs (ui/heap_pages.h): one thread, so that none of it competes with
-    // the window for a processor. Linux names the executable's folder before
-    // Qt can; should the two ever differ, start-up reads the bank itself.
+    // QApplication exists (ui/qt_warm_up.h), reads the comment bank, and then
+    // faults in the heap's next pages (ui/heap_pages.h) and loads the image
+    // plugins, both for the first paint: one thread, so that none of it
+    // competes with the window for a processor. Linux names the executable's
+    // folder before Qt can; should the two ever differ, start-up reads the
+    // bank itself.
     std::promise<void> fontsRead, qtStarted;
     std::optional<tallowby::CommentBankPreload> bank;
     std::error_code unknown;

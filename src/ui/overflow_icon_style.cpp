@@ -4,6 +4,7 @@
 #include <QIconEngine>
 #include <QPainter>
 #include <QPalette>
+#include <algorithm>
 
 namespace tallowby::ui {
 
@@ -24,8 +25,7 @@ public:
         for (const qreal shift : {-side * 0.6, side * 0.6}) {
             const QPointF tip = horizontal_ ? centre + QPointF(shift + side / 2, 0) : centre + QPointF(0, shift + side / 2);
             const QPointF across = horizontal_ ? QPointF(-side, side) : QPointF(side, -side);
-            const QPointF other = horizontal_ ? QPointF(-side, -side) : QPointF(-side, -side);
-            const QPointF points[3] = {tip + across, tip, tip + other};
+            const QPointF points[3] = {tip + across, tip, tip + QPointF(-side, -side)};
             painter->drawPolyline(points, 3);
         }
         painter->restore();

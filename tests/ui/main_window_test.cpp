@@ -10,6 +10,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStringDecoder>
+#include <QStyleFactory>
 #include <QTest>
 #include <QToolButton>
 #include <filesystem>
@@ -22,6 +23,7 @@
 #include "store/file_io.h"
 #include "ui/cell_strip.h"
 #include "ui/grid_keyboard.h"
+#include "ui/overflow_icon_style.h"
 #include "app/report_buffer.h"
 #include "ui/comment_grid.h"
 #include "ui/grid_cell.h"
@@ -261,6 +263,19 @@ private slots:
         QTest::mouseRelease(strip, Qt::LeftButton, {}, strip->cellRect(cellNumber(0, 1)).center());
         QCOMPARE(opened.size(), 2);
         QVERIFY(h.fatalMessages.empty());
+    }
+
+    void theMenuBarsOverflowButtonShowsADrawnChevron() {
+        // The window's style draws this one icon instead of reading a picture file.
+        ui::OverflowIconStyle style(QStyleFactory::create(QStringLiteral("Fusion")));
+        for (const auto which : {QStyle::SP_ToolBarHorizontalExtensionButton, QStyle::SP_ToolBarVerticalExtensionButton}) {
+            const QImage drawn = style.standardIcon(which).pixmap(16, 16).toImage();
+            int inked = 0;
+            for (int y = 0; y < drawn.height(); ++y)
+                for (int x = 0; x < drawn.width(); ++x) inked += qAlpha(drawn.pixel(x, y)) > 0 ? 1 : 0;
+            QVERIFY2(inked > 6, "the chevron can be seen");
+        }
+        QVERIFY(!style.standardIcon(QStyle::SP_DialogOkButton).isNull());  // every other icon is the style's own
     }
 
     void choiceShowsAsBricksAndSurvivesPupilChangeRestartAndReachesTheReport() {
