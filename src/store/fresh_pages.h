@@ -7,6 +7,8 @@
 #include <cstddef>
 #include <memory>
 #include <new>
+#include <type_traits>
+#include <utility>
 
 namespace tallowby {
 
@@ -40,6 +42,17 @@ struct FreshPagesAllocator {
             freeLargePages(items, n * sizeof(T));
         else
             std::allocator<T>().deallocate(items, n);
+    }
+    // An element made without a value is default-initialised, so a char is
+    // left as it is: growing a vector of them by resize and filling the new
+    // part with memcpy then writes each byte once, not once per byte.
+    template <typename U>
+    void construct(U* at) noexcept(std::is_nothrow_default_constructible_v<U>) {
+        ::new (static_cast<void*>(at)) U;
+    }
+    template <typename U, typename... Args>
+    void construct(U* at, Args&&... args) {
+        ::new (static_cast<void*>(at)) U(std::forward<Args>(args)...);
     }
     friend bool operator==(const FreshPagesAllocator&, const FreshPagesAllocator&) { return true; }
 };
