@@ -43,9 +43,9 @@ struct FreshPagesAllocator {
         else
             std::allocator<T>().deallocate(items, n);
     }
-    // An element made without a value is default-initialised, so a char is
-    // left as it is: growing a vector of them by resize and filling the new
-    // part with memcpy then writes each byte once, not once per byte.
+    // An element made without a value is default-initialised: a vector of
+    // chars grown by resize leaves the new part unwritten, for the caller to
+    // fill with one memcpy, instead of zeroing it a character at a time.
     template <typename U>
     void construct(U* at) noexcept(std::is_nothrow_default_constructible_v<U>) {
         ::new (static_cast<void*>(at)) U;
