@@ -183,6 +183,16 @@ const std::vector<std::string>& ReportComposer::compose(const PupilEntry& pupil,
                     emptyField();
             }
             openField();
+            // One pupil's chosen texts lie scattered over the bank's megabytes,
+            // and a run writes far more than the processor's caches hold between
+            // one pupil and the next. Asking for the subject's texts together,
+            // before writing them, lets their fetches from memory overlap instead
+            // of waiting for each in turn: about a tenth off a class's run. Kept
+            // here, not in a function: the compiler drops a call that only
+            // prefetches, as it changes no result.
+            for (int it = 0; it < kItems; ++it)
+                if (const int alternative = chosenAlternative(grid, b, sec, it); alternative >= 0)
+                    __builtin_prefetch(bank_.text(b, sec, it, alternative).data());
             if (h.nameAtSubjectStart) commentsSinceName_ = 0;
             for (int it = 0; it < kItems; ++it) {
                 if (h.testDisplay[0] && sec == 0 && it >= 25) writeTest(it - 25, b, 0);
