@@ -68,9 +68,9 @@ void CommentBank::compact() {
     CharBlock kept;
     kept.reserve(chars_.size() - leftBehind_);
     for (Span& span : spans_) {
-        const auto from = chars_.begin() + span.offset;
+        const std::string_view text(chars_.data() + span.offset, span.size);
         span.offset = static_cast<uint32_t>(kept.size());
-        appendChars(kept, std::string_view(&*from, span.size));
+        appendChars(kept, text);
     }
     chars_ = std::move(kept);
     leftBehind_ = 0;
