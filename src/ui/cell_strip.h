@@ -66,8 +66,8 @@ private:
     int count_;
     std::vector<Cell> cells_;
     int focusMark_ = -1;
-    int pressed_ = -1;
-    Speech speech_;  // the cell a button went down on; a click needs the release there too
+    int pressed_ = -1;  // the cell a button went down on; a click needs the release there too
+    Speech speech_;
 };
 
 }  // namespace tallowby::ui
