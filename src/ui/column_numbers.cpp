@@ -2,6 +2,8 @@
 
 #include <QFontMetrics>
 #include <QPainter>
+#include <algorithm>
+#include <cmath>
 
 #include "app/app_state.h"
 #include "ui/comment_grid.h"
@@ -21,14 +23,25 @@ ColumnNumbers::ColumnNumbers(CommentGrid& grid) : QWidget(&grid), grid_(grid) {
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 }
 
+// Every size tried loads a font of its own (a fontconfig match and a
+// FreeType face, a fraction of a millisecond each on the window's way to its
+// first paint), so the size is worked out from the width at the window's own
+// size, where widths grow in step with the size, and only checked from there.
 QFont ColumnNumbers::numberFont() const {
     const int cellWidth = zoomedCellSize().width();
     if (cellWidth == shownForWidth_ && font() == shownFrom_) return shownFont_;
     QFont shown = font();
+    const QString widest = QStringLiteral("30");
     const int room = cellWidth - 4;  // a gap on either side keeps "10" and "11" apart
-    int pixels = QFontInfo(shown).pixelSize();
-    while (pixels > kSmallestPixelSize && QFontMetrics(shown).horizontalAdvance(QStringLiteral("30")) > room) {
-        shown.setPixelSize(--pixels);
+    const int full = QFontInfo(shown).pixelSize();
+    if (full > kSmallestPixelSize && QFontMetrics(shown).horizontalAdvance(widest) > room) {
+        // Widths are whole pixels, rounded: the largest size whose width rounds to room at most.
+        const qreal fullWidth = QFontMetricsF(shown).horizontalAdvance(widest);
+        const qreal fitting = fullWidth > 0 ? (room + 0.5) * full / fullWidth : full;
+        int pixels = std::clamp(static_cast<int>(std::ceil(fitting)) - 1, kSmallestPixelSize, full - 1);
+        shown.setPixelSize(pixels);
+        while (pixels > kSmallestPixelSize && QFontMetrics(shown).horizontalAdvance(widest) > room)
+            shown.setPixelSize(--pixels);
     }
     shownFont_ = shown;
     shownFrom_ = font();

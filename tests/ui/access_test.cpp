@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QToolButton>
 
 #include "app/editing_buttons.h"
@@ -377,6 +378,35 @@ private slots:
         whenShown<SelectPupilsDialog>(*h, noneCut(QStringLiteral("select-zoom-200")));
         w().poneClick(1);
         QApplication::setFont(normalFont);
+    }
+
+    // The numbers shrink only where "30" would not fit its column, and then by
+    // no more than they must, whatever the window's font and the zoom.
+    void columnNumbersTakeTheLargestSizeThatFitsTheirColumns() {
+        const QFont normalFont = QApplication::font();
+        const auto restore = qScopeGuard([&] { QApplication::setFont(normalFont); });
+        for (const qreal scale : {1.0, 1.5, 2.5}) {
+            QFont font = normalFont;
+            font.setPointSizeF(normalFont.pointSizeF() * scale);
+            QApplication::setFont(font);
+            h.reset();
+            setGridZoomPercent(kNormalZoom);
+            openWindow();
+            ColumnNumbers* numbers = w().grid()->columnNumbers();
+            const int full = QFontInfo(numbers->font()).pixelSize();
+            for (int step = 0; step < 3; ++step, w().zoomBy(1)) {
+                const QString where = QStringLiteral("font x%1, zoom %2%").arg(scale).arg(gridZoomPercent());
+                const int room = numbers->columnRect(0).width() - 4;
+                const QFont shown = numbers->numberFont();
+                const auto width = [](QFont f, int pixels) {
+                    f.setPixelSize(pixels);
+                    return QFontMetrics(f).horizontalAdvance(QStringLiteral("30"));
+                };
+                const int pixels = QFontInfo(shown).pixelSize();
+                QVERIFY2(QFontMetrics(shown).horizontalAdvance(QStringLiteral("30")) <= room, qPrintable(where));
+                QVERIFY2(pixels == full || width(shown, pixels + 1) > room, qPrintable(where));
+            }
+        }
     }
 
     void theWindowSaysWhichSetClassPupilAndReport() {
