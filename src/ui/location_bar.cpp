@@ -1,5 +1,6 @@
 #include "ui/location_bar.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QToolButton>
@@ -29,7 +30,10 @@ LocationBar::LocationBar(QWidget* parent) : QWidget(parent) {
     where_ = new QLabel(this);
     where_->setObjectName(QStringLiteral("whereYouAre"));
     where_->setTextFormat(Qt::PlainText);
-    where_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // The text can be selected and copied, but a selectable label keeps a text
+    // document of its own, half a millisecond on the window's way to its first
+    // paint: it becomes selectable when the pointer first comes over it.
+    where_->installEventFilter(this);
     layout->addWidget(where_, 1);
 
     zoomOut_ = zoomButton(this, QStringLiteral("\u2212"), QStringLiteral("zoomOut"), QStringLiteral("Smaller cells (Ctrl+-)"));
@@ -41,6 +45,14 @@ LocationBar::LocationBar(QWidget* parent) : QWidget(parent) {
     layout->addWidget(zoomIn_);
     connect(zoomOut_, &QToolButton::clicked, this, [this] { emit zoomStepRequested(-1); });
     connect(zoomIn_, &QToolButton::clicked, this, [this] { emit zoomStepRequested(1); });
+}
+
+bool LocationBar::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == where_ && event->type() == QEvent::Enter) {
+        where_->removeEventFilter(this);
+        where_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void LocationBar::showWhere(const QString& where) { where_->setText(where); }

@@ -420,6 +420,14 @@ private slots:
         QCOMPARE(where->text(), QStringLiteral("Main pupil files - Class 5 - No pupil"));
         QCOMPARE(w().accessibleDescription(), where->text());
 
+        // The pointer comes over the line and drags across it: its text is selected, to be copied.
+        const int middle = where->height() / 2;
+        QTest::mouseMove(where, QPoint(2, middle));
+        QTest::mousePress(where, Qt::LeftButton, {}, QPoint(2, middle));
+        QTest::mouseMove(where, QPoint(where->fontMetrics().horizontalAdvance(where->text()) + 2, middle));
+        QTest::mouseRelease(where, Qt::LeftButton, {}, QPoint(where->fontMetrics().horizontalAdvance(where->text()) + 2, middle));
+        QCOMPARE(where->selectedText(), where->text());
+
         // An additional set: its full path.
         ProgramFolder other;
         other.writeSharedFilesAndSet();
