@@ -27,7 +27,12 @@ struct Pair {
     Command bare;
     std::optional<double> target = {};     // at most this ratio
     std::function<void()> beforeEach = {};  // untimed, before every program run
+    // A run of a few tens of milliseconds swings with the machine as much as
+    // the figure it measures: those pairs are run this many times as often.
+    int moreRuns = 1;
 };
+
+constexpr int kShortRunsScale = 3;
 
 struct Result {
     double programMs, bareMs;        // wall time
@@ -37,7 +42,7 @@ struct Result {
 
 Result measure(const Pair& pair, int runs) {
     std::vector<double> program, bare, programCpu, bareCpu, peak;
-    for (int i = 0; i < runs; ++i) {
+    for (int i = 0; i < runs * pair.moreRuns; ++i) {
         if (pair.beforeEach) pair.beforeEach();
         const ProcessRun p = runOnce(pair.program);
         const ProcessRun b = runOnce(pair.bare);
@@ -110,7 +115,9 @@ int main(int argc, char** argv) {
             {"Start-up: `report --pupil 0 --to lines` / reading every file of SENDATA and SENTEXT",
              cli(full, {"report", "--pupil", "0", "--report", "1", "--to", "lines"}),
              {{bare, "--read-tree", (full / "SENDATA").string(), "--read-tree", (full / "SENTEXT").string()}},
-             1.5},
+             1.5,
+             {},
+             kShortRunsScale},
             {"CSV run, 600 full reports (" + megabytes(csvOut) + ") / reading the store, writing as many bytes",
              classRun("csv", csvOut), {{bare, "--read", store, "--replace", bareOut.string(), fileSize(csvOut)}}, 3.0},
             {"Text run, 600 full reports (" + megabytes(textOut) + ") / reading the store, writing as many bytes", classRun("text", textOut),
@@ -140,10 +147,13 @@ int main(int argc, char** argv) {
                              {{(full / "tallowby").string()}, env},
                              {{(bench / "bare_window").string()}, env},
                              1.5,
-                             [lock] { fs::remove(lock); }});
+                             [lock] { fs::remove(lock); },
+                             kShortRunsScale});
         }
 
-        std::printf("Medians of %d runs each; wall time decides, processor time (user + system) for reference.\n\n", runs);
+        std::printf("Medians of %d runs each (%d for start-up and the window); wall time decides, processor time "
+                    "(user + system) for reference.\n\n",
+                    runs, runs * kShortRunsScale);
         std::printf("| Whole process / bare work | Program (ms) | Bare (ms) | Ratio | Target | CPU: program / bare (ms) |\n");
         std::printf("|---|---|---|---|---|---|\n");
         double csvPeak = 0;
