@@ -123,7 +123,10 @@ int main(int argc, char** argv) {
             {"Text run, 600 full reports (" + megabytes(textOut) + ") / reading the store, writing as many bytes", classRun("text", textOut),
              {{bare, "--read", store, "--replace", bareOut.string(), fileSize(textOut)}}},
             {"Export of 600 pupils / reading the store, writing as many bytes", exportRun,
-             {{bare, "--read", store, "--replace", bareOut.string(), fileSize(exportOut)}}},
+             {{bare, "--read", store, "--replace", bareOut.string(), fileSize(exportOut)}},
+             {},
+             {},
+             kShortRunsScale},
             {"Import of 600 pupils / reading the file and the set's tables, writing each pupil's two records in place",
              cli(empty, {"import", "--class", "1", exportOut.string()}),
              {{bare, "--read", exportOut.string(), "--read", emptyData("testname"), "--read", emptyData("headname"),
@@ -134,7 +137,8 @@ int main(int argc, char** argv) {
              [&] {
                  for (const char* file : {"senchild", "senpname"})
                      fs::copy_file(pristine / file, empty / "SENDATA" / file, fs::copy_options::overwrite_existing);
-             }},
+             },
+             kShortRunsScale},
         };
         if (fs::exists(windowTool) && fs::exists(bench / "bare_window")) {
             // The window takes the folder it lives in as its program folder.
@@ -151,8 +155,8 @@ int main(int argc, char** argv) {
                              kShortRunsScale});
         }
 
-        std::printf("Medians of %d runs each (%d for start-up and the window); wall time decides, processor time "
-                    "(user + system) for reference.\n\n",
+        std::printf("Medians of %d runs each (%d for those of well under 100 ms: start-up, export, import and the "
+                    "window); wall time decides, processor time (user + system) for reference.\n\n",
                     runs, runs * kShortRunsScale);
         std::printf("| Whole process / bare work | Program (ms) | Bare (ms) | Ratio | Target | CPU: program / bare (ms) |\n");
         std::printf("|---|---|---|---|---|---|\n");
