@@ -67,32 +67,6 @@ void BM_Limit_StartUp_Bare(benchmark::State& state) {
 }
 BENCHMARK(BM_Limit_StartUp_Bare)->Unit(benchmark::kMillisecond);
 
-// Sizes of the files each run writes, for its bare counterpart.
-std::size_t csvRunSize = 0, exportSize = 0;
-
-void BM_Limit_CsvRun600(benchmark::State& state) {
-    Started program(fullSet().root);
-    AppState& s = *program.state;
-    const std::string out = fullSet().root + "/MailMerge/run.csv";
-    for (auto _ : state) {
-        program.selectAll(2);
-        program.ui.fileNames.push_back(out);
-        printReports(s, menuRequest(s, true, OutputKind::Csv));
-    }
-    csvRunSize = *fileio::fileSize(out);
-    state.counters["bytes"] = static_cast<double>(csvRunSize);
-}
-BENCHMARK(BM_Limit_CsvRun600)->Unit(benchmark::kMillisecond);
-
-void BM_Limit_CsvRun600_Bare(benchmark::State& state) {
-    const test::FullSet& set = fullSet();
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(readWhole(set.data("senchild")));
-        writeWhole(set.root + "/MailMerge/bare.csv", csvRunSize);
-    }
-}
-BENCHMARK(BM_Limit_CsvRun600_Bare)->Unit(benchmark::kMillisecond);
-
 void exportEverything(HeadingsRecord& h) {
     h.exportFields.fill(1);
     h.exportScoreKinds.fill(1);
@@ -100,23 +74,72 @@ void exportEverything(HeadingsRecord& h) {
     h.exportHeader = 1;
 }
 
+const std::string& csvRunFile() {
+    static const std::string path = fullSet().root + "/MailMerge/run.csv";
+    return path;
+}
+
+const std::string& exportFile() {
+    static const std::string path = fullSet().root + "/MailMerge/export.csv";
+    return path;
+}
+
+void csvRun(Started& program) {
+    program.selectAll(2);
+    program.ui.fileNames.push_back(csvRunFile());
+    printReports(*program.state, menuRequest(*program.state, true, OutputKind::Csv));
+}
+
+void exportAll(Started& program) {
+    program.selectAll(3);
+    program.ui.fileNames.push_back(exportFile());
+    doallexport(*program.state, ExportScope::Selection);
+}
+
+void exportAllAsBenchmarked(Started& program) {
+    exportEverything(program.state->settings.headings);
+    exportAll(program);
+}
+
+// The size of a file the program writes, read by an import or matched by a
+// bare counterpart. The program writes it first when no benchmark before it
+// has, so that each benchmark also runs alone (--benchmark_filter).
+std::size_t writtenSize(const std::string& path, void (*write)(Started&)) {
+    if (!fileio::fileSize(path)) {
+        Started program(fullSet().root);
+        write(program);
+    }
+    return *fileio::fileSize(path);
+}
+
+void BM_Limit_CsvRun600(benchmark::State& state) {
+    Started program(fullSet().root);
+    for (auto _ : state) csvRun(program);
+    state.counters["bytes"] = static_cast<double>(*fileio::fileSize(csvRunFile()));
+}
+BENCHMARK(BM_Limit_CsvRun600)->Unit(benchmark::kMillisecond);
+
+void BM_Limit_CsvRun600_Bare(benchmark::State& state) {
+    const test::FullSet& set = fullSet();
+    const std::size_t csvRunSize = writtenSize(csvRunFile(), csvRun);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(readWhole(set.data("senchild")));
+        writeWhole(set.root + "/MailMerge/bare.csv", csvRunSize);
+    }
+}
+BENCHMARK(BM_Limit_CsvRun600_Bare)->Unit(benchmark::kMillisecond);
+
 void BM_Limit_Export600(benchmark::State& state) {
     Started program(fullSet().root);
-    AppState& s = *program.state;
-    exportEverything(s.settings.headings);
-    const std::string out = fullSet().root + "/MailMerge/export.csv";
-    for (auto _ : state) {
-        program.selectAll(3);
-        program.ui.fileNames.push_back(out);
-        doallexport(s, ExportScope::Selection);
-    }
-    exportSize = *fileio::fileSize(out);
-    state.counters["bytes"] = static_cast<double>(exportSize);
+    exportEverything(program.state->settings.headings);
+    for (auto _ : state) exportAll(program);
+    state.counters["bytes"] = static_cast<double>(*fileio::fileSize(exportFile()));
 }
 BENCHMARK(BM_Limit_Export600)->Unit(benchmark::kMillisecond);
 
 void BM_Limit_Export600_Bare(benchmark::State& state) {
     const test::FullSet& set = fullSet();
+    const std::size_t exportSize = writtenSize(exportFile(), exportAllAsBenchmarked);
     for (auto _ : state) {
         benchmark::DoNotOptimize(readWhole(set.data("senchild")));
         writeWhole(set.root + "/MailMerge/bare.csv", exportSize);
@@ -152,7 +175,8 @@ struct EmptySet {
 
 void BM_Limit_Import600(benchmark::State& state) {
     EmptySet set;
-    const std::string file = fullSet().root + "/MailMerge/export.csv";
+    const std::string& file = exportFile();
+    writtenSize(file, exportAllAsBenchmarked);
     for (auto _ : state) {
         state.PauseTiming();
         set.free();
@@ -169,7 +193,8 @@ BENCHMARK(BM_Limit_Import600)->Unit(benchmark::kMillisecond);
 
 void BM_Limit_Import600_Bare(benchmark::State& state) {
     EmptySet set;
-    const std::string file = fullSet().root + "/MailMerge/export.csv";
+    const std::string& file = exportFile();
+    writtenSize(file, exportAllAsBenchmarked);
     for (auto _ : state) {
         benchmark::DoNotOptimize(readWhole(file));
         // Import writes record by record in place, with no flush: so does this.
