@@ -23,10 +23,10 @@ ColumnNumbers::ColumnNumbers(CommentGrid& grid) : QWidget(&grid), grid_(grid) {
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 }
 
-// Every size tried loads a font of its own (a fontconfig match and a
-// FreeType face, a fraction of a millisecond each on the window's way to its
-// first paint), so the size is worked out from the width at the window's own
-// size, where widths grow in step with the size, and only checked from there.
+// Every size tried loads a font of its own (a fontconfig match, half a
+// millisecond on the window's way to its first paint), so the size is worked
+// out from the width at the window's own size, where widths grow in step with
+// the size, and only checked from there.
 QFont ColumnNumbers::numberFont() const {
     const int cellWidth = zoomedCellSize().width();
     if (cellWidth == shownForWidth_ && font() == shownFrom_) return shownFont_;

@@ -421,11 +421,12 @@ private slots:
         QCOMPARE(w().accessibleDescription(), where->text());
 
         // The pointer comes over the line and drags across it: its text is selected, to be copied.
-        const int middle = where->height() / 2;
-        QTest::mouseMove(where, QPoint(2, middle));
-        QTest::mousePress(where, Qt::LeftButton, {}, QPoint(2, middle));
-        QTest::mouseMove(where, QPoint(where->fontMetrics().horizontalAdvance(where->text()) + 2, middle));
-        QTest::mouseRelease(where, Qt::LeftButton, {}, QPoint(where->fontMetrics().horizontalAdvance(where->text()) + 2, middle));
+        const QPoint start(2, where->height() / 2);
+        const QPoint end(start.x() + where->fontMetrics().horizontalAdvance(where->text()), start.y());
+        QTest::mouseMove(where, start);
+        QTest::mousePress(where, Qt::LeftButton, {}, start);
+        QTest::mouseMove(where, end);
+        QTest::mouseRelease(where, Qt::LeftButton, {}, end);
         QCOMPARE(where->selectedText(), where->text());
 
         // An additional set: its full path.
