@@ -88,10 +88,7 @@ void BM_ImportRead600Lines(benchmark::State& st) {
     FullSet set;
     const std::string path = set.folder.root + "/export.csv";
     writeExchangeFile(set.s, path, exportBytes(set.s, ExportScope::Selection));
-    for (auto _ : st) {
-        const auto bytes = fileio::readAll(path);
-        benchmark::DoNotOptimize(readImportFile(set.s.settings.headings, bytes));
-    }
+    for (auto _ : st) benchmark::DoNotOptimize(readImportFileFromDisc(set.s.settings.headings, path));
 }
 BENCHMARK(BM_ImportRead600Lines)->Unit(benchmark::kMillisecond);
 

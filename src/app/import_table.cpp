@@ -2,12 +2,14 @@
 #include "app/import_table.h"
 
 #include <charconv>
+#include <utility>
 
 #include "app/shared_routines.h"
 #include "app/ui_port.h"
 #include "exchange/csv_fields.h"
 #include "exchange/exchange_columns.h"
 #include "exchange/import_values.h"
+#include "exchange/text_file_lines.h"
 #include "store/dates.h"
 #include "store/fixed_text.h"
 
@@ -118,39 +120,75 @@ std::string linesNotReadNote(int count) {
            " pupils can be imported at once.";
 }
 
+namespace {
+
+// The table made one line at a time, from whatever hands out the lines.
+class ImportTableBuilder {
+public:
+    ImportTableBuilder(const HeadingsRecord& headings, const std::string& delimiter, const SummarySink& passSummary)
+        : headings_(headings),
+          passSummary_(passSummary),
+          quoteAndSeparator_(delimiter.size() == 2 ? delimiter : std::string("\",")),
+          columns_(testColumns(headings)),
+          ranges_(rangeTexts(headings)) {
+        // Places for the table's limit, so that the records are never moved: the
+        // pages of places a short file never fills are never touched.
+        table_.records.reserve(kImportTableSize);
+        if (!passSummary_) table_.summaries.reserve(kImportTableSize + 1);
+    }
+
+    void take(const TextLine& line) {
+        const bool first = std::exchange(first_, false);
+        if (first && isExportHeader(line, quoteAndSeparator_)) {
+            table_.headerSkipped = true;
+            return;
+        }
+        if (table_.records.size() == kImportTableSize) {
+            ++table_.linesNotRead;
+            return;
+        }
+        table_.records.push_back(readPupilLine(headings_, ranges_, columns_, line, quoteAndSeparator_, summary_));
+        keep(summary_);
+    }
+
+    ImportTable finish() {
+        if (table_.linesNotRead > 0) keep(linesNotReadNote(table_.linesNotRead));
+        return std::move(table_);
+    }
+
+private:
+    void keep(std::string_view summary) {
+        if (passSummary_)
+            passSummary_(summary);
+        else
+            table_.summaries.emplace_back(summary);
+    }
+
+    const HeadingsRecord& headings_;
+    const SummarySink& passSummary_;
+    const std::string quoteAndSeparator_;
+    const std::vector<TestColumn> columns_;
+    const RangeTexts ranges_;
+    ImportTable table_;
+    std::string summary_;  // one line's, its buffer used again for the next
+    bool first_ = true;
+};
+
+}  // namespace
+
 ImportTable readImportFile(const HeadingsRecord& headings, std::span<const uint8_t> bytes,
                            const std::string& delimiter, const SummarySink& passSummary) {
-    const std::string quoteAndSeparator = delimiter.size() == 2 ? delimiter : std::string("\",");
-    const std::vector<TestColumn> columns = testColumns(headings);
-    const RangeTexts ranges = rangeTexts(headings);
-    ImportTable table;
-    // Places for the table's limit, so that the records are never moved: the
-    // pages of places a short file never fills are never touched.
-    table.records.reserve(kImportTableSize);
-    if (!passSummary) table.summaries.reserve(kImportTableSize + 1);
-    const auto keep = [&](std::string_view summary) {
-        if (passSummary)
-            passSummary(summary);
-        else
-            table.summaries.emplace_back(summary);
-    };
+    ImportTableBuilder builder(headings, delimiter, passSummary);
     TextLineReader reader(bytes);
-    TextLine line;  // one line at a time: the file's lines are never all held
-    std::string summary;
-    for (bool first = true; reader.next(line); first = false) {
-        if (first && isExportHeader(line, quoteAndSeparator)) {
-            table.headerSkipped = true;
-            continue;
-        }
-        if (table.records.size() == kImportTableSize) {
-            ++table.linesNotRead;
-            continue;
-        }
-        table.records.push_back(readPupilLine(headings, ranges, columns, line, quoteAndSeparator, summary));
-        keep(summary);
-    }
-    if (table.linesNotRead > 0) keep(linesNotReadNote(table.linesNotRead));
-    return table;
+    for (TextLine line; reader.next(line);) builder.take(line);  // one line at a time: never all held
+    return builder.finish();
+}
+
+ImportTable readImportFileFromDisc(const HeadingsRecord& headings, const std::string& path,
+                                   const std::string& delimiter, const SummarySink& passSummary) {
+    ImportTableBuilder builder(headings, delimiter, passSummary);
+    forEachTextFileLine(path, [&builder](const TextLine& line) { builder.take(line); });
+    return builder.finish();
 }
 
 bool importcsv(AppState& s, ImportTable& table) {
@@ -158,9 +196,9 @@ bool importcsv(AppState& s, ImportTable& table) {
     if (chosen.empty()) return false;
     s.outputFileName = chosen;
     s.view->setBusy(true);
-    std::vector<uint8_t> bytes;
+    ImportTable read;
     try {
-        bytes = fileio::readAll(chosen);
+        read = readImportFileFromDisc(s.settings.headings, chosen, s.importDelimiter);
     } catch (const IoError& error) {
         s.view->setBusy(false);
         // The teacher's file, not a data file: say so and carry on, so that no
@@ -170,7 +208,7 @@ bool importcsv(AppState& s, ImportTable& table) {
                           kProgramTitle, MessageIcon::Error);
         return false;
     }
-    table = readImportFile(s.settings.headings, bytes, s.importDelimiter);
+    table = std::move(read);
     s.view->setBusy(false);
     return true;
 }

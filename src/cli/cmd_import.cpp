@@ -35,15 +35,14 @@ int cmdImport(CliContext& ctx, const std::vector<std::string>& args) {
         std::cerr << "tallowby-cli: the set has no class " << classNumber << "\n";
         return kExitDataProblem;
     }
-    std::vector<uint8_t> bytes;
+    ImportTable table;
     try {
-        bytes = fileio::readAll(file);
+        table = readImportFileFromDisc(s.settings.headings, file, s.importDelimiter,
+                                       [](std::string_view summary) { std::cout << summary << '\n'; });
     } catch (const IoError& error) {
         throw FatalError("Unexpected error :" + signPadded(error.code) + " occurred: " + error.description +
                          " while reading file: '" + file + "'");
     }
-    const ImportTable table = readImportFile(s.settings.headings, bytes, s.importDelimiter,
-                                             [](std::string_view summary) { std::cout << summary << '\n'; });
 
     s.session.currentClass = classNumber - 1;
     const ImportStoreResult result = storeImportTable(s, table);

@@ -10,11 +10,6 @@ namespace {
 
 constexpr std::array<uint8_t, 3> kByteOrderMark{0xEF, 0xBB, 0xBF};
 
-bool startsWithBom(std::span<const uint8_t> bytes) {
-    return bytes.size() >= 3 && bytes[0] == kByteOrderMark[0] && bytes[1] == kByteOrderMark[1] &&
-           bytes[2] == kByteOrderMark[2];
-}
-
 // Decodes one UTF-8 sequence at bytes[i]. Returns its length, or 0 when the
 // bytes there are not a well-formed, shortest-form sequence.
 std::size_t decodeUtf8(std::span<const uint8_t> bytes, std::size_t i, uint32_t& codePoint) {
@@ -49,12 +44,20 @@ constexpr std::array<uint16_t, 32> kHighControls{
     0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
 
-// Appends the line's characters, converting from UTF-8 when asked.
-void appendChars(std::span<const uint8_t> bytes, bool utf8, TextLine& line) {
+}  // namespace
+
+bool startsWithByteOrderMark(std::span<const uint8_t> bytes) {
+    return bytes.size() >= 3 && bytes[0] == kByteOrderMark[0] && bytes[1] == kByteOrderMark[1] &&
+           bytes[2] == kByteOrderMark[2];
+}
+
+void decodeLine(std::span<const uint8_t> bytes, bool utf8, TextLine& line) {
+    line.hadUnmappable = false;
     if (!utf8) {
         line.text.assign(bytes.begin(), bytes.end());
         return;
     }
+    line.text.clear();
     line.text.reserve(bytes.size());
     std::size_t i = 0;
     while (i < bytes.size()) {
@@ -77,8 +80,6 @@ void appendChars(std::span<const uint8_t> bytes, bool utf8, TextLine& line) {
     }
 }
 
-}  // namespace
-
 char16_t codePointOfWindows1252(uint8_t byte) {
     if (byte < 0x80 || byte > 0x9F) return byte;
     const uint16_t mapped = kHighControls[byte - 0x80];
@@ -93,11 +94,9 @@ uint8_t windows1252FromCodePoint(uint32_t codePoint) {
     return 0;
 }
 
-bool looksLikeUtf8(std::span<const uint8_t> bytes) {
-    if (startsWithBom(bytes)) return true;
-    bool multiByte = false;
+void Utf8Evidence::add(std::span<const uint8_t> bytes) {
     std::size_t i = 0;
-    while (i < bytes.size()) {
+    while (valid && i < bytes.size()) {
         if (bytes[i] < 0x80) {  // plain ASCII, most of any file: passed over eight bytes at a step
             ++i;
             for (uint64_t word; i + 8 <= bytes.size(); i += 8) {
@@ -108,15 +107,21 @@ bool looksLikeUtf8(std::span<const uint8_t> bytes) {
         }
         uint32_t codePoint = 0;
         const std::size_t length = decodeUtf8(bytes, i, codePoint);
-        if (length == 0) return false;
+        valid = length > 0;
         multiByte = multiByte || length > 1;
         i += length;
     }
-    return multiByte;
+}
+
+bool looksLikeUtf8(std::span<const uint8_t> bytes) {
+    if (startsWithByteOrderMark(bytes)) return true;
+    Utf8Evidence evidence;
+    evidence.add(bytes);
+    return evidence.saysUtf8();
 }
 
 TextLineReader::TextLineReader(std::span<const uint8_t> bytes) : bytes_(bytes), utf8_(looksLikeUtf8(bytes)) {
-    if (startsWithBom(bytes_)) bytes_ = bytes_.subspan(3);
+    if (startsWithByteOrderMark(bytes_)) bytes_ = bytes_.subspan(3);
 }
 
 bool TextLineReader::next(TextLine& line) {
@@ -128,9 +133,7 @@ bool TextLineReader::next(TextLine& line) {
     const std::size_t limit = lf ? static_cast<std::size_t>(lf - data) : n;
     const auto* cr = static_cast<const uint8_t*>(std::memchr(data + start_, '\r', limit - start_));
     std::size_t end = cr ? static_cast<std::size_t>(cr - data) : limit;
-    line.text.clear();
-    line.hadUnmappable = false;
-    appendChars(bytes_.subspan(start_, end - start_), utf8_, line);
+    decodeLine(bytes_.subspan(start_, end - start_), utf8_, line);
     if (end < n && bytes_[end] == '\r' && end + 1 < n && bytes_[end + 1] == '\n') ++end;
     start_ = end + 1;
     return true;

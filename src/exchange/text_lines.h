@@ -17,6 +17,20 @@ struct TextLine {
 // UTF-8 when the file starts with a byte-order mark, or when all of it is
 // valid UTF-8 and holds at least one multi-byte sequence.
 bool looksLikeUtf8(std::span<const uint8_t> bytes);
+bool startsWithByteOrderMark(std::span<const uint8_t> bytes);
+
+// What a file's bytes say about UTF-8, gathered a part at a time. Parts cut
+// at line ends give what the whole file gives: no sequence holds a CR or LF.
+struct Utf8Evidence {
+    bool valid = true;       // every byte so far in a well-formed, shortest-form sequence
+    bool multiByte = false;  // and at least one sequence of more than one byte
+    void add(std::span<const uint8_t> bytes);
+    bool saysUtf8() const { return valid && multiByte; }
+};
+
+// One line's bytes, without its line end, into `line` as Windows-1252 text:
+// converted from UTF-8 when utf8, else byte for byte.
+void decodeLine(std::span<const uint8_t> bytes, bool utf8, TextLine& line);
 
 // The Unicode code point of a Windows-1252 byte. The five bytes the code page
 // leaves unused (0x81, 0x8D, 0x8F, 0x90, 0x9D) stand for the control

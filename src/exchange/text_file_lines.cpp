@@ -1,0 +1,121 @@
+#include "exchange/text_file_lines.h"
+
+#include <cstring>
+#include <span>
+#include <utility>
+#include <vector>
+
+#include "store/file_io.h"
+
+namespace tallowby {
+
+namespace {
+
+using Bytes = std::span<const uint8_t>;
+
+// Cuts bytes that come in pieces into lines as TextLineReader cuts a whole
+// file: at CR LF, LF or CR, past a byte-order mark at the start; a line end
+// at the very end adds no empty line. A line begun in one piece and ended in
+// a later one is gathered in `carry_`.
+class LineCutter {
+public:
+    explicit LineCutter(std::function<void(Bytes)> take) : take_(std::move(take)) {}
+
+    void add(Bytes piece) {
+        if (markKnown_) {
+            cut(piece);
+            return;
+        }
+        if (head_.empty() && piece.size() >= 3) {
+            markKnown_ = true;
+            hadMark_ = startsWithByteOrderMark(piece);
+            cut(piece.subspan(hadMark_ ? 3 : 0));
+            return;
+        }
+        // The first three bytes came in more than one piece.
+        head_.insert(head_.end(), piece.begin(), piece.end());
+        if (head_.size() >= 3) settleMark();
+    }
+
+    void finish() {
+        if (!markKnown_) settleMark();
+        if (!carry_.empty()) take_(carry_);
+    }
+
+    bool hadByteOrderMark() const { return hadMark_; }
+
+private:
+    void settleMark() {
+        markKnown_ = true;
+        hadMark_ = startsWithByteOrderMark(head_);
+        const std::vector<uint8_t> head = std::exchange(head_, {});
+        cut(Bytes(head).subspan(hadMark_ ? 3 : 0));
+    }
+
+    void cut(Bytes piece) {
+        const std::size_t n = piece.size();
+        std::size_t start = 0;
+        if (lineFeedMayFollow_ && n > 0) {
+            lineFeedMayFollow_ = false;
+            if (piece[0] == '\n') start = 1;  // the LF of a CR LF split between pieces
+        }
+        const uint8_t* data = piece.data();
+        while (start < n) {
+            const auto* lf = static_cast<const uint8_t*>(std::memchr(data + start, '\n', n - start));
+            const std::size_t limit = lf ? static_cast<std::size_t>(lf - data) : n;
+            const auto* cr = static_cast<const uint8_t*>(std::memchr(data + start, '\r', limit - start));
+            std::size_t end = cr ? static_cast<std::size_t>(cr - data) : limit;
+            if (end == n) break;  // the line goes on in the next piece
+            endLine(piece.subspan(start, end - start));
+            if (piece[end] == '\r') {
+                if (end + 1 == n)
+                    lineFeedMayFollow_ = true;
+                else if (piece[end + 1] == '\n')
+                    ++end;
+            }
+            start = end + 1;
+        }
+        carry_.insert(carry_.end(), data + start, data + n);
+    }
+
+    void endLine(Bytes rest) {
+        if (carry_.empty()) {
+            take_(rest);
+            return;
+        }
+        carry_.insert(carry_.end(), rest.begin(), rest.end());
+        take_(carry_);
+        carry_.clear();
+    }
+
+    std::function<void(Bytes)> take_;
+    std::vector<uint8_t> head_;   // the first bytes, until a byte-order mark can be told
+    std::vector<uint8_t> carry_;  // a line not yet ended
+    bool markKnown_ = false;
+    bool hadMark_ = false;
+    bool lineFeedMayFollow_ = false;  // the last piece ended on CR
+};
+
+void cutFile(const std::string& path, std::size_t pieceSize, LineCutter& cutter) {
+    fileio::readInPieces(path, pieceSize, [&cutter](Bytes piece) { cutter.add(piece); });
+    cutter.finish();
+}
+
+}  // namespace
+
+void forEachTextFileLine(const std::string& path, const std::function<void(const TextLine&)>& take,
+                         std::size_t pieceSize) {
+    Utf8Evidence evidence;
+    LineCutter looking([&evidence](Bytes line) { evidence.add(line); });
+    cutFile(path, pieceSize, looking);
+    const bool utf8 = looking.hadByteOrderMark() || evidence.saysUtf8();
+
+    TextLine line;
+    LineCutter reading([&](Bytes bytes) {
+        decodeLine(bytes, utf8, line);
+        take(line);
+    });
+    cutFile(path, pieceSize, reading);
+}
+
+}  // namespace tallowby
