@@ -34,11 +34,15 @@ void growHeapInLargePages() {
     mallopt(M_TOP_PAD, kGrowth);             // each growth of the heap adds this much more
     mallopt(M_TRIM_THRESHOLD, 4 * kGrowth);  // and it is kept, not handed back to be faulted in again
 
+    constexpr uintptr_t kHeaderRoom = 64;     // malloc's note of the free rest, written after each block
+
     // Blocks taken one after another run past the heap's top, which then
     // grows by the padding. Those below the first 2 MB boundary of the grown
     // part are kept for good and never written, so that the program's own
     // allocations start at the boundary, in large pages. At most 2 MB of
-    // address space, a page of it touched for each block.
+    // address space, a page of it touched for each block. The boundary lies
+    // past everything written so far and is advised at once: a 2 MB page of
+    // which a byte is written before the advice stays in small pages.
     static std::array<void*, 32> kept{};
     const auto top = [] { return reinterpret_cast<uintptr_t>(::sbrk(0)); };
     const uintptr_t before = top();
@@ -47,22 +51,22 @@ void growHeapInLargePages() {
         void* taken = std::malloc(kBlock);
         if (!taken) return;
         const auto at = reinterpret_cast<uintptr_t>(taken);
-        if (!boundary && top() - before >= static_cast<uintptr_t>(kGrowth)) boundary = (at + kLargePage - 1) & ~(kLargePage - 1);
+        if (!boundary && top() - before >= static_cast<uintptr_t>(kGrowth)) {
+            boundary = (at + kBlock + kHeaderRoom + kLargePage - 1) & ~(kLargePage - 1);
+            const uintptr_t end = top() & ~(kLargePage - 1);
+            if (end > boundary && ::madvise(reinterpret_cast<void*>(boundary), end - boundary, MADV_HUGEPAGE) == 0) {
+                largePagesFrom = boundary;
+                largePagesTo = end;
+            }
+        }
         if (boundary && at + kBlock > boundary) {
             std::free(taken);  // the heap's use goes on from here
             break;
         }
         block = taken;
     }
-    if (!boundary) {  // the heap did not grow as asked (another allocator): nothing to keep
+    if (!boundary)  // the heap did not grow as asked (another allocator): nothing to keep
         for (void*& block : kept) std::free(std::exchange(block, nullptr));
-        return;
-    }
-    const uintptr_t end = top() & ~(kLargePage - 1);
-    if (end > boundary && ::madvise(reinterpret_cast<void*>(boundary), end - boundary, MADV_HUGEPAGE) == 0) {
-        largePagesFrom = boundary;
-        largePagesTo = end;
-    }
 #endif
 }
 
