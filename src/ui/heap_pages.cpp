@@ -31,10 +31,9 @@ void growHeapInLargePages() {
     constexpr uintptr_t kLargePage = uintptr_t{2} << 20;
     constexpr int kGrowth = 16 << 20;
     constexpr std::size_t kBlock = 120 * 1024;  // under glibc's mmap threshold: taken from the heap itself
+    constexpr uintptr_t kHeaderRoom = 64;       // malloc's note of the free rest, written after each block
     mallopt(M_TOP_PAD, kGrowth);             // each growth of the heap adds this much more
     mallopt(M_TRIM_THRESHOLD, 4 * kGrowth);  // and it is kept, not handed back to be faulted in again
-
-    constexpr uintptr_t kHeaderRoom = 64;     // malloc's note of the free rest, written after each block
 
     // Blocks taken one after another run past the heap's top, which then
     // grows by the padding. Those below the first 2 MB boundary of the grown
