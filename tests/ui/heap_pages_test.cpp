@@ -50,7 +50,19 @@ Area areaHolding(const void* address) {
     return holds ? area : Area{};
 }
 
+// How often the kernel has had no free 2 MB page to give.
+long largePagesRefused() {
+    std::ifstream vmstat("/proc/vmstat");
+    for (std::string name; vmstat >> name;) {
+        long count = 0;
+        vmstat >> count;
+        if (name == "thp_fault_fallback") return count;
+    }
+    return 0;
+}
+
 int checkOneHeap() {
+    const long refusedBefore = largePagesRefused();
     tallowby::ui::growHeapInLargePages();
     // Well under 2 MB of the window's small allocations, each written.
     static void* blocks[48];
@@ -60,7 +72,7 @@ int checkOneHeap() {
     }
     // The last block lies well inside the first 2 MB page past the boundary.
     const Area area = areaHolding(blocks[47]);
-    if (!area.inHeap || !area.largePagesAllowed) {
+    if (!area.inHeap || !area.largePagesAllowed || largePagesRefused() != refusedBefore) {
         std::printf("no large pages for the heap here (another allocator, or none from the kernel): skipped\n");
         return 77;
     }
