@@ -74,18 +74,21 @@ public:
         }
     }
 
+    // A record at a time through one buffer: the store of a full set is 7 MB,
+    // which would cost more to hold in fresh memory than to read.
     void reportStore() {
-        const auto bytes = fileio::readAll(s_.set.reportStorePath);
         PupilReports record;
-        for (int slot = 0; slot <= s_.set.maxPupilIndex; ++slot) {
-            const std::size_t at = static_cast<std::size_t>(slot) * kReportRecordLength;
-            if (at + kReportRecordLength > bytes.size()) break;  // the file check measured whole records
-            std::copy_n(bytes.begin() + static_cast<long>(at), kReportRecordLength, record.bytes.begin());
+        int slot = 0;
+        fileio::readInPieces(s_.set.reportStorePath, kReportRecordLength, [&](std::span<const uint8_t> piece) {
+            // Only whole records of the set's slots: the file check measured the records.
+            if (slot > s_.set.maxPupilIndex || piece.size() < kReportRecordLength) return;
+            std::copy_n(piece.begin(), kReportRecordLength, record.bytes.begin());
             for (int r = 0; r < kReports; ++r) {
                 const std::string problem = reportFault(record, r);
                 if (!problem.empty()) fault("Damaged record: report store slot " + std::to_string(slot) + " " + problem);
             }
-        }
+            ++slot;
+        });
     }
 
     int faults() const { return faults_; }
