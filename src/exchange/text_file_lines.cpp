@@ -1,6 +1,5 @@
 #include "exchange/text_file_lines.h"
 
-#include <cstring>
 #include <span>
 #include <utility>
 #include <vector>
@@ -59,12 +58,8 @@ private:
             lineFeedMayFollow_ = false;
             if (piece[0] == '\n') start = 1;  // the LF of a CR LF split between pieces
         }
-        const uint8_t* data = piece.data();
         while (start < n) {
-            const auto* lf = static_cast<const uint8_t*>(std::memchr(data + start, '\n', n - start));
-            const std::size_t limit = lf ? static_cast<std::size_t>(lf - data) : n;
-            const auto* cr = static_cast<const uint8_t*>(std::memchr(data + start, '\r', limit - start));
-            std::size_t end = cr ? static_cast<std::size_t>(cr - data) : limit;
+            std::size_t end = lineEndFrom(piece, start);
             if (end == n) break;  // the line goes on in the next piece
             endLine(piece.subspan(start, end - start));
             if (piece[end] == '\r') {
@@ -75,7 +70,7 @@ private:
             }
             start = end + 1;
         }
-        carry_.insert(carry_.end(), data + start, data + n);
+        carry_.insert(carry_.end(), piece.begin() + static_cast<std::ptrdiff_t>(start), piece.end());
     }
 
     void endLine(Bytes rest) {

@@ -120,6 +120,15 @@ bool looksLikeUtf8(std::span<const uint8_t> bytes) {
     return evidence.saysUtf8();
 }
 
+std::size_t lineEndFrom(std::span<const uint8_t> bytes, std::size_t start) {
+    const std::size_t n = bytes.size();
+    const auto* data = bytes.data();
+    const auto* lf = static_cast<const uint8_t*>(std::memchr(data + start, '\n', n - start));
+    const std::size_t limit = lf ? static_cast<std::size_t>(lf - data) : n;
+    const auto* cr = static_cast<const uint8_t*>(std::memchr(data + start, '\r', limit - start));
+    return cr ? static_cast<std::size_t>(cr - data) : limit;
+}
+
 TextLineReader::TextLineReader(std::span<const uint8_t> bytes) : bytes_(bytes), utf8_(looksLikeUtf8(bytes)) {
     if (startsWithByteOrderMark(bytes_)) bytes_ = bytes_.subspan(3);
 }
@@ -127,12 +136,7 @@ TextLineReader::TextLineReader(std::span<const uint8_t> bytes) : bytes_(bytes), 
 bool TextLineReader::next(TextLine& line) {
     const std::size_t n = bytes_.size();
     if (start_ >= n) return false;
-    const auto* data = bytes_.data();
-    // The line's end by memchr, many bytes at a step: CR or LF, whichever comes first.
-    const auto* lf = static_cast<const uint8_t*>(std::memchr(data + start_, '\n', n - start_));
-    const std::size_t limit = lf ? static_cast<std::size_t>(lf - data) : n;
-    const auto* cr = static_cast<const uint8_t*>(std::memchr(data + start_, '\r', limit - start_));
-    std::size_t end = cr ? static_cast<std::size_t>(cr - data) : limit;
+    std::size_t end = lineEndFrom(bytes_, start_);
     decodeLine(bytes_.subspan(start_, end - start_), utf8_, line);
     if (end < n && bytes_[end] == '\r' && end + 1 < n && bytes_[end + 1] == '\n') ++end;
     start_ = end + 1;

@@ -28,6 +28,10 @@ struct Utf8Evidence {
     bool saysUtf8() const { return valid && multiByte; }
 };
 
+// Where the line that starts at `start` ends: its first CR or LF, or the end
+// of bytes. Line ends are looked for with memchr, many bytes at a step.
+std::size_t lineEndFrom(std::span<const uint8_t> bytes, std::size_t start);
+
 // One line's bytes, without its line end, into `line` as Windows-1252 text:
 // converted from UTF-8 when utf8, else byte for byte.
 void decodeLine(std::span<const uint8_t> bytes, bool utf8, TextLine& line);
