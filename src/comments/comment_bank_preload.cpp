@@ -2,6 +2,8 @@
 
 #include "comments/comment_files.h"
 
+#include <chrono>
+
 namespace tallowby {
 
 CommentBankPreload::Result readCommentBank(const ProgramFiles& files) {
@@ -15,6 +17,13 @@ CommentBankPreload::Result readCommentBank(const ProgramFiles& files) {
     return result;
 }
 
+namespace {
+
+int subjectOf(int file) { return file / kItems; }
+int itemOf(int file) { return file % kItems; }
+
+}  // namespace
+
 CommentBankPreload::CommentBankPreload(ProgramFiles files, std::function<void()> first, std::function<void()> after)
     : files_(std::move(files)) {
     // A promise rather than std::async: the bank is handed over the moment it
@@ -24,7 +33,14 @@ CommentBankPreload::CommentBankPreload(ProgramFiles files, std::function<void()>
     thread_ = std::thread([this, read = std::move(read), first = std::move(first), after = std::move(after)]() mutable {
         try {
             if (first) first();
-            read.set_value(readCommentBank(files_));
+            Result result;
+            try {
+                for (int file = 0; file < kFiles && !claimed_[file].exchange(true); ++file)
+                    loadCommentFile(files_, result.bank, itemOf(file), subjectOf(file));
+            } catch (const IoError& error) {
+                result.failure = error;
+            }
+            read.set_value(std::move(result));
         } catch (...) {
             read.set_exception(std::current_exception());
         }
@@ -34,6 +50,32 @@ CommentBankPreload::CommentBankPreload(ProgramFiles files, std::function<void()>
 
 CommentBankPreload::~CommentBankPreload() { thread_.join(); }
 
-CommentBankPreload::Result CommentBankPreload::take() { return reading_.get(); }
+bool CommentBankPreload::readOneFromTheEnd() {
+    if (handedOver_ || failureHere_ || nextHere_ < 0 || claimed_[nextHere_].exchange(true)) return false;
+    const int file = nextHere_--;
+    try {
+        readHere_.push_back({file, readCommentFile(files_, itemOf(file), subjectOf(file))});
+    } catch (const IoError& error) {
+        failureHere_ = error;
+        return false;
+    }
+    return true;
+}
+
+CommentBankPreload::Result CommentBankPreload::take() {
+    while (reading_.wait_for(std::chrono::seconds(0)) != std::future_status::ready && readOneFromTheEnd()) {
+    }
+    Result result = reading_.get();
+    handedOver_ = true;
+    // As if read in order: the thread read every file below those read here,
+    // so a failure of its own comes before them all, and one here leaves them
+    // all out, as they come after it.
+    if (!result.failure && failureHere_) result.failure = failureHere_;
+    if (!result.failure)
+        for (const ReadHere& here : readHere_)
+            if (here.bytes) takeCommentFile(*here.bytes, result.bank, itemOf(here.file), subjectOf(here.file));
+    readHere_.clear();
+    return result;
+}
 
 }  // namespace tallowby

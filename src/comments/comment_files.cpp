@@ -28,12 +28,17 @@ void saveCommentFile(const ProgramFiles& files, CommentBank& bank, int item, int
     bank.setItemPresent(subject, item, 1);
 }
 
-void loadCommentFile(const ProgramFiles& files, CommentBank& bank, int item, int subject) {
-    const std::string path = commentFilePath(files, item, subject);
-    const auto bytes = fileio::readIfFile(path);
-    if (!bytes) return;
-    parseCommentFile(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()), bank, item, subject);
+std::optional<std::vector<uint8_t>> readCommentFile(const ProgramFiles& files, int item, int subject) {
+    return fileio::readIfFile(commentFilePath(files, item, subject));
+}
+
+void takeCommentFile(std::span<const uint8_t> bytes, CommentBank& bank, int item, int subject) {
+    parseCommentFile(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), bank, item, subject);
     bank.setItemPresent(subject, item, 1);
+}
+
+void loadCommentFile(const ProgramFiles& files, CommentBank& bank, int item, int subject) {
+    if (const auto bytes = readCommentFile(files, item, subject)) takeCommentFile(*bytes, bank, item, subject);
 }
 
 }  // namespace tallowby

@@ -2,8 +2,12 @@
 // The comment files: one per subject and item, <program>/SENTEXT/Sub<s>/S<s>C<i>.txt,
 // 120 CR LF lines: for alternative 1..10, for section a..f, a label line
 // ("1a" .. "10f") and then the text line. Indices here are 0-based.
+#include <cstdint>
+#include <optional>
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "comments/comment_bank.h"
 #include "store/program_files.h"
@@ -17,6 +21,10 @@ void saveCommentFile(const ProgramFiles& files, CommentBank& bank, int item, int
 // Reads the item's file, when there is one, into the bank and marks the item
 // present; throws IoError naming the file.
 void loadCommentFile(const ProgramFiles& files, CommentBank& bank, int item, int subject);
+// Its two halves: the file's bytes (nullopt when there is no file), and those
+// bytes taken into the bank with the item marked present.
+std::optional<std::vector<uint8_t>> readCommentFile(const ProgramFiles& files, int item, int subject);
+void takeCommentFile(std::span<const uint8_t> bytes, CommentBank& bank, int item, int subject);
 
 // A text as a dialog hands it over: line breaks (CR LF, CR or LF) become single
 // spaces, since the file format holds one text per line; then trimmed of spaces.

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QScopeGuard>
 #include <QTimer>
+#include <chrono>
 #include <filesystem>
 #include <future>
 #include <optional>
@@ -26,7 +27,9 @@ int main(int argc, char* argv[]) {
     // QApplication exists (ui/qt_warm_up.h), reads the comment bank, and then
     // faults in the heap's next pages (ui/heap_pages.h) and loads the image
     // plugins, both for the first paint: one thread, so that none of it
-    // competes with the window for a processor. Linux names the executable's
+    // competes with the window for a processor. Whenever the main thread would
+    // wait for it, it reads comment files itself, from the bank's other end
+    // (comments/comment_bank_preload.h). Linux names the executable's
     // folder before Qt can; should the two ever differ, start-up reads the
     // bank itself.
     std::promise<void> fontsRead, qtStarted;
@@ -58,8 +61,14 @@ int main(int argc, char* argv[]) {
     tallowby::AppState state;
     tallowby::ui::QtDialogs dialogs;
     // The window's first text would otherwise read the configuration a second
-    // time, alongside the preload, rather than wait for the rest of it.
-    if (bank) fontsRead.get_future().wait();
+    // time, alongside the preload, rather than wait for the rest of it. The
+    // wait reads comment files from the bank's other end meanwhile.
+    if (bank) {
+        std::future<void> fonts = fontsRead.get_future();
+        while (fonts.wait_for(std::chrono::seconds(0)) != std::future_status::ready && bank->readOneFromTheEnd()) {
+        }
+        fonts.wait();
+    }
     tallowby::ui::MainWindow window(state, dialogs);
     dialogs.setParent(&window);
     tallowby::ui::QtEditingDialogs editing(state, &window);

@@ -8,6 +8,9 @@
 #include <filesystem>
 #include <fstream>
 #include <future>
+#include <optional>
+#include <utility>
+#include <vector>
 
 #include "app/comment_bank_files.h"
 #include "app/fatal_error.h"
@@ -156,8 +159,8 @@ TEST_F(CommentFiles, LoadAllReadsEveryItem) {
 
 TEST_F(CommentFiles, APreloadedBankIsTheBankReadInPlace) {
     write(comfname(s, 29, 14), wellFormed());
-    // The work the window hands the preload to do first is done before reading.
-    CommentBankPreload preload(s.files, [&] { write(comfname(s, 2, 3), replaceAll(wellFormed(), "t4d", "preloaded")); });
+    write(comfname(s, 2, 3), replaceAll(wellFormed(), "t4d", "preloaded"));
+    CommentBankPreload preload(s.files);
     loadallcom(s, &preload);
     AppState inPlace;
     inPlace.files = s.files;
@@ -176,6 +179,56 @@ TEST_F(CommentFiles, APreloadedBankIsTheBankReadInPlace) {
     other.files.folder = root + "/elsewhere";
     loadallcom(other, &preload);
     EXPECT_EQ(other.commentBank.itemPresent(14, 29), 0);
+}
+
+// The caller reads files from the last one down while it would wait, the
+// thread from the first one up: however many each reads, the bank and the
+// file that ends it are those of reading every file in order.
+TEST_F(CommentFiles, ReadingFromBothEndsGivesTheBankReadInOrder) {
+    struct Case {
+        const char* what;
+        std::vector<std::pair<int, int>> plainFiles;  // (subject, item)
+        std::optional<std::pair<int, int>> unreadable;
+        int readByTheCaller;  // before the thread starts reading
+    };
+    const Case cases[] = {
+        {"the thread reads it all", {{0, 0}, {7, 3}, {14, 29}}, {}, 0},
+        {"the two meet halfway", {{0, 0}, {7, 3}, {7, 4}, {14, 29}}, {}, 230},
+        {"the caller reads it all", {{0, 0}, {7, 3}, {14, 29}}, {}, 450},
+        {"a file the caller cannot read ends the bank there", {{0, 0}, {13, 0}, {14, 28}}, {{14, 20}}, 12},
+        {"a file the thread cannot read leaves out what the caller read", {{0, 0}, {14, 28}}, {{3, 2}}, 12},
+    };
+    for (const Case& c : cases) {
+        fs::remove_all(root + "/SENTEXT");
+        fs::create_directory(root + "/SENTEXT");
+        for (const auto& [subject, item] : c.plainFiles)
+            write(comfname(s, item, subject), replaceAll(wellFormed(), "t1a", "s" + std::to_string(subject) + "i" + std::to_string(item)));
+        if (c.unreadable) {
+            write(comfname(s, c.unreadable->second, c.unreadable->first), "");
+            fs::remove(comfname(s, c.unreadable->second, c.unreadable->first));
+            ASSERT_EQ(::mkfifo(comfname(s, c.unreadable->second, c.unreadable->first).c_str(), 0600), 0);
+        }
+        const CommentBankPreload::Result inOrder = readCommentBank(s.files);
+
+        std::promise<void> start;
+        CommentBankPreload preload(s.files, [go = start.get_future().share()] { go.wait(); });
+        for (int k = 0; k < c.readByTheCaller; ++k) preload.readOneFromTheEnd();
+        start.set_value();
+        const CommentBankPreload::Result both = preload.take();
+
+        ASSERT_EQ(both.failure.has_value(), inOrder.failure.has_value()) << c.what;
+        if (inOrder.failure) EXPECT_EQ(both.failure->path, inOrder.failure->path) << c.what;
+        for (int subject = 0; subject < kSubjects; ++subject)
+            for (int item = 0; item < kItems; ++item) {
+                ASSERT_EQ(both.bank.itemPresent(subject, item), inOrder.bank.itemPresent(subject, item))
+                    << c.what << ": subject " << subject << " item " << item;
+                for (int section = 0; section < kSections; ++section)
+                    for (int alternative = 0; alternative < kAlternatives; ++alternative)
+                        ASSERT_EQ(both.bank.text(subject, section, item, alternative),
+                                  inOrder.bank.text(subject, section, item, alternative))
+                            << c.what;
+            }
+    }
 }
 
 TEST_F(CommentFiles, APreloadHandsTheBankOverBeforeItsLaterWorkAndEndsAfterIt) {
