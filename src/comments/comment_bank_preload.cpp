@@ -6,23 +6,29 @@
 
 namespace tallowby {
 
-CommentBankPreload::Result readCommentBank(const ProgramFiles& files) {
+namespace {
+
+int subjectOf(int file) { return file / kItems; }
+int itemOf(int file) { return file % kItems; }
+
+// Files from the first up, while `claim` gives them, stopping at the first
+// that cannot be read.
+CommentBankPreload::Result readInOrder(const ProgramFiles& files, const std::function<bool(int file)>& claim) {
     CommentBankPreload::Result result;
     try {
-        for (int subject = 0; subject < kSubjects; ++subject)
-            for (int item = 0; item < kItems; ++item) loadCommentFile(files, result.bank, item, subject);
+        for (int file = 0; file < kSubjects * kItems && claim(file); ++file)
+            loadCommentFile(files, result.bank, itemOf(file), subjectOf(file));
     } catch (const IoError& error) {
         result.failure = error;
     }
     return result;
 }
 
-namespace {
-
-int subjectOf(int file) { return file / kItems; }
-int itemOf(int file) { return file % kItems; }
-
 }  // namespace
+
+CommentBankPreload::Result readCommentBank(const ProgramFiles& files) {
+    return readInOrder(files, [](int) { return true; });
+}
 
 CommentBankPreload::CommentBankPreload(ProgramFiles files, std::function<void()> first, std::function<void()> after)
     : files_(std::move(files)) {
@@ -33,14 +39,7 @@ CommentBankPreload::CommentBankPreload(ProgramFiles files, std::function<void()>
     thread_ = std::thread([this, read = std::move(read), first = std::move(first), after = std::move(after)]() mutable {
         try {
             if (first) first();
-            Result result;
-            try {
-                for (int file = 0; file < kFiles && !claimed_[file].exchange(true); ++file)
-                    loadCommentFile(files_, result.bank, itemOf(file), subjectOf(file));
-            } catch (const IoError& error) {
-                result.failure = error;
-            }
-            read.set_value(std::move(result));
+            read.set_value(readInOrder(files_, [this](int file) { return !claimed_[file].exchange(true); }));
         } catch (...) {
             read.set_exception(std::current_exception());
         }

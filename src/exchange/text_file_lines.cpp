@@ -1,5 +1,6 @@
 #include "exchange/text_file_lines.h"
 
+#include <algorithm>
 #include <span>
 #include <utility>
 #include <vector>
@@ -15,42 +16,29 @@ using Bytes = std::span<const uint8_t>;
 // Cuts bytes that come in pieces into lines as TextLineReader cuts a whole
 // file: at CR LF, LF or CR, past a byte-order mark at the start; a line end
 // at the very end adds no empty line. A line begun in one piece and ended in
-// a later one is gathered in `carry_`.
+// a later one is gathered in `carry_`. The first piece holds the whole mark
+// when there is one: pieces are whole but for the last, and never under
+// three bytes.
 class LineCutter {
 public:
     explicit LineCutter(std::function<void(Bytes)> take) : take_(std::move(take)) {}
 
     void add(Bytes piece) {
-        if (markKnown_) {
-            cut(piece);
-            return;
-        }
-        if (head_.empty() && piece.size() >= 3) {
-            markKnown_ = true;
+        if (!started_) {
+            started_ = true;
             hadMark_ = startsWithByteOrderMark(piece);
-            cut(piece.subspan(hadMark_ ? 3 : 0));
-            return;
+            if (hadMark_) piece = piece.subspan(3);
         }
-        // The first three bytes came in more than one piece.
-        head_.insert(head_.end(), piece.begin(), piece.end());
-        if (head_.size() >= 3) settleMark();
+        cut(piece);
     }
 
     void finish() {
-        if (!markKnown_) settleMark();
         if (!carry_.empty()) take_(carry_);
     }
 
     bool hadByteOrderMark() const { return hadMark_; }
 
 private:
-    void settleMark() {
-        markKnown_ = true;
-        hadMark_ = startsWithByteOrderMark(head_);
-        const std::vector<uint8_t> head = std::exchange(head_, {});
-        cut(Bytes(head).subspan(hadMark_ ? 3 : 0));
-    }
-
     void cut(Bytes piece) {
         const std::size_t n = piece.size();
         std::size_t start = 0;
@@ -84,15 +72,14 @@ private:
     }
 
     std::function<void(Bytes)> take_;
-    std::vector<uint8_t> head_;   // the first bytes, until a byte-order mark can be told
     std::vector<uint8_t> carry_;  // a line not yet ended
-    bool markKnown_ = false;
+    bool started_ = false;
     bool hadMark_ = false;
     bool lineFeedMayFollow_ = false;  // the last piece ended on CR
 };
 
 void cutFile(const std::string& path, std::size_t pieceSize, LineCutter& cutter) {
-    fileio::readInPieces(path, pieceSize, [&cutter](Bytes piece) { cutter.add(piece); });
+    fileio::readInPieces(path, std::max<std::size_t>(pieceSize, 3), [&cutter](Bytes piece) { cutter.add(piece); });
     cutter.finish();
 }
 

@@ -15,7 +15,8 @@ inline constexpr std::size_t kTextFilePiece = 64 * 1024;
 
 // Hands `take` the lines TextLineReader gives for the file's bytes, one at a
 // time. Whether the file is UTF-8 is known only from all of it, so it is read
-// twice: once to tell, once for the lines. Throws IoError as fileio::readAll does.
+// twice: once to tell, once for the lines. Pieces are of three bytes at the
+// least. Throws IoError as fileio::readAll does.
 void forEachTextFileLine(const std::string& path, const std::function<void(const TextLine&)>& take,
                          std::size_t pieceSize = kTextFilePiece);
 
