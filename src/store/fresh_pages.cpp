@@ -43,8 +43,8 @@ void* allocateLargePages(std::size_t bytes) {
     return start;
 }
 
-void freeLargePages(void* start, std::size_t bytes) {
-    ::operator delete(start, largePagesSize(bytes), std::align_val_t{kLargePage});
+void freeLargePages(void* start, std::size_t) {
+    ::operator delete(start, std::align_val_t{kLargePage});
 }
 
 }  // namespace tallowby
