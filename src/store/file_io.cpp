@@ -20,6 +20,8 @@ namespace {
 
 int readFaultCountdown = 0;
 int writeFaultCountdown = 0;
+int writesCounted = 0;
+bool writeFaultThrown = false;
 
 [[noreturn]] void throwErrno(int code, const std::string& path) { throw IoError(code, std::strerror(code), path); }
 
@@ -381,8 +383,15 @@ std::string matchCase(const std::string& folder, const std::string& name) {
 namespace FaultInjection {
 
 void failNthRead(int n) { readFaultCountdown = n; }
-void failNthWrite(int n) { writeFaultCountdown = n; }
-void reset() { readFaultCountdown = writeFaultCountdown = 0; }
+void failNthWrite(int n) {
+    writeFaultCountdown = n;
+    writesCounted = 0;
+    writeFaultThrown = false;
+}
+void reset() {
+    readFaultCountdown = writeFaultCountdown = writesCounted = 0;
+    writeFaultThrown = false;
+}
 
 bool shouldFailRead() {
     if (readFaultCountdown <= 0) return false;
@@ -390,9 +399,14 @@ bool shouldFailRead() {
 }
 
 bool shouldFailWrite() {
-    if (writeFaultCountdown <= 0) return false;
-    return --writeFaultCountdown == 0;
+    ++writesCounted;
+    if (writeFaultCountdown <= 0 || --writeFaultCountdown != 0) return false;
+    writeFaultThrown = true;
+    return true;
 }
+
+int writesSeen() { return writesCounted; }
+bool writeFailureInjected() { return writeFaultThrown; }
 
 }  // namespace FaultInjection
 

@@ -114,6 +114,10 @@ void failNthWrite(int n);
 void reset();
 bool shouldFailRead();   // called by the file layer
 bool shouldFailWrite();
+// Writes asked of the file layer since the last failNthWrite or reset.
+int writesSeen();
+// The write that failNthWrite named has come and was failed.
+bool writeFailureInjected();
 }  // namespace FaultInjection
 
 }  // namespace tallowby

@@ -21,7 +21,10 @@
 #include "store/file_io.h"
 #include "app/pupil_sets.h"
 #include "app/report_buffer.h"
+#include "app/set_guard.h"
+#include "store/set_backups.h"
 #include "support/scripted_ui.h"
+#include "support/write_faults.h"
 
 namespace tallowby {
 namespace {
@@ -222,22 +225,31 @@ TEST_F(SetSafetyTest, ADiscThatFillsUpDuringABackupLeavesTheSetUntouchedAndSaysS
     EXPECT_TRUE(listBackups(data()).empty());
 
     // Full at the backup before a setup: refused, at each write the backup makes.
-    for (int n = 1; n <= 3; ++n) {
+    int backupWrites = 0;
+    {
+        Session session(set.root);
+        std::string counted;  // a backup of the open set made to count its writes, then removed
+        backupWrites = test::writesMadeBy([&] { counted = makeBackup(openSetFiles(session.s), std::time(nullptr), false); });
+        ASSERT_TRUE(fs::remove(data() + "/backups/" + counted + ".tbk")) << counted;
+    }
+    ASSERT_GT(backupWrites, 0);
+    for (int n = 1; n <= backupWrites; ++n) {
         Session session(set.root, {true});
         session.s.set.classTable[2].className.set("Year 6");  // a change since the set was opened
         savetn(session.s, 2);
         savepup(session.s, session.s.session.currentPupil, true);  // so that the backup makes setup's first writes
         const std::string changed = files();
         const std::size_t backups = listBackups(data()).size();
-        FaultInjection::failNthWrite(n);
-        try {
-            dosetup(session.s, false, 0, 0);
-            ADD_FAILURE() << "write " << n << ": setup went ahead without its backup";
-        } catch (const ChangeRefused& refused) {
-            EXPECT_NE(std::string(refused.what()).find("could not save a backup"), std::string::npos);
-            EXPECT_NE(std::string(refused.what()).find("Nothing has been changed."), std::string::npos);
-        }
-        FaultInjection::reset();
+        const bool failed = test::failingWrite(n, [&] {
+            try {
+                dosetup(session.s, false, 0, 0);
+                ADD_FAILURE() << "write " << n << ": setup went ahead without its backup";
+            } catch (const ChangeRefused& refused) {
+                EXPECT_NE(std::string(refused.what()).find("could not save a backup"), std::string::npos);
+                EXPECT_NE(std::string(refused.what()).find("Nothing has been changed."), std::string::npos);
+            }
+        });
+        EXPECT_TRUE(failed) << "write " << n << " of " << backupWrites << " never came";
         EXPECT_EQ(files(), changed) << "write " << n;
         EXPECT_EQ(listBackups(data()).size(), backups) << "write " << n;
         session.s.set.classTable[2].className.set("");

@@ -6,6 +6,7 @@
 #include "app/fatal_error.h"
 #include "app/set_guard.h"
 #include "app/report_buffer.h"
+#include "support/write_faults.h"
 
 namespace tallowby {
 namespace {
@@ -143,17 +144,21 @@ TEST_F(Import, AWriteFailingAnywhereLeavesNoPupilWithoutItsRecord) {
     // Whichever write fails, the import stops with a message naming the file,
     // and every pupil it did store has its own cleared record beside it.
     const ImportTable table = readText(s.settings.headings, "A,One\r\nB,Two\r\nC,Three\r\n");
-    for (int failing = 1; failing <= 12; ++failing) {
+    const int writes = test::writesMadeBy([&] { storeImportTable(s, table); });
+    ASSERT_GT(writes, 0);
+    for (int failing = 1; failing <= writes; ++failing) {
         openSet();
-        FaultInjection::failNthWrite(failing);
         std::string said;
-        try {
-            storeImportTable(s, table);
-        } catch (const FatalError& e) {
-            said = e.what();
-        } catch (const ChangeRefused&) {  // the backup before it failed: nothing written
-        }
-        FaultInjection::reset();
+        const bool failed = test::failingWrite(failing, [&] {
+            try {
+                storeImportTable(s, table);
+                ADD_FAILURE() << "write " << failing << " failed, yet the import went on";
+            } catch (const FatalError& e) {
+                said = e.what();
+            } catch (const ChangeRefused&) {  // the backup before it failed: nothing written
+            }
+        });
+        EXPECT_TRUE(failed) << "write " << failing << " of " << writes << " never came";
         if (!said.empty()) {
             EXPECT_NE(said.find("when trying to save file"), std::string::npos) << said;
         }

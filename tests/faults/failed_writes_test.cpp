@@ -24,6 +24,7 @@
 #include "store/file_io.h"
 #include "app/report_buffer.h"
 #include "support/scripted_ui.h"
+#include "support/write_faults.h"
 
 namespace tallowby {
 namespace {
@@ -64,17 +65,6 @@ struct WriteCase {
     std::function<void(Program&)> prepare;
     std::function<bool(Program&)> operation;  // true when it reports the data as saved
 };
-
-// How many writes an operation makes: a far-off fault, then counting how far
-// the countdown still has to go.
-int writesMadeBy(const std::function<void()>& run) {
-    constexpr int kFarOff = 100000;
-    FaultInjection::failNthWrite(kFarOff);
-    run();
-    int left = 1;
-    while (!FaultInjection::shouldFailWrite()) ++left;
-    return kFarOff - left;
-}
 
 std::string saveErrorText(const std::string& path) {
     const std::string start = "Unexpected error : 5 occurred: Input/output error";
@@ -195,7 +185,7 @@ TEST_P(FailedWrites, AreReportedAndLeaveEveryStoredByteIntact) {
     {
         Program p;
         if (c.prepare) c.prepare(p);
-        writes = writesMadeBy([&] { ASSERT_TRUE(c.operation(p)) << c.what; });
+        writes = test::writesMadeBy([&] { ASSERT_TRUE(c.operation(p)) << c.what; });
         finished = snapshot(p.set.root);
     }
     ASSERT_GT(writes, 0) << c.what;
@@ -206,17 +196,18 @@ TEST_P(FailedWrites, AreReportedAndLeaveEveryStoredByteIntact) {
         Program p;
         if (c.prepare) c.prepare(p);
         const Files before = snapshot(p.set.root);
-        FaultInjection::failNthWrite(n);
         std::string message;
-        try {
-            EXPECT_FALSE(c.operation(p)) << context << ": a failed write was reported as saved";
-            ASSERT_FALSE(p.ui.messages.empty()) << context << ": the failure was not reported";
-            message = p.ui.messages.back().text;
-            EXPECT_EQ(p.ui.messages.back().icon, MessageIcon::Error) << context;
-        } catch (const FatalError& e) {
-            message = e.what();
-        }
-        FaultInjection::reset();
+        const bool failed = test::failingWrite(n, [&] {
+            try {
+                EXPECT_FALSE(c.operation(p)) << context << ": a failed write was reported as saved";
+                ASSERT_FALSE(p.ui.messages.empty()) << context << ": the failure was not reported";
+                message = p.ui.messages.back().text;
+                EXPECT_EQ(p.ui.messages.back().icon, MessageIcon::Error) << context;
+            } catch (const FatalError& e) {
+                message = e.what();
+            }
+        });
+        ASSERT_TRUE(failed) << context << ": no write failed";
 
         bool named = false;
         for (const std::string& file : c.namedFiles)

@@ -10,6 +10,7 @@
 #include "store/file_io.h"
 #include "store/records_codec.h"
 #include "support/scripted_ui.h"
+#include "support/write_faults.h"
 
 namespace tallowby {
 namespace {
@@ -52,11 +53,12 @@ struct HalfDoneImport : ::testing::Test {
 
 TEST_F(HalfDoneImport, NeverLeavesAPupilWithAnotherPupilsReports) {
     // The import saves the pupil on screen, then writes one record and one pupil entry.
-    for (int n = 1; n <= 3; ++n) {
+    const int writes = test::writesMadeBy([&] { storeImportTable(s, table()); });
+    ASSERT_GT(writes, 0);
+    for (int n = 1; n <= writes; ++n) {
         SetUp();
-        FaultInjection::failNthWrite(n);
-        EXPECT_THROW(storeImportTable(s, table()), FatalError) << "write " << n;
-        FaultInjection::reset();
+        EXPECT_TRUE(test::failingWrite(n, [&] { EXPECT_THROW(storeImportTable(s, table()), FatalError) << "write " << n; }))
+            << "write " << n << " of " << writes << " never came";
         for (bool earlier : storedAmys())
             EXPECT_FALSE(earlier) << "write " << n << ": Amy holds another pupil's reports";
         // The teacher tries again: Amy is listed once.

@@ -10,6 +10,7 @@
 #include "store/file_io.h"
 #include "app/pupil_sets.h"
 #include "support/scripted_ui.h"
+#include "support/write_faults.h"
 
 namespace tallowby {
 namespace {
@@ -36,12 +37,7 @@ TEST_F(SetupFaults, AFailedWriteLeavesTheOldSetWhole) {
         auto s = std::make_unique<AppState>();
         startUp(*s, ui, set.root);
         ui.answers.push_back(true);
-        FaultInjection::failNthWrite(100000);
-        dosetup(*s, false, 5, 9);  // 60 classes, 200 pupils
-        for (writes = 1; !FaultInjection::shouldFailWrite(); ++writes) {
-        }
-        writes = 100000 - writes;
-        FaultInjection::reset();
+        writes = test::writesMadeBy([&] { dosetup(*s, false, 5, 9); });  // 60 classes, 200 pupils
         after = setFiles(set.root);
     }
     ASSERT_GT(writes, 0);
@@ -52,9 +48,8 @@ TEST_F(SetupFaults, AFailedWriteLeavesTheOldSetWhole) {
         auto s = std::make_unique<AppState>();
         startUp(*s, ui, set.root);
         ui.answers.push_back(true);
-        FaultInjection::failNthWrite(n);
-        EXPECT_THROW(dosetup(*s, false, 5, 9), FatalError) << "write " << n;
-        FaultInjection::reset();
+        EXPECT_TRUE(test::failingWrite(n, [&] { EXPECT_THROW(dosetup(*s, false, 5, 9), FatalError) << "write " << n; }))
+            << "write " << n << " of " << writes << " never came";
         const std::string now = setFiles(set.root);
         EXPECT_TRUE(now == before || now == after) << "write " << n << " of " << writes << " left a broken set";
         EXPECT_EQ(std::distance(std::filesystem::directory_iterator(set.root + "/SENDATA"),

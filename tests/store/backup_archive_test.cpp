@@ -8,6 +8,7 @@
 #include "store/backup_archive.h"
 #include "store/file_io.h"
 #include "store/program_folder.h"
+#include "support/write_faults.h"
 
 namespace tallowby {
 namespace {
@@ -101,10 +102,13 @@ TEST_F(ArchiveTest, DamagedArchivesAreClearErrors) {
 }
 
 TEST_F(ArchiveTest, AFailedWriteLeavesNoArchive) {
-    for (int n = 1; n <= 3; ++n) {
-        FaultInjection::failNthWrite(n);
-        EXPECT_THROW(backup::writeArchive(path, {}, sampleFiles()), IoError) << "write " << n;
-        FaultInjection::reset();
+    const int writes = test::writesMadeBy([&] { backup::writeArchive(path, {}, sampleFiles()); });
+    ASSERT_GT(writes, 0);
+    fs::remove(path);
+    for (int n = 1; n <= writes; ++n) {
+        EXPECT_TRUE(test::failingWrite(n, [&] {
+            EXPECT_THROW(backup::writeArchive(path, {}, sampleFiles()), IoError) << "write " << n;
+        })) << "write " << n << " of " << writes << " never came";
         EXPECT_EQ(std::distance(fs::directory_iterator(folder.root), fs::directory_iterator()), 1)  // SENDATA alone
             << "write " << n;
     }

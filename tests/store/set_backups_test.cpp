@@ -10,6 +10,7 @@
 #include "store/file_io.h"
 #include "store/program_folder.h"
 #include "store/set_backups.h"
+#include "support/write_faults.h"
 
 namespace tallowby {
 namespace {
@@ -154,12 +155,16 @@ TEST_F(SetBackupsTest, OldBackupsAreLetGoAsTheRuleSays) {
 TEST_F(SetBackupsTest, AFailedBackupLeavesTheSetAndTheBackupsAsTheyWere) {
     makeBackup(files, now, false);
     folder.writeSet(40, 10);
+    std::string counted;  // a backup made to count its writes, then removed
+    const int writes = test::writesMadeBy([&] { counted = makeBackup(files, now + 60, true); });
+    ASSERT_GT(writes, 0);
+    ASSERT_TRUE(fs::remove(folder.data() + "/backups/" + counted + ".tbk")) << counted;
     const auto before = listBackups(folder.data());
     const auto store = bytes("senchild"), table = bytes("senpname"), classes = bytes("sentname");
-    for (int n = 1; n <= 3; ++n) {
-        FaultInjection::failNthWrite(n);
-        EXPECT_THROW(makeBackup(files, now + 60, true), IoError) << "write " << n;
-        FaultInjection::reset();
+    for (int n = 1; n <= writes; ++n) {
+        EXPECT_TRUE(test::failingWrite(n, [&] {
+            EXPECT_THROW(makeBackup(files, now + 60, true), IoError) << "write " << n;
+        })) << "write " << n << " of " << writes << " never came";
         EXPECT_EQ(listBackups(folder.data()).size(), before.size()) << "write " << n;
         EXPECT_EQ(std::distance(fs::directory_iterator(folder.data() + "/backups"), fs::directory_iterator()), 1);
         EXPECT_TRUE(bytes("senchild") == store && bytes("senpname") == table && bytes("sentname") == classes);

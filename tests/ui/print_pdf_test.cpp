@@ -22,6 +22,7 @@
 #include "pages/page_margins.h"
 #include "pages/page_painter.h"
 #include "pages/pdf_report.h"
+#include "support/write_faults.h"
 #include "ui/print/print_menu.h"
 
 using namespace tallowby;
@@ -190,20 +191,27 @@ void PrintPdfTest::unwritableFileEndsWithTheSaveMessage() {
 void PrintPdfTest::aFullDiscFailsThePdfAndKeepsTheOldOne() {
     MenuWindow w;
     chooseThree(w.s());
-    const std::string path = w.file("MailMerge/old.pdf");
+    const std::string path = w.file("MailMerge/old.pdf"), counted = w.file("MailMerge/counted.pdf");
+    const auto print = [&](const std::string& file) {
+        print::printToPdf(w.s(), menuRequest(w.s(), true, OutputKind::Pdf), file);
+    };
+    const int writes = test::writesMadeBy([&] { print(counted); });  // creating the file, then writing its pages
+    QVERIFY(writes > 0);
+    std::filesystem::remove(counted);
     std::ofstream(path, std::ios::binary) << "an older PDF";
-    for (int n = 1; n <= 2; ++n) {  // creating the file, then writing its pages
-        FaultInjection::failNthWrite(n);
-        try {
-            print::printToPdf(w.s(), menuRequest(w.s(), true, OutputKind::Pdf), path);
-            FaultInjection::reset();
-            QFAIL(qPrintable(QStringLiteral("write %1 failed, yet the PDF was reported as written").arg(n)));
-        } catch (const FatalError& error) {
-            FaultInjection::reset();
-            const std::string message = error.what();
-            QVERIFY2(message.find("Input/output error when trying to save file " + path + ".") != std::string::npos,
-                     error.what());
-        }
+    for (int n = 1; n <= writes; ++n) {
+        std::string message;
+        const bool failed = test::failingWrite(n, [&] {
+            try {
+                print(path);
+            } catch (const FatalError& error) {
+                message = error.what();
+            }
+        });
+        QVERIFY2(failed, qPrintable(QStringLiteral("write %1 of %2 never came").arg(n).arg(writes)));
+        QVERIFY2(!message.empty(), qPrintable(QStringLiteral("write %1 failed, yet the PDF was reported as written").arg(n)));
+        QVERIFY2(message.find("Input/output error when trying to save file " + path + ".") != std::string::npos,
+                 message.c_str());
         QCOMPARE(readFile(path), std::string("an older PDF"));
         QCOMPARE(QDir(QString::fromStdString(w.file("MailMerge"))).entryList(QDir::Files).size(), 1);
     }
