@@ -1,11 +1,68 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
+#include <functional>
+#include <vector>
 
 #include "store/records_codec.h"
 #include "store/selection_grid.h"
 
 using namespace tallowby;
+
+namespace {
+
+// A record kind's bytes decoded and encoded again.
+struct CodecKind {
+    const char* kind;
+    std::size_t length;
+    std::function<std::vector<uint8_t>(const std::vector<uint8_t>&)> reencode;
+};
+
+template <std::size_t N, class Record>
+CodecKind codecKind(const char* kind, std::array<uint8_t, N> (*encode)(const Record&),
+                    Record (*decode)(std::span<const uint8_t, N>)) {
+    return {kind, N, [=](const std::vector<uint8_t>& bytes) {
+                const auto again = encode(decode(std::span<const uint8_t, N>(bytes.data(), N)));
+                return std::vector<uint8_t>(again.begin(), again.end());
+            }};
+}
+
+}  // namespace
+
+// Whatever a file holds comes back byte for byte when a record is read and
+// written again: no field is dropped, narrowed, moved or sign-mangled, and
+// every byte of the record belongs to a field. The patterns give the bytes of
+// a field values of their own, set and clear the top bit in turn, and set or
+// clear every bit (all set: every date a NaN, every integer -1).
+TEST(RecordsCodec, EveryRecordKindWritesBackTheBytesItRead) {
+    const CodecKind kinds[] = {
+        codecKind("class", encodeClass, decodeClass),
+        codecKind("pupil", encodePupil, decodePupil),
+        codecKind("test names", encodeTestNames, decodeTestNames),
+        codecKind("headings", encodeHeadings, decodeHeadings),
+    };
+    const struct {
+        const char* name;
+        uint8_t (*byte)(std::size_t k);
+    } patterns[] = {
+        {"counting", [](std::size_t k) { return static_cast<uint8_t>(k * 7 + 1); }},
+        {"top bit in turn", [](std::size_t k) { return static_cast<uint8_t>(k % 2 ? 0x80 : 0x7F); }},
+        {"all set", [](std::size_t) { return uint8_t{0xFF}; }},
+        {"all clear", [](std::size_t) { return uint8_t{0}; }},
+    };
+    for (const CodecKind& kind : kinds)
+        for (const auto& pattern : patterns) {
+            std::vector<uint8_t> bytes(kind.length);
+            for (std::size_t k = 0; k < bytes.size(); ++k) bytes[k] = pattern.byte(k);
+            const std::vector<uint8_t> again = kind.reencode(bytes);
+            ASSERT_EQ(again.size(), bytes.size()) << kind.kind;
+            const auto differs = std::mismatch(bytes.begin(), bytes.end(), again.begin());
+            EXPECT_TRUE(differs.first == bytes.end())
+                << kind.kind << " record, " << pattern.name << " bytes: byte " << (differs.first - bytes.begin())
+                << " comes back as " << int(*differs.second) << ", not " << int(*differs.first);
+        }
+}
 
 TEST(RecordsCodec, ClassNameIsPaddedAndSpareFollows) {
     ClassEntry c;
@@ -41,12 +98,6 @@ TEST(RecordsCodec, PupilFieldsLandAtTheirOffsets) {
     std::memcpy(&last, b.data() + 47 + 8 * 7, 8);
     EXPECT_EQ(last, 1.5);
     EXPECT_EQ(b[111 + 5], 4);
-
-    const PupilEntry back = decodePupil(b);
-    EXPECT_EQ(back.inUse, -1);
-    EXPECT_EQ(back.christianName.trimmed(), "Christopherandre");
-    EXPECT_EQ(back.reportStages[5], 4);
-    EXPECT_EQ(back.dateOfBirth, 36590.0);
 }
 
 TEST(RecordsCodec, HeadingsOffsetsOfLateFields) {
@@ -66,10 +117,6 @@ TEST(RecordsCodec, HeadingsOffsetsOfLateFields) {
     EXPECT_EQ(b[2014], 0xFF);
     EXPECT_EQ(b[2015], 1);
     EXPECT_EQ(b[1684], 80);
-    const HeadingsRecord back = decodeHeadings(b);
-    EXPECT_EQ(back.testScoreFlags[1][6], 1);
-    EXPECT_EQ(back.listOrder[3], -1);
-    EXPECT_EQ(encodeHeadings(back), b);
 }
 
 TEST(RecordsCodec, ReportRecordAccessors) {
