@@ -14,11 +14,11 @@
 #include "ui/dialogs/editing_dialogs_qt.h"
 #include "ui/first_paint_exit.h"
 #include "ui/heap_pages.h"
-#include "ui/main_window.h"
+#include "ui/window/main_window.h"
 #include "ui/overflow_icon_style.h"
-#include "ui/qt_dialogs.h"
+#include "ui/dialogs/qt_dialogs.h"
 #include "ui/qt_warm_up.h"
-#include "ui/screenshot.h"
+#include "ui/window/screenshot.h"
 
 int main(int argc, char* argv[]) {
     tallowby::ui::growHeapInLargePages();

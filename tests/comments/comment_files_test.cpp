@@ -12,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/comment_bank_files.h"
+#include "app/startup/comment_bank_files.h"
 #include "app/fatal_error.h"
 #include "comments/comment_bank_preload.h"
 #include "comments/comment_files.h"
