@@ -51,8 +51,7 @@ std::string linesNotReadNote(int count);
 using SummarySink = std::function<void(std::string_view summary)>;
 ImportTable readImportFile(const HeadingsRecord& headings, std::span<const uint8_t> bytes,
                            const std::string& delimiter = "\",", const SummarySink& passSummary = {});
-// The same for the file at path, read a piece at a time (exchange/text_file_lines.h);
-// IoError when it cannot be read.
+// The same for the file at path, read whole; IoError when it cannot be read.
 ImportTable readImportFileFromDisc(const HeadingsRecord& headings, const std::string& path,
                                    const std::string& delimiter = "\",", const SummarySink& passSummary = {});
 

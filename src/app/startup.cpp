@@ -36,13 +36,13 @@ void resetForStartUp(AppState& s, const std::string& programFolder) {
 void startUp(AppState& s, UiPort& ui, const std::string& programFolder) { startUp(s, ui, ui, programFolder); }
 
 void startUp(AppState& s, UserDialogs& dialogs, ViewUpdates& view, const std::string& programFolder,
-             CommentBankPreload* bankPreload) {
+             std::future<CommentBankRead> bankReading) {
     s.attach(dialogs, view);
     resetForStartUp(s, programFolder);
     view.setPasteEnabled(false);
     loadtestn(s);
     loadheadn(s);
-    loadallcom(s, bankPreload);
+    loadallcom(s, std::move(bankReading));
     subheads(s);
     restoreClipboard(s);
     filecheck(s, "Main Data", false);

@@ -7,7 +7,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <chrono>
 #include <filesystem>
+#include <future>
+#include <thread>
 
 #include "app/main_lists.h"
 #include "app/restore_backup.h"
@@ -199,6 +203,46 @@ TEST_F(SetSafetyTest, SetupOverAFilledMainSetThenRestoringTheNewestBackupGivesBa
     session.ui.answers.push_back(true);
     ASSERT_TRUE(restoreBackup(session.s, backupsOfOpenSet(session.s)[0]));
     EXPECT_TRUE(files() == emptySet);
+}
+
+// The window's backup of a set as opened is written on a background task:
+// start-up does not wait for it, a change made at once is not in it, and
+// leaving the set waits for it.
+TEST_F(SetSafetyTest, TheBackupOfASetAsOpenedHoldsItAsOpenedAndLeavingWaitsForIt) {
+    const std::string opened = files();
+    test::ScriptedUi ui;
+    AppState s;
+    std::promise<void> release;
+    std::atomic<bool> done = false;
+    SetSafety safety(s, SetSafety::Mode::Window);
+    safety.whenOpeningBackupDone([&, go = release.get_future().share()] {
+        go.wait_for(std::chrono::seconds(10));  // the task ends only once released
+        done = true;
+    });
+    startUp(s, ui, set.root);
+    EXPECT_FALSE(done);
+    s.set.classTable[2].className.set("Year 6");  // written at once, straight to the set
+    savetn(s, 2);
+    const std::string changed = files();
+    ASSERT_NE(changed, opened);
+
+    std::thread releasing([&release] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        release.set_value();
+    });
+    shutDown(s);
+    safety.setClosed();
+    EXPECT_TRUE(done);
+    releasing.join();
+    const auto backups = listBackups(data());
+    ASSERT_EQ(backups.size(), 1u);
+    const SetContents held = readBackupSet(backups[0]);
+    const auto text = [](const std::vector<uint8_t>& bytes) { return std::string(bytes.begin(), bytes.end()); };
+    EXPECT_TRUE("senchild" + text(held.reportStore) + "senpname" + text(held.pupilTable) + "sentname" +
+                    text(held.classTable) ==
+                opened);
+    EXPECT_EQ(files(), changed);
+    EXPECT_TRUE(ui.messages.empty());
 }
 
 TEST_F(SetSafetyTest, ADiscThatFillsUpDuringABackupLeavesTheSetUntouchedAndSaysSo) {
