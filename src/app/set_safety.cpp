@@ -78,30 +78,21 @@ void SetSafety::releaseAllBut(const std::string& setFolder) {
     std::erase_if(locks_, [&](const auto& lock) { return lock->folder() != folder; });
 }
 
-// The files are taken here, so that the backup holds the set as it was
-// opened whatever the user does next; compressing and writing them, the
-// costly part, is left to a background task.
+// Made on a background task, as the window goes on: nothing changes the set
+// meanwhile, as every action of the user and every call here waits for it
+// first (finishOpening).
 void SetSafety::startOpeningBackup(const SetFiles& files) {
     if (backedUp_.count(resolved(files.folder))) return;
-    OpeningBackup opening{files.folder, {}};
-    try {
-        opening.made = std::async(std::launch::async, [snapshot = takeSnapshot(files), when = now(),
-                                                       done = openingBackupDone_] {
+    openingBackup_ = OpeningBackup{
+        files.folder, std::async(std::launch::async, [files, when = now(), done = openingBackupDone_] {
             try {
-                makeBackup(snapshot, when, true);
+                makeBackup(files, when, true);
             } catch (...) {
                 if (done) done();
                 throw;
             }
             if (done) done();
-        });
-    } catch (const IoError&) {
-        std::promise<void> failed;
-        failed.set_exception(std::current_exception());
-        opening.made = failed.get_future();
-        if (openingBackupDone_) openingBackupDone_();
-    }
-    openingBackup_ = std::move(opening);
+        })};
 }
 
 bool SetSafety::setOpened() {

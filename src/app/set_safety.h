@@ -47,12 +47,12 @@ public:
     void beforeChange(SetChange change, const SetFiles& target) override;
 
     // The window backs a set up as it was opened without waiting for it:
-    // setOpened() takes the set's files as they are and a background task
-    // compresses and writes them. finishOpening() waits for that task and
-    // says so when the backup failed; the window calls it when the task is
-    // done (whenOpeningBackupDone) and before each action of the user, and
-    // every other call here calls it first. True when the backup failed and
-    // the set is now open to read only.
+    // setOpened() starts the backup on a background task. finishOpening()
+    // waits for that task and says so when the backup failed; the window
+    // calls it when the task is done (whenOpeningBackupDone) and before each
+    // action of the user, and every other call here calls it first, so that
+    // the backup holds the set as it was before anything the user does. True
+    // when the backup failed and the set is now open to read only.
     bool finishOpening();
     bool openingBackupDue() const { return openingBackup_.has_value(); }
     // `done` is called on the background task as it ends, whatever its end:

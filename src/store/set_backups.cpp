@@ -37,15 +37,12 @@ std::array<NamedPath, 5> namedFiles(const SetFiles& set) {
              {"testname", &set.testNames}}};
 }
 
-std::string slotCount(const std::vector<uint8_t>& reportStore) {
-    return std::to_string(reportStore.size() / kReportRecordLength);
-}
-
 // Pupils in use, and classes in use: named, or holding a pupil.
-std::pair<int, int> inUse(const std::vector<uint8_t>& reportStore, const std::vector<uint8_t>& pupilTable,
+std::pair<int, int> inUse(uint64_t reportStoreSize, const std::vector<uint8_t>& pupilTable,
                           const std::vector<uint8_t>& classTable) {
     const std::size_t slots = std::min<std::size_t>(
-        {reportStore.size() / kReportRecordLength, pupilTable.size() / kPupilRecordLength, kPupilSlots});
+        {static_cast<std::size_t>(reportStoreSize / kReportRecordLength), pupilTable.size() / kPupilRecordLength,
+         kPupilSlots});
     const std::size_t classes = std::min<std::size_t>(classTable.size() / kClassRecordLength, kClassSlots);
     std::set<int> classesUsed;
     int pupils = 0;
@@ -124,50 +121,6 @@ void letGo(const std::string& setFolder, std::time_t now) {
     // A backup that cannot be removed now is removed by a later backup; a
     // teacher's change never waits on it.
     for (std::size_t index : backupsToRemove(times, now)) ::unlink(backups[index].path.c_str());
-}
-
-// newestHoldsTheSame for a snapshot: its files' names, sizes and checksums
-// against the newest backup's head.
-bool newestHoldsTheSame(const SetSnapshot& snapshot) {
-    const std::vector<BackupInfo> backups = listBackups(snapshot.folder);
-    if (backups.empty()) return false;
-    try {
-        const std::vector<backup::ArchiveEntry> held = backup::readArchiveHead(backups.front().path).entries;
-        if (held.size() != snapshot.files.size()) return false;
-        for (std::size_t k = 0; k < held.size(); ++k) {
-            if (held[k].name != snapshot.files[k].name || held[k].size != snapshot.files[k].bytes.size()) return false;
-        }
-        for (std::size_t k = 0; k < held.size(); ++k)
-            if (backup::entryOf(snapshot.files[k]).checksum != held[k].checksum) return false;
-        return true;
-    } catch (const IoError&) {
-        return false;
-    }
-}
-
-// A new backup of the snapshot's files, then the old ones the rule no longer keeps let go.
-std::string writeBackup(const SetSnapshot& snapshot, std::time_t now) {
-    const std::vector<uint8_t> none;
-    const auto* reports = fileNamed(snapshot.files, "senchild");
-    const auto* pupils = fileNamed(snapshot.files, "senpname");
-    const auto* classes = fileNamed(snapshot.files, "sentname");
-    const auto [pupilsInUse, classesInUse] = inUse(reports ? *reports : none, pupils ? *pupils : none,
-                                                   classes ? *classes : none);
-    const std::vector<std::pair<std::string, std::string>> notes = {
-        {"created", std::to_string(static_cast<long long>(now))},
-        {"pupils", std::to_string(pupilsInUse)},
-        {"classes", std::to_string(classesInUse)},
-        {"slots", slotCount(reports ? *reports : none)},
-    };
-
-    const std::string folder = backupFolder(snapshot.folder);
-    if (!fileio::isDirectory(folder)) fileio::makeDirectory(folder);
-    std::string name = backupName(now);
-    for (int n = 2; fileio::exists(folder + "/" + name + kBackupExtension); ++n)
-        name = backupName(now) + "_" + std::to_string(n);
-    backup::writeArchive(folder + "/" + name + kBackupExtension, notes, snapshot.files);
-    letGo(snapshot.folder, now);
-    return name;
 }
 
 }  // namespace
@@ -273,22 +226,32 @@ std::string makeBackup(const SetFiles& set, std::time_t now, bool skipWhenUnchan
     if (!fileio::fileSize(set.reportStore) && !fileio::fileSize(set.pupilTable) && !fileio::fileSize(set.classTable))
         return {};
     if (skipWhenUnchanged && newestHoldsTheSame(set)) return {};
-    return writeBackup(takeSnapshot(set), now);
-}
-
-SetSnapshot takeSnapshot(const SetFiles& set) {
-    SetSnapshot snapshot{set.folder, {}};
+    // The set's files are read a piece at a time as they are compressed; only
+    // the two small tables are read whole, for the counts the backup notes.
+    std::vector<backup::ArchiveSource> files;
     for (const NamedPath& file : namedFiles(set))
-        if (fileio::fileSize(*file.path)) snapshot.files.push_back({file.name, fileio::readAll(*file.path)});
-    return snapshot;
-}
+        if (fileio::fileSize(*file.path)) files.push_back({file.name, *file.path});
+    const auto wholeIfThere = [](const std::string& path) {
+        return fileio::fileSize(path) ? fileio::readAll(path) : std::vector<uint8_t>();
+    };
+    const uint64_t reportStoreSize = fileio::fileSize(set.reportStore).value_or(0);
+    const auto [pupilsInUse, classesInUse] =
+        inUse(reportStoreSize, wholeIfThere(set.pupilTable), wholeIfThere(set.classTable));
+    const std::vector<std::pair<std::string, std::string>> notes = {
+        {"created", std::to_string(static_cast<long long>(now))},
+        {"pupils", std::to_string(pupilsInUse)},
+        {"classes", std::to_string(classesInUse)},
+        {"slots", std::to_string(reportStoreSize / kReportRecordLength)},
+    };
 
-std::string makeBackup(const SetSnapshot& snapshot, std::time_t now, bool skipWhenUnchanged) {
-    if (!fileNamed(snapshot.files, "senchild") && !fileNamed(snapshot.files, "senpname") &&
-        !fileNamed(snapshot.files, "sentname"))
-        return {};
-    if (skipWhenUnchanged && newestHoldsTheSame(snapshot)) return {};
-    return writeBackup(snapshot, now);
+    const std::string folder = backupFolder(set.folder);
+    if (!fileio::isDirectory(folder)) fileio::makeDirectory(folder);
+    std::string name = backupName(now);
+    for (int n = 2; fileio::exists(folder + "/" + name + kBackupExtension); ++n)
+        name = backupName(now) + "_" + std::to_string(n);
+    backup::writeArchiveOfFiles(folder + "/" + name + kBackupExtension, notes, files);
+    letGo(set.folder, now);
+    return name;
 }
 
 SetContents readBackupSet(const BackupInfo& info) {

@@ -12,8 +12,6 @@
 #include <string>
 #include <vector>
 
-#include "store/backup_archive.h"
-
 namespace tallowby {
 
 // The files of one set, and the shared files saved with it.
@@ -53,17 +51,6 @@ std::vector<std::size_t> backupsToRemove(const std::vector<std::time_t>& times, 
 // the newest backup already holds exactly these bytes. Throws IoError, with
 // no backup made and nothing else changed, when the backup cannot be written.
 std::string makeBackup(const SetFiles& set, std::time_t now, bool skipWhenUnchanged);
-
-// A set's files as they were at one moment, to be backed up later: the
-// window takes one as it opens a set and backs it up on a background task.
-struct SetSnapshot {
-    std::string folder;                      // the set's SENDATA folder
-    std::vector<backup::ArchiveFile> files;  // under the names a backup gives them; those present only
-};
-// Throws IoError when a file that is there cannot be read.
-SetSnapshot takeSnapshot(const SetFiles& set);
-// makeBackup for the files as the snapshot holds them.
-std::string makeBackup(const SetSnapshot& snapshot, std::time_t now, bool skipWhenUnchanged);
 
 // The three files of a backup, for restoring.
 struct SetContents {

@@ -206,43 +206,44 @@ TEST_F(SetSafetyTest, SetupOverAFilledMainSetThenRestoringTheNewestBackupGivesBa
 }
 
 // The window's backup of a set as opened is written on a background task:
-// start-up does not wait for it, a change made at once is not in it, and
-// leaving the set waits for it.
-TEST_F(SetSafetyTest, TheBackupOfASetAsOpenedHoldsItAsOpenedAndLeavingWaitsForIt) {
+// start-up does not wait for it, the first change does, and so does leaving.
+TEST_F(SetSafetyTest, TheBackupOfASetAsOpenedIsMadeAsideAndWaitedForBeforeAChangeOrLeaving) {
     const std::string opened = files();
-    test::ScriptedUi ui;
-    AppState s;
-    std::promise<void> release;
-    std::atomic<bool> done = false;
-    SetSafety safety(s, SetSafety::Mode::Window);
-    safety.whenOpeningBackupDone([&, go = release.get_future().share()] {
-        go.wait_for(std::chrono::seconds(10));  // the task ends only once released
-        done = true;
-    });
-    startUp(s, ui, set.root);
-    EXPECT_FALSE(done);
-    s.set.classTable[2].className.set("Year 6");  // written at once, straight to the set
-    savetn(s, 2);
-    const std::string changed = files();
-    ASSERT_NE(changed, opened);
-
-    std::thread releasing([&release] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        release.set_value();
-    });
-    shutDown(s);
-    safety.setClosed();
-    EXPECT_TRUE(done);
-    releasing.join();
-    const auto backups = listBackups(data());
-    ASSERT_EQ(backups.size(), 1u);
-    const SetContents held = readBackupSet(backups[0]);
-    const auto text = [](const std::vector<uint8_t>& bytes) { return std::string(bytes.begin(), bytes.end()); };
-    EXPECT_TRUE("senchild" + text(held.reportStore) + "senpname" + text(held.pupilTable) + "sentname" +
-                    text(held.classTable) ==
-                opened);
-    EXPECT_EQ(files(), changed);
-    EXPECT_TRUE(ui.messages.empty());
+    for (const bool leaving : {true, false}) {
+        SCOPED_TRACE(leaving ? "leaving" : "a change");
+        fs::remove_all(data() + "/backups");
+        test::ScriptedUi ui;
+        AppState s;
+        std::promise<void> release;
+        std::atomic<bool> done = false;
+        SetSafety safety(s, SetSafety::Mode::Window);
+        safety.whenOpeningBackupDone([&, go = release.get_future().share()] {
+            go.wait_for(std::chrono::seconds(10));  // the task ends only once released
+            done = true;
+        });
+        startUp(s, ui, set.root);
+        EXPECT_FALSE(done);
+        std::thread releasing([&release] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            release.set_value();
+        });
+        if (leaving) {
+            shutDown(s);
+            safety.setClosed();
+        } else {
+            storeImportTable(s, oneLine(s, "\"Amy\",\"Lee\"\r\n"));  // a change waits for it
+        }
+        EXPECT_TRUE(done);
+        releasing.join();
+        const auto backups = listBackups(data());
+        ASSERT_FALSE(backups.empty());
+        const SetContents held = readBackupSet(backups.back());  // the oldest: the set as opened
+        const auto text = [](const std::vector<uint8_t>& bytes) { return std::string(bytes.begin(), bytes.end()); };
+        EXPECT_TRUE("senchild" + text(held.reportStore) + "senpname" + text(held.pupilTable) + "sentname" +
+                        text(held.classTable) ==
+                    opened);
+        EXPECT_TRUE(ui.messages.empty());
+    }
 }
 
 TEST_F(SetSafetyTest, ADiscThatFillsUpDuringABackupLeavesTheSetUntouchedAndSaysSo) {

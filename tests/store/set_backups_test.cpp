@@ -112,29 +112,6 @@ TEST_F(SetBackupsTest, RecordsTheSetAndSkipsAnUnchangedOne) {
     EXPECT_EQ(setContentsProblem(back), "");
 }
 
-// The window takes a set's files as it opens it and backs them up aside: the
-// backup holds them as they were taken, whatever has happened since, and is
-// the archive a backup of the files themselves would have been.
-TEST_F(SetBackupsTest, ASnapshotIsBackedUpAsItWasTaken) {
-    const SetSnapshot taken = takeSnapshot(files);
-    const std::vector<uint8_t> store = bytes("senchild"), table = bytes("senpname");
-    folder.writeSet(40, 10);  // changed since
-    EXPECT_EQ(makeBackup(taken, now, true), "2024-10-16_09-30-12");
-    const auto list = listBackups(folder.data());
-    ASSERT_EQ(list.size(), 1u);
-    EXPECT_EQ(list[0].pupils, 3);
-    const SetContents held = readBackupSet(list[0]);
-    EXPECT_TRUE(held.reportStore == store && held.pupilTable == table);
-    EXPECT_EQ(makeBackup(taken, now + 60, true), "");  // the newest holds these bytes
-
-    folder.writeSet(40, 10, {{3, test::ProgramFolder::pupil("Amy", "Adams", 2)},
-                             {7, test::ProgramFolder::pupil("Tom", "Brown", 2)},
-                             {9, test::ProgramFolder::pupil("Zoe", "Young", 5)}});
-    EXPECT_EQ(makeBackup(files, now, false), "2024-10-16_09-30-12_2");
-    EXPECT_TRUE(test::ProgramFolder::read(folder.data() + "/backups/2024-10-16_09-30-12.tbk") ==
-                test::ProgramFolder::read(folder.data() + "/backups/2024-10-16_09-30-12_2.tbk"));
-}
-
 TEST_F(SetBackupsTest, AChangeToAnyOneFileOfTheSetIsANewBackup) {
     ASSERT_NE(makeBackup(files, now, true), "");
     std::time_t later = now;
