@@ -228,11 +228,13 @@ void writeArchiveOfFiles(const std::string& path, const std::vector<std::pair<st
     std::vector<ArchiveEntry> entries;
     uint64_t total = 0;
     for (const ArchiveSource& file : files) {
-        entries.push_back(entryOfFile(file.name, file.path));
-        total += entries.back().size;
+        const auto size = fileio::fileSize(file.path);
+        if (!size) throw IoError(ENOENT, "No such file or directory", file.path);
+        entries.push_back({file.name, *size, 0});
+        total += *size;
     }
-    // Read a second time for the body: what is compressed must be what the
-    // head describes, or there is no archive.
+    // One pass over each file: its checksum, for the head, is of the very
+    // bytes compressed into the body, which is held until the head is known.
     Compressor body(total);
     for (std::size_t k = 0; k < files.size(); ++k) {
         Checksum sum(entries[k].size);
@@ -244,8 +246,8 @@ void writeArchiveOfFiles(const std::string& path, const std::vector<std::pair<st
             tail.assign(piece.end() - static_cast<std::ptrdiff_t>(left), piece.end());
             body.add(piece);
         });
-        if (seen != entries[k].size || sum.finish(tail) != entries[k].checksum)
-            throw IoError(EAGAIN, "The file changed while it was read", files[k].path);
+        if (seen != entries[k].size) throw IoError(EAGAIN, "The file changed while it was read", files[k].path);
+        entries[k].checksum = sum.finish(tail);
     }
     writeHeadAndBody(path, headOf(notes, entries), body.finish());
 }
