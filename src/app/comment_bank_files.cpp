@@ -4,9 +4,9 @@
 
 namespace tallowby {
 
-std::string comfname(const AppState& s, int item, int subject) { return commentFilePath(s.files, item, subject); }
+std::string commentFileName(const AppState& s, int item, int subject) { return commentFilePath(s.files, item, subject); }
 
-void savecom(AppState& s, int item, int subject) {
+void saveCommentFile(AppState& s, int item, int subject) {
     try {
         saveCommentFile(s.files, s.commentBank, item, subject);
     } catch (const IoError& error) {
@@ -14,7 +14,7 @@ void savecom(AppState& s, int item, int subject) {
     }
 }
 
-void loadcom(AppState& s, int item, int subject) {
+void loadCommentFile(AppState& s, int item, int subject) {
     try {
         loadCommentFile(s.files, s.commentBank, item, subject);
     } catch (const IoError& error) {
@@ -26,7 +26,7 @@ std::future<CommentBankRead> startReadingCommentBank(const std::string& programF
     return std::async(std::launch::async, [files = ProgramFiles{programFolder}] { return readCommentBank(files); });
 }
 
-void loadallcom(AppState& s, std::future<CommentBankRead> reading) {
+void loadAllCommentFiles(AppState& s, std::future<CommentBankRead> reading) {
     CommentBankRead read = reading.valid() ? reading.get() : readCommentBank(s.files);
     s.commentBank = std::move(read.bank);
     if (read.failure) reportReadError(s, *read.failure);

@@ -9,9 +9,9 @@
 
 namespace tallowby {
 
-std::string comfname(const AppState& s, int item, int subject);
-void savecom(AppState& s, int item, int subject);  // writes the item's file, marks it present
-void loadcom(AppState& s, int item, int subject);  // reads the item's file when there is one
+std::string commentFileName(const AppState& s, int item, int subject);
+void saveCommentFile(AppState& s, int item, int subject);  // writes the item's file, marks it present
+void loadCommentFile(AppState& s, int item, int subject);  // reads the item's file when there is one
 
 // The program folder's whole bank, read in order on a background task: the
 // window's start-up builds the window meanwhile.
@@ -19,6 +19,6 @@ std::future<CommentBankRead> startReadingCommentBank(const std::string& programF
 // The whole bank; a file that cannot be read ends the program. Given the
 // reading begun for s's program folder, waits for it; reads the bank here
 // otherwise.
-void loadallcom(AppState& s, std::future<CommentBankRead> reading = {});
+void loadAllCommentFiles(AppState& s, std::future<CommentBankRead> reading = {});
 
 }  // namespace tallowby

@@ -51,12 +51,12 @@ struct CommentFiles : ::testing::Test {
 };
 
 TEST_F(CommentFiles, PathOfAnItem) {
-    EXPECT_EQ(comfname(s, 11, 2), root + "/SENTEXT/Sub3/S3C12.txt");
+    EXPECT_EQ(commentFileName(s, 11, 2), root + "/SENTEXT/Sub3/S3C12.txt");
 }
 
 TEST_F(CommentFiles, EmptyItemIsSixtyLabelsWithEmptyLines) {
-    savecom(s, 0, 0);  // also makes the subject's folder
-    const std::string bytes = read(comfname(s, 0, 0));
+    saveCommentFile(s, 0, 0);  // also makes the subject's folder
+    const std::string bytes = read(commentFileName(s, 0, 0));
     EXPECT_EQ(bytes.substr(0, 12), "1a\r\n\r\n1b\r\n\r\n");
     EXPECT_EQ(bytes.substr(bytes.size() - 14), "10e\r\n\r\n10f\r\n\r\n");
     EXPECT_EQ(std::count(bytes.begin(), bytes.end(), '\n'), 120);
@@ -64,14 +64,14 @@ TEST_F(CommentFiles, EmptyItemIsSixtyLabelsWithEmptyLines) {
 }
 
 TEST_F(CommentFiles, SaveAndLoadRoundTripLeavingOtherItemsAlone) {
-    write(comfname(s, 4, 7), "untouched");
+    write(commentFileName(s, 4, 7), "untouched");
     s.commentBank.setText(7, 5, 3, 9, "X writes   neatly ");
     s.commentBank.setText(7, 0, 3, 0, "\xe9l\xe8ve");  // Windows-1252 bytes pass as they are
-    savecom(s, 3, 7);
-    EXPECT_EQ(read(comfname(s, 4, 7)), "untouched");
+    saveCommentFile(s, 3, 7);
+    EXPECT_EQ(read(commentFileName(s, 4, 7)), "untouched");
     AppState loaded;
     loaded.files.folder = root;
-    loadcom(loaded, 3, 7);
+    loadCommentFile(loaded, 3, 7);
     EXPECT_EQ(loaded.commentBank.text(7, 5, 3, 9), "X writes   neatly ");
     EXPECT_EQ(loaded.commentBank.text(7, 0, 3, 0), "\xe9l\xe8ve");
     EXPECT_EQ(loaded.commentBank.itemPresent(7, 3), 1);
@@ -83,20 +83,20 @@ TEST_F(CommentFiles, TextsFromDialogsNeverHoldALineBreak) {
     EXPECT_EQ(storeDialogText("\r\n"), "");
     // A break that reached the bank some other way is still written on one line.
     s.commentBank.setText(0, 0, 0, 0, "two\r\nlines");
-    savecom(s, 0, 0);
+    saveCommentFile(s, 0, 0);
     AppState loaded;
     loaded.files.folder = root;
-    loadcom(loaded, 0, 0);
+    loadCommentFile(loaded, 0, 0);
     EXPECT_EQ(loaded.commentBank.text(0, 0, 0, 0), "two lines");
     EXPECT_EQ(loaded.commentBank.text(0, 1, 0, 0), "");
 }
 
 TEST_F(CommentFiles, FailedWriteKeepsTheOldFileAndEndsWithTheSaveMessage) {
-    const std::string path = comfname(s, 0, 0);
+    const std::string path = commentFileName(s, 0, 0);
     write(path, wellFormed());
     FaultInjection::failNthWrite(1);
     try {
-        savecom(s, 0, 0);
+        saveCommentFile(s, 0, 0);
         FAIL() << "a failed write was reported as success";
     } catch (const FatalError& e) {
         EXPECT_NE(std::string(e.what()).find("when trying to save file " + path + "."), std::string::npos);
@@ -144,9 +144,9 @@ TEST_F(CommentFiles, FilesThatDoNotFollowTheFormat) {
 }
 
 TEST_F(CommentFiles, LoadAllReadsEveryItem) {
-    write(comfname(s, 29, 14), wellFormed());
-    write(comfname(s, 0, 0), wellFormed());
-    loadallcom(s);
+    write(commentFileName(s, 29, 14), wellFormed());
+    write(commentFileName(s, 0, 0), wellFormed());
+    loadAllCommentFiles(s);
     EXPECT_EQ(s.commentBank.text(14, 5, 29, 9), "t10f");
     EXPECT_EQ(s.commentBank.itemPresent(0, 0), 1);
     EXPECT_EQ(s.commentBank.itemPresent(14, 29), 1);
@@ -156,8 +156,8 @@ TEST_F(CommentFiles, LoadAllReadsEveryItem) {
 // Start-up reads the bank on a background task: the bank it takes, and the
 // way a file that cannot be read ends the program, are those of reading in place.
 TEST_F(CommentFiles, ABankReadInTheBackgroundIsTheBankReadInPlace) {
-    write(comfname(s, 29, 14), wellFormed());
-    write(comfname(s, 2, 3), replaceAll(wellFormed(), "t4d", "read"));
+    write(commentFileName(s, 29, 14), wellFormed());
+    write(commentFileName(s, 2, 3), replaceAll(wellFormed(), "t4d", "read"));
     const auto endingOf = [](auto&& load) -> std::string {
         try {
             load();
@@ -168,17 +168,17 @@ TEST_F(CommentFiles, ABankReadInTheBackgroundIsTheBankReadInPlace) {
     };
     for (const bool unreadable : {false, true}) {
         if (unreadable) {  // no plain file where an item's file belongs
-            write(comfname(s, 5, 7), "");
-            fs::remove(comfname(s, 5, 7));
-            ASSERT_EQ(::mkfifo(comfname(s, 5, 7).c_str(), 0600), 0);
+            write(commentFileName(s, 5, 7), "");
+            fs::remove(commentFileName(s, 5, 7));
+            ASSERT_EQ(::mkfifo(commentFileName(s, 5, 7).c_str(), 0600), 0);
         }
         AppState inPlace, background;
         inPlace.files = background.files = s.files;
-        const std::string inPlaceEnding = endingOf([&] { loadallcom(inPlace); });
+        const std::string inPlaceEnding = endingOf([&] { loadAllCommentFiles(inPlace); });
         const std::string backgroundEnding =
-            endingOf([&] { loadallcom(background, startReadingCommentBank(s.files.folder)); });
+            endingOf([&] { loadAllCommentFiles(background, startReadingCommentBank(s.files.folder)); });
         EXPECT_EQ(backgroundEnding, inPlaceEnding);
-        EXPECT_EQ(inPlaceEnding.find(comfname(s, 5, 7)) != std::string::npos, unreadable) << inPlaceEnding;
+        EXPECT_EQ(inPlaceEnding.find(commentFileName(s, 5, 7)) != std::string::npos, unreadable) << inPlaceEnding;
         if (unreadable) continue;  // the program ends: no bank to compare
         for (const auto& [subject, item] : {std::pair{14, 29}, {3, 2}, {7, 7}}) {
             EXPECT_EQ(background.commentBank.itemPresent(subject, item), inPlace.commentBank.itemPresent(subject, item));
