@@ -9,7 +9,7 @@
 #include <iostream>
 
 #include "app/fatal_error.h"
-#include "app/main_lists.h"
+#include "app/window/main_lists.h"
 #include "app/shared_routines.h"
 #include "store/file_io.h"
 

@@ -4,8 +4,8 @@
 
 #include "app/app_state.h"
 #include "ui/dialogs/editing_dialogs_qt.h"
-#include "ui/qt_dialogs.h"
-#include "ui/screenshot.h"
+#include "ui/dialogs/qt_dialogs.h"
+#include "ui/window/screenshot.h"
 #include "ui/start_window.h"
 
 #ifdef TALLOWBY_MEASURE_FIRST_INPUT

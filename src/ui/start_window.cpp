@@ -1,6 +1,6 @@
 #include "ui/start_window.h"
 
-#include "app/comment_bank_files.h"
+#include "app/startup/comment_bank_files.h"
 
 namespace tallowby::ui {
 

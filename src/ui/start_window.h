@@ -9,7 +9,7 @@
 
 #include "app/app_state.h"
 #include "app/ui_port.h"
-#include "ui/main_window.h"
+#include "ui/window/main_window.h"
 
 namespace tallowby::ui {
 

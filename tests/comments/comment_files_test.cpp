@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/comment_bank_files.h"
+#include "app/startup/comment_bank_files.h"
 #include "app/fatal_error.h"
 #include "comments/comment_files.h"
 #include "store/file_io.h"

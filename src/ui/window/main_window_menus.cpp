@@ -1,0 +1,205 @@
+// The menu bar of the main window and one slot per command. Every menu and
+// item has an access key (the letter after '&'); the common commands have
+// shortcuts too.
+#include <QAction>
+#include <QActionGroup>
+#include <QMenu>
+#include <QMenuBar>
+
+#include "app/editing/editing_buttons.h"
+#include "app/dialogs/headings_dialog_logic.h"
+#include "app/dialogs/layout_dialog_logic.h"
+#include "app/startup/pupil_sets.h"
+#include "ui/window/main_window.h"
+#include "app/clipboard/clipboard.h"
+#include "ui/dialogs/clipboard_menu.h"
+#include "ui/dialogs/export_options_dialog.h"
+#include "ui/dialogs/restore_dialog.h"
+#include "ui/dialogs/setup_dialog.h"
+#include "ui/print/print_menu.h"
+#include "ui/dialogs/report_output_window.h"
+#include "ui/aids/aids_menu.h"
+#include "ui/aids/spelling_highlighter.h"
+#include "app/window/main_lists.h"
+
+namespace tallowby::ui {
+
+namespace {
+
+QAction* namedAction(QObject* parent, const char* caption, const char* name) {
+    auto* action = new QAction(QString::fromLatin1(caption), parent);
+    action->setObjectName(QString::fromLatin1(name));
+    return action;
+}
+
+}  // namespace
+
+void MainWindow::buildMenus() {
+    QMenuBar* bar = menuBar();
+
+    QMenu* setupMenu = bar->addMenu(QStringLiteral("&Setup"));
+    setupMenu->menuAction()->setObjectName(QStringLiteral("msup"));
+    const char* setupItems[2] = {"&Main Pupil Files", "&Additional Pupil File"};
+    for (int k = 0; k < 2; ++k) {
+        QAction* setupAction = namedAction(setupMenu, setupItems[k], k == 0 ? "sup0" : "sup1");
+        setupMenu->addAction(setupAction);
+        connect(setupAction, &QAction::triggered, this, [this, k] { setupClicked(k); });
+    }
+    setupMenu->addSeparator();
+    QAction* restore = namedAction(setupMenu, "&Restore Backup", "restore");
+    setupMenu->addAction(restore);
+    connect(restore, &QAction::triggered, this, &MainWindow::restoreClick);
+
+    QAction* headings = namedAction(bar, "&Headings", "headings");
+    bar->addAction(headings);
+    connect(headings, &QAction::triggered, this, &MainWindow::headingsClick);
+
+    reportMenu_ = bar->addMenu(QStringLiteral("&Report"));
+    reportMenu_->menuAction()->setObjectName(QStringLiteral("pmenu"));
+    QAction* layoutSetupAction = namedAction(reportMenu_, "Set &up", "rsetup");
+    reportMenu_->addAction(layoutSetupAction);
+    connect(layoutSetupAction, &QAction::triggered, this, &MainWindow::layoutSetupClicked);
+    reportMenu_->addSeparator();
+    QMenu* printToMenu = reportMenu_->addMenu(QStringLiteral("Print &to"));
+    printToMenu->menuAction()->setObjectName(QStringLiteral("oput"));
+    printTo_ = new QActionGroup(this);
+    printTo_->setExclusive(true);
+    const std::string pdfFile = std::string("&") + kPdfFileCaption;
+    const char* kinds[5] = {"&ASCII File", "&CSV File", "CSV File + &Header", "&Default Printer", pdfFile.c_str()};
+    for (int k = 0; k < 5; ++k) {
+        outputKindActions_[k] = namedAction(printToMenu, kinds[k], ("rtype" + std::to_string(k)).c_str());
+        outputKindActions_[k]->setCheckable(true);
+        printTo_->addAction(outputKindActions_[k]);
+        printToMenu->addAction(outputKindActions_[k]);
+        connect(outputKindActions_[k], &QAction::triggered, this, [this, k] { outputKindChosen(k); });
+    }
+    outputKindActions_[0]->setChecked(true);
+    reportMenu_->addSeparator();
+    const char* printItems[2] = {"&One", "&Selection"};
+    for (int k = 0; k < 2; ++k) {
+        QAction* pone = namedAction(reportMenu_, printItems[k], k == 0 ? "pone0" : "pone1");
+        pone->setShortcut(k == 0 ? QKeySequence(Qt::CTRL | Qt::Key_P) : QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
+        reportMenu_->addAction(pone);
+        connect(pone, &QAction::triggered, this, [this, k] { poneClick(k); });
+    }
+    reportMenu_->addSeparator();
+    QAction* overview = namedAction(reportMenu_, "&Class Overview", "overview");
+    reportMenu_->addAction(overview);
+    connect(overview, &QAction::triggered, this, &MainWindow::overviewClick);
+    QAction* similar = namedAction(reportMenu_, "Reports That Read &Alike", "similar");
+    reportMenu_->addAction(similar);
+    connect(similar, &QAction::triggered, this, &MainWindow::similarClick);
+
+    QMenu* loadMenu = bar->addMenu(QStringLiteral("&Load"));
+    loadMenu->menuAction()->setObjectName(QStringLiteral("loadmenu"));
+    const char* loadItems[2] = {"&Main Pupil File", "&Additional Pupil File"};
+    for (int k = 0; k < 2; ++k) {
+        QAction* loadSetAction = namedAction(loadMenu, loadItems[k], k == 0 ? "loadpf0" : "loadpf1");
+        loadMenu->addAction(loadSetAction);
+        connect(loadSetAction, &QAction::triggered, this, [this, k] { loadSetClicked(k); });
+    }
+
+    copy_ = namedAction(bar, "&Copy", "copypup0");
+    cut_ = namedAction(bar, "Cu&t", "copypup1");
+    paste_ = namedAction(bar, "&Paste", "pastepup");
+    paste_->setEnabled(false);
+    bar->addAction(copy_);
+    bar->addAction(cut_);
+    bar->addAction(paste_);
+    connect(copy_, &QAction::triggered, this, [this] { copyCutClicked(0); });
+    connect(cut_, &QAction::triggered, this, [this] { copyCutClicked(1); });
+    connect(paste_, &QAction::triggered, this, &MainWindow::pasteClicked);
+
+    exportMenu_ = bar->addMenu(QStringLiteral("&Export"));
+    exportMenu_->menuAction()->setObjectName(QStringLiteral("expmenu"));
+    for (int k = 0; k < 2; ++k) {
+        QAction* exportAction = namedAction(exportMenu_, printItems[k], k == 0 ? "expup0" : "expup1");
+        exportMenu_->addAction(exportAction);
+        connect(exportAction, &QAction::triggered, this, [this, k] { exportClicked(k); });
+    }
+
+    import_ = namedAction(bar, "&Import", "impmenu");
+    bar->addAction(import_);
+    connect(import_, &QAction::triggered, this, &MainWindow::importClicked);
+
+    QAction* exitAction = namedAction(bar, "E&xit", "senexit");
+    exitAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    bar->addAction(exitAction);
+    connect(exitAction, &QAction::triggered, this, &MainWindow::exitClicked);
+}
+
+QAction* MainWindow::action(const QString& name) const {
+    for (QAction* a : findChildren<QAction*>())
+        if (a->objectName() == name) return a;
+    return nullptr;
+}
+
+void MainWindow::outputKindChosen(int index) {
+    s_.outputKind = ui::kPrintToChoices[index];
+    outputKindActions_[index]->setChecked(true);
+}
+
+void MainWindow::loadSetClicked(int index) {
+    guarded([&] {
+        if (index == 0)
+            loadMainSet(s_);
+        else
+            loadAdditionalSet(s_);
+    });
+}
+
+void MainWindow::chooserButtonClicked(int index) {
+    if (!editing_) return;  // the editing dialogs are not attached yet
+    if (readOnly_ && index != 0 && index != 9) return;  // only the two views of the report read
+    guarded([&] { tallowby::chooserButtonClicked(s_, *editing_, index); });
+}
+
+void MainWindow::showReportLines(const std::vector<std::string>& lines) {
+    ReportOutputWindow outputWindow(lines, this);
+    attachSpelling(outputWindow.textBox(), s_);
+    runner_(outputWindow);
+}
+
+// ---- Commands carried out by dialogs of their own, attached later ----
+
+void MainWindow::setupClicked(int index) {
+    guarded([&] { tallowby::ui::setupClicked(s_, index, runner_, this); });
+}
+void MainWindow::headingsClick() {
+    if (!editing_) return;
+    guarded([&] { tallowby::headingsClick(s_, *editing_); });
+}
+void MainWindow::layoutSetupClicked() {
+    if (!editing_) return;
+    guarded([&] { runLayoutDialog(s_, *editing_); });
+}
+void MainWindow::poneClick(int index) {
+    guarded([&] { tallowby::ui::poneClick(s_, index, {runner_, this, {}}); });
+}
+void MainWindow::copyCutClicked(int index) {
+    guarded([&] { tallowby::ui::copyCutClicked(s_, index, runner_, this); });
+}
+void MainWindow::pasteClicked() {
+    guarded([&] { pastePupils(s_); });
+}
+void MainWindow::exportClicked(int index) {
+    guarded([&] { tallowby::ui::exportClicked(s_, index, runner_, guard_, this); });
+}
+void MainWindow::importClicked() {
+    guarded([&] { tallowby::ui::importClicked(s_, runner_, guard_, this); });
+}
+void MainWindow::restoreClick() {
+    guarded([&] { tallowby::ui::restoreClick(s_, runner_, this); });
+}
+void MainWindow::overviewClick() {
+    guarded([&] {
+        const int slot = showClassOverview(s_, runner_, this);
+        const int line = slot >= 0 ? pupilListIndex(s_, slot) : -1;
+        if (line >= 0) pupilChosen(s_, line);
+    });
+}
+void MainWindow::similarClick() {
+    guarded([&] { showReportsThatReadAlike(s_, runner_, this); });
+}
+
+}  // namespace tallowby::ui
