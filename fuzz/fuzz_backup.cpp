@@ -6,8 +6,8 @@
 #include <fstream>
 #include <string>
 
-#include "store/safety/backup_archive.h"
 #include "store/file_io.h"
+#include "store/safety/backup_archive.h"
 #include "store/safety/set_lock.h"
 
 using namespace tallowby;

@@ -5,8 +5,8 @@
 #include "app/app_state.h"
 #include "ui/dialogs/editing_dialogs_qt.h"
 #include "ui/dialogs/qt_dialogs.h"
-#include "ui/window/screenshot.h"
 #include "ui/start_window.h"
+#include "ui/window/screenshot.h"
 
 #ifdef TALLOWBY_MEASURE_FIRST_INPUT
 #include "first_input_exit.h"  // the window's benchmark build only (bench/process)

@@ -12,8 +12,8 @@
 
 #include "app/app_state.h"
 #include "support/scripted_ui.h"
-#include "ui/window/main_window.h"
 #include "ui/start_window.h"
+#include "ui/window/main_window.h"
 
 namespace tallowby::test {
 

@@ -1,10 +1,10 @@
 #include "app/editing/editing_buttons.h"
 
+#include "app/dialogs/list_order_logic.h"
 #include "app/editing/editing_class.h"
 #include "app/editing/editing_pupils.h"
 #include "app/editing/editing_reports.h"
 #include "app/editing/editing_view.h"
-#include "app/dialogs/list_order_logic.h"
 #include "app/shared_routines.h"
 
 namespace tallowby {

@@ -2,8 +2,8 @@
 // the range byte v = 1..10 names testRanges[v - 1].
 #include "app/window/cell_description.h"
 
-#include "app/window/grid_status.h"
 #include "app/dialogs/selection_dialog_logic.h"
+#include "app/window/grid_status.h"
 #include "report/text_case.h"
 
 namespace tallowby {

@@ -11,11 +11,11 @@
 #include <cstdio>
 #include <set>
 
-#include "store/safety/backup_archive.h"
 #include "store/dates.h"
 #include "store/file_io.h"
 #include "store/pupil_file_set.h"
 #include "store/records_codec.h"
+#include "store/safety/backup_archive.h"
 
 namespace tallowby {
 

@@ -7,8 +7,8 @@
 #include <array>
 
 #include "app/dialogs/exchange_dialogs.h"
-#include "ui/fatal_guard.h"
 #include "ui/dialogs/modal_runner.h"
+#include "ui/fatal_guard.h"
 
 class QCheckBox;
 class QGroupBox;

@@ -7,8 +7,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "store/dates.h"
 #include "app/startup/pupil_sets.h"
+#include "store/dates.h"
 #include "ui/text_codec.h"
 
 namespace tallowby::ui {

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "ui/grid/zoom_setting.h"
 #include "ui/grid/picture_strips.h"
+#include "ui/grid/zoom_setting.h"
 
 namespace tallowby::ui {
 

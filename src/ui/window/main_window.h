@@ -13,9 +13,9 @@
 #include "app/app_state.h"
 #include "app/ui_port.h"
 #include "comments/comment_files.h"
-#include "ui/window/chooser_box.h"
-#include "ui/fatal_guard.h"
 #include "ui/dialogs/modal_runner.h"
+#include "ui/fatal_guard.h"
+#include "ui/window/chooser_box.h"
 
 class QAction;
 class QActionGroup;

@@ -1,8 +1,8 @@
 // What a screen reader is told about a grid cell.
 #include <gtest/gtest.h>
 
-#include "app/window/cell_description.h"
 #include "app/dialogs/dialog_fixture.h"
+#include "app/window/cell_description.h"
 
 namespace tallowby::test {
 namespace {

@@ -5,9 +5,9 @@
 
 #include <filesystem>
 
-#include "store/safety/backup_archive.h"
 #include "store/file_io.h"
 #include "store/program_folder.h"
+#include "store/safety/backup_archive.h"
 
 namespace tallowby {
 namespace {

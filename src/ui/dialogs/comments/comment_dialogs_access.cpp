@@ -12,10 +12,10 @@
 
 #include "ui/accessibility.h"
 #include "ui/dialogs/comments/alternative_keys.h"
-#include "ui/grid/grid_cell.h"
 #include "ui/dialogs/comments/link_dialog.h"
 #include "ui/dialogs/comments/selection_dialog.h"
 #include "ui/dialogs/comments/test_name_dialog.h"
+#include "ui/grid/grid_cell.h"
 #include "ui/text_codec.h"
 
 namespace tallowby::ui {

@@ -14,10 +14,10 @@
 #include <QVBoxLayout>
 
 #include "ui/aids/spelling_highlighter.h"
-#include "ui/grid/grid_cell.h"
 #include "ui/dialogs/comments/link_dialog.h"
-#include "ui/grid/picture_strips.h"
 #include "ui/dialogs/comments/test_name_dialog.h"
+#include "ui/grid/grid_cell.h"
+#include "ui/grid/picture_strips.h"
 #include "ui/text_codec.h"
 
 namespace tallowby::ui {

@@ -7,8 +7,8 @@
 
 #include "app/app_state.h"
 #include "app/dialogs/selection_dialog_logic.h"
-#include "ui/fatal_guard.h"
 #include "ui/dialogs/modal_runner.h"
+#include "ui/fatal_guard.h"
 
 class QComboBox;
 class QGroupBox;
