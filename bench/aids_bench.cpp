@@ -9,7 +9,7 @@
 #include "aids/program_speller.h"
 #include "aids/similar_reports.h"
 #include "aids/spelling_report.h"
-#include "app/startup.h"
+#include "app/startup/startup.h"
 #include "faults/full_set.h"
 #include "store/file_io.h"
 #include "support/scripted_ui.h"

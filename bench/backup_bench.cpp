@@ -6,8 +6,8 @@
 #include <filesystem>
 
 #include "faults/full_set.h"
-#include "store/backup_archive.h"
-#include "store/set_backups.h"
+#include "store/safety/backup_archive.h"
+#include "store/safety/set_backups.h"
 
 namespace tallowby {
 namespace {

@@ -4,11 +4,11 @@
 
 #include <memory>
 
-#include "app/main_lists.h"
-#include "app/startup.h"
-#include "app/import_store.h"
-#include "app/import_table.h"
-#include "app/pupil_export.h"
+#include "app/window/main_lists.h"
+#include "app/startup/startup.h"
+#include "app/exchange/import_store.h"
+#include "app/exchange/import_table.h"
+#include "app/exchange/pupil_export.h"
 #include "app/data_files.h"
 #include "store/dates.h"
 #include "store/file_io.h"

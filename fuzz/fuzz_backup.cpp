@@ -6,9 +6,9 @@
 #include <fstream>
 #include <string>
 
-#include "store/backup_archive.h"
 #include "store/file_io.h"
-#include "store/set_lock.h"
+#include "store/safety/backup_archive.h"
+#include "store/safety/set_lock.h"
 
 using namespace tallowby;
 

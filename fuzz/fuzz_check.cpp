@@ -2,8 +2,8 @@
 // shared files, a pupil file set of a fuzzed shape and one comment file.
 #include <cstdio>
 
-#include "app/comment_bank_files.h"
 #include "app/fatal_error.h"
+#include "app/startup/comment_bank_files.h"
 #include "cli/cli.h"
 #include "comments/comment_files.h"
 #include "fuzz_support.h"

@@ -2,9 +2,9 @@
 // comment texts and report records: every record and setting that the
 // loaders accept must compose in each output format.
 #include "app/fatal_error.h"
-#include "app/startup.h"
+#include "app/startup/startup.h"
 #include "fuzz_support.h"
-#include "app/print_run.h"
+#include "app/printing/print_run.h"
 #include "app/data_files.h"
 #include "store/records_codec.h"
 #include "app/report_buffer.h"

@@ -1,7 +1,7 @@
 // The loaders of the test names, headings, class table and pupil table, fed
 // files of any length and content.
 #include "app/fatal_error.h"
-#include "app/startup.h"
+#include "app/startup/startup.h"
 #include "fuzz_support.h"
 #include "app/data_files.h"
 

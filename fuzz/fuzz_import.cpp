@@ -2,9 +2,9 @@
 // storing what it read into a small pupil file set: whatever import stores
 // must load again as sound pupils and reports.
 #include "app/fatal_error.h"
-#include "app/startup.h"
-#include "app/import_store.h"
-#include "app/import_table.h"
+#include "app/startup/startup.h"
+#include "app/exchange/import_store.h"
+#include "app/exchange/import_table.h"
 #include "fuzz_support.h"
 #include "app/data_files.h"
 #include "store/records_codec.h"

@@ -1,7 +1,7 @@
 // A report store record read with loadpup and each of its reports unfolded
 // with getrepscore; a report that unfolds must fold back to the same entries.
 #include "app/fatal_error.h"
-#include "app/startup.h"
+#include "app/startup/startup.h"
 #include "fuzz_support.h"
 #include "app/report_buffer.h"
 

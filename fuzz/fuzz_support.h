@@ -13,7 +13,7 @@
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include "app/app_state.h"
-#include "app/startup.h"
+#include "app/startup/startup.h"
 #include "app/ui_port.h"
 
 namespace tallowby::fuzz {

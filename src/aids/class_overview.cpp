@@ -2,8 +2,8 @@
 
 #include "aids/composed_report.h"
 #include "aids/stored_reports.h"
-#include "app/editing_view.h"
-#include "app/main_lists.h"
+#include "app/editing/editing_view.h"
+#include "app/window/main_lists.h"
 #include "store/dates.h"
 
 namespace tallowby {

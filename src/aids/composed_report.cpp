@@ -1,6 +1,6 @@
 #include "aids/composed_report.h"
 
-#include "app/print_run.h"
+#include "app/printing/print_run.h"
 
 namespace tallowby {
 

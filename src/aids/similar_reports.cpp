@@ -6,7 +6,7 @@
 #include <unordered_set>
 
 #include "aids/stored_reports.h"
-#include "app/main_lists.h"
+#include "app/window/main_lists.h"
 #include "store/fixed_text.h"
 
 namespace tallowby {

@@ -35,7 +35,7 @@ struct AppState {
         view = &updates;
     }
     void attach(UiPort& port);  // both parts from one object (ui_port.h)
-    SetGuard* setGuard = nullptr;  // asked before the open set is changed (app/set_guard.h); may be null
+    SetGuard* setGuard = nullptr;  // asked before the open set is changed (app/safety/set_guard.h); may be null
 
     ProgramFiles files;
     PupilFileSet set;

@@ -3,9 +3,9 @@
 #include "app/shared_routines.h"
 
 #include "app/fatal_error.h"
-#include "app/main_lists.h"
-#include "app/output_choice.h"
+#include "app/printing/output_choice.h"
 #include "app/ui_port.h"
+#include "app/window/main_lists.h"
 #include "store/dates.h"
 
 namespace tallowby {

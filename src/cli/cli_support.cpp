@@ -9,8 +9,8 @@
 #include <iostream>
 
 #include "app/fatal_error.h"
-#include "app/main_lists.h"
 #include "app/shared_routines.h"
+#include "app/window/main_lists.h"
 #include "store/file_io.h"
 
 namespace tallowby::cli {

@@ -2,12 +2,12 @@
 // now, and one put back in place of the set's files.
 #include <iostream>
 
-#include "app/restore_backup.h"
-#include "app/set_safety.h"
+#include "app/safety/restore_backup.h"
+#include "app/safety/set_safety.h"
 #include "cli/cli_support.h"
 #include "cli/safety.h"
-#include "store/set_backups.h"
-#include "app/set_guard.h"
+#include "store/safety/set_backups.h"
+#include "app/safety/set_guard.h"
 
 namespace tallowby::cli {
 

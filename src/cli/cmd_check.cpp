@@ -4,9 +4,9 @@
 #include <functional>
 #include <iostream>
 
-#include "app/comment_bank_files.h"
+#include "app/startup/comment_bank_files.h"
 #include "app/fatal_error.h"
-#include "app/startup.h"
+#include "app/startup/startup.h"
 #include "cli/cli_support.h"
 #include "comments/comment_files.h"
 #include "app/data_files.h"

@@ -5,10 +5,10 @@
 
 #include "app/app_state.h"
 #include "app/fatal_error.h"
-#include "app/main_lists.h"
+#include "app/window/main_lists.h"
 #include "cli/cli_support.h"
 #include "cli/safety.h"
-#include "app/pupil_export.h"
+#include "app/exchange/pupil_export.h"
 
 namespace tallowby::cli {
 

@@ -8,8 +8,8 @@
 #include "app/fatal_error.h"
 #include "cli/cli_support.h"
 #include "cli/safety.h"
-#include "app/import_store.h"
-#include "app/import_table.h"
+#include "app/exchange/import_store.h"
+#include "app/exchange/import_table.h"
 #include "store/dates.h"
 #include "store/file_io.h"
 

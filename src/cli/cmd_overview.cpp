@@ -2,7 +2,7 @@
 // TAB-separated line per pupil in the order of the pupil list, after a line
 // of column titles.
 #include "aids/class_overview.h"
-#include "app/comment_bank_files.h"
+#include "app/startup/comment_bank_files.h"
 #include "cli/cli_support.h"
 
 namespace tallowby::cli {

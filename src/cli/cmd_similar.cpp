@@ -1,7 +1,7 @@
 // similar --class N --report R [--min PERCENT]: pairs of pupils whose
 // reports read alike, "slotA TAB slotB TAB percent", most alike first.
 #include "aids/similar_reports.h"
-#include "app/comment_bank_files.h"
+#include "app/startup/comment_bank_files.h"
 #include "cli/cli_support.h"
 
 namespace tallowby::cli {

@@ -3,7 +3,7 @@
 // Exit 1 when any word is unknown.
 #include <iostream>
 
-#include "app/comment_bank_files.h"
+#include "app/startup/comment_bank_files.h"
 #include "aids/program_speller.h"
 #include "aids/spelling_report.h"
 #include "cli/cli_support.h"

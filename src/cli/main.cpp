@@ -7,7 +7,7 @@
 
 #include "app/fatal_error.h"
 #include "cli/cli.h"
-#include "app/set_guard.h"
+#include "app/safety/set_guard.h"
 
 using namespace tallowby;
 using namespace tallowby::cli;

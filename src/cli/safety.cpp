@@ -2,7 +2,7 @@
 
 #include "app/fatal_error.h"
 #include "store/own_files.h"
-#include "app/set_guard.h"
+#include "app/safety/set_guard.h"
 
 namespace tallowby::cli {
 

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "app/set_safety.h"
+#include "app/safety/set_safety.h"
 #include "cli/cli.h"
 
 namespace tallowby::cli {

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "app/app_state.h"
-#include "app/print_run.h"
+#include "app/printing/print_run.h"
 
 namespace tallowby::print {
 

@@ -8,7 +8,7 @@
 #include <optional>
 #include <vector>
 
-#include "store/set_lock.h"
+#include "store/safety/set_lock.h"
 
 namespace tallowby {
 

@@ -8,8 +8,8 @@
 #include <QWindow>
 #include <vector>
 
-#include "ui/cell_strip.h"
-#include "ui/grid_cell.h"
+#include "ui/grid/cell_strip.h"
+#include "ui/grid/grid_cell.h"
 
 namespace tallowby::ui {
 

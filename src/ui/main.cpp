@@ -12,13 +12,13 @@
 #include "app/app_state.h"
 #include "comments/comment_bank_preload.h"
 #include "ui/dialogs/editing_dialogs_qt.h"
+#include "ui/dialogs/qt_dialogs.h"
 #include "ui/first_paint_exit.h"
 #include "ui/heap_pages.h"
-#include "ui/main_window.h"
 #include "ui/overflow_icon_style.h"
-#include "ui/qt_dialogs.h"
 #include "ui/qt_warm_up.h"
-#include "ui/screenshot.h"
+#include "ui/window/main_window.h"
+#include "ui/window/screenshot.h"
 
 int main(int argc, char* argv[]) {
     tallowby::ui::growHeapInLargePages();

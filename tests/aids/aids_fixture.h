@@ -4,7 +4,7 @@
 // Ann (slot 5). Comments and tests are chosen in report 2 by each test.
 #include <memory>
 
-#include "app/startup.h"
+#include "app/startup/startup.h"
 #include "cli/set_fixture.h"
 #include "support/scripted_ui.h"
 

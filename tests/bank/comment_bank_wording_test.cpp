@@ -6,7 +6,7 @@
 
 #include <cctype>
 
-#include "app/print_run.h"
+#include "app/printing/print_run.h"
 #include "bank/installed_files.h"
 #include "report/composer.h"
 #include "report/names.h"

@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "app/comment_bank_files.h"
+#include "app/startup/comment_bank_files.h"
 #include "app/app_state.h"
 #include "comments/comment_files.h"
 

@@ -10,7 +10,7 @@
 #include <map>
 
 #include "cli/cli_run.h"
-#include "store/set_lock.h"
+#include "store/safety/set_lock.h"
 
 namespace tallowby {
 namespace {

@@ -12,8 +12,8 @@
 #include <utility>
 #include <vector>
 
-#include "app/comment_bank_files.h"
 #include "app/fatal_error.h"
+#include "app/startup/comment_bank_files.h"
 #include "comments/comment_bank_preload.h"
 #include "comments/comment_files.h"
 #include "store/file_io.h"

@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "app/fatal_error.h"
-#include "app/startup.h"
+#include "app/startup/startup.h"
 #include "cli/set_fixture.h"
-#include "app/import_store.h"
+#include "app/exchange/import_store.h"
 #include "store/file_io.h"
 #include "store/records_codec.h"
 #include "support/scripted_ui.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/print_run.h"
+#include "app/printing/print_run.h"
 #include "app/app_state.h"
 #include "report/composer.h"
 #include "report/csv_writer.h"

@@ -101,7 +101,7 @@ public:
 
 #include <memory>
 
-#include "app/startup.h"
+#include "app/startup/startup.h"
 #include "support/scripted_ui.h"
 
 namespace tallowby::test {

@@ -17,12 +17,12 @@
 #include <QScopeGuard>
 #include <QToolButton>
 
-#include "app/editing_buttons.h"
+#include "app/editing/editing_buttons.h"
 #include "keyboard_support.h"
 #include "program_folder.h"
-#include "store/zoom_setting.h"
-#include "ui/column_numbers.h"
-#include "ui/comment_grid.h"
+#include "ui/grid/zoom_setting.h"
+#include "ui/grid/column_numbers.h"
+#include "ui/grid/comment_grid.h"
 #include "ui/dialogs/editing_dialogs_qt.h"
 #include "ui/dialogs/export_options_dialog.h"
 #include "ui/dialogs/headings_form.h"
@@ -36,13 +36,13 @@
 #include "ui/dialogs/test_data_dialog.h"
 #include "ui/dialogs/test_display_form.h"
 #include "ui/dialogs/class_form.h"
-#include "ui/grid_cell.h"
-#include "ui/grid_keyboard.h"
-#include "ui/grid_zoom.h"
-#include "ui/link_dialog.h"
-#include "ui/location_bar.h"
-#include "ui/selection_dialog.h"
-#include "ui/test_name_dialog.h"
+#include "ui/grid/grid_cell.h"
+#include "ui/grid/grid_keyboard.h"
+#include "ui/grid/grid_zoom.h"
+#include "ui/dialogs/comments/link_dialog.h"
+#include "ui/window/location_bar.h"
+#include "ui/dialogs/comments/selection_dialog.h"
+#include "ui/dialogs/comments/test_name_dialog.h"
 
 using namespace tallowby;
 using namespace tallowby::test;

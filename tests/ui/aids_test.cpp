@@ -12,14 +12,14 @@
 #include <QTextLayout>
 
 #include "aids/word_list.h"
-#include "app/comment_bank_files.h"
+#include "app/startup/comment_bank_files.h"
 #include "comments/comment_files.h"
 #include "cli_check.h"
 #include "program_folder.h"
-#include "ui/aids/class_overview_dialog.h"
-#include "ui/aids/similar_reports_dialog.h"
+#include "ui/dialogs/aids/class_overview_dialog.h"
+#include "ui/dialogs/aids/similar_reports_dialog.h"
 #include "ui/aids/spelling_highlighter.h"
-#include "ui/selection_dialog.h"
+#include "ui/dialogs/comments/selection_dialog.h"
 #include "window_harness.h"
 
 using namespace tallowby;

@@ -11,7 +11,7 @@
 #include <QRadioButton>
 #include <QTest>
 
-#include "app/editing_buttons.h"
+#include "app/editing/editing_buttons.h"
 #include "cli_check.h"
 #include "program_folder.h"
 #include "store/dates.h"

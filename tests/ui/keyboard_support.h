@@ -10,8 +10,8 @@
 #include <QTest>
 #include <functional>
 
-#include "ui/cell_strip.h"
-#include "ui/comment_grid.h"
+#include "ui/grid/cell_strip.h"
+#include "ui/grid/comment_grid.h"
 #include "window_harness.h"
 
 namespace tallowby::test {

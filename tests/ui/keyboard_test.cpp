@@ -10,12 +10,12 @@
 #include "keyboard_support.h"
 #include "program_folder.h"
 #include "store/file_io.h"
-#include "ui/comment_grid.h"
+#include "ui/dialogs/comments/selection_dialog.h"
+#include "ui/dialogs/comments/test_name_dialog.h"
 #include "ui/dialogs/editing_dialogs_qt.h"
-#include "ui/grid_cell.h"
-#include "ui/grid_keyboard.h"
-#include "ui/selection_dialog.h"
-#include "ui/test_name_dialog.h"
+#include "ui/grid/comment_grid.h"
+#include "ui/grid/grid_cell.h"
+#include "ui/grid/grid_keyboard.h"
 
 using namespace tallowby;
 using namespace tallowby::test;

@@ -5,7 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include "program_folder.h"
-#include "ui/comment_grid.h"
+#include "ui/grid/comment_grid.h"
 #include "window_harness.h"
 
 using namespace tallowby;

@@ -5,7 +5,7 @@
 #include "cli_check.h"
 #include "menus_fixture.h"
 #include "printing_suite.h"
-#include "app/clipboard.h"
+#include "app/clipboard/clipboard.h"
 
 using namespace tallowby;
 using namespace tallowby::test;

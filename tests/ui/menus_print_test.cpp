@@ -7,9 +7,9 @@
 
 #include "menus_fixture.h"
 #include "printing_suite.h"
+#include "ui/dialogs/qt_dialogs.h"
 #include "ui/print/default_printer.h"
 #include "ui/print/print_menu.h"
-#include "ui/qt_dialogs.h"
 
 using namespace tallowby;
 using namespace tallowby::test;

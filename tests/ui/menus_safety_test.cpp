@@ -9,10 +9,10 @@
 #include "menus_fixture.h"
 #include "printing_suite.h"
 #include "store/file_io.h"
-#include "store/set_backups.h"
-#include "ui/comment_grid.h"
+#include "store/safety/set_backups.h"
 #include "ui/dialogs/restore_dialog.h"
 #include "ui/dialogs/setup_dialog.h"
+#include "ui/grid/comment_grid.h"
 
 using namespace tallowby;
 using namespace tallowby::test;

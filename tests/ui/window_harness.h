@@ -12,7 +12,7 @@
 
 #include "app/app_state.h"
 #include "support/scripted_ui.h"
-#include "ui/main_window.h"
+#include "ui/window/main_window.h"
 
 namespace tallowby::test {
 

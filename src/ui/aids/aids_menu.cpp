@@ -2,8 +2,8 @@
 
 #include "aids/class_overview.h"
 #include "aids/similar_reports.h"
-#include "ui/aids/class_overview_dialog.h"
-#include "ui/aids/similar_reports_dialog.h"
+#include "ui/dialogs/aids/class_overview_dialog.h"
+#include "ui/dialogs/aids/similar_reports_dialog.h"
 #include "ui/text_codec.h"
 
 namespace tallowby::ui {

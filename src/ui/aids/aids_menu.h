@@ -4,7 +4,7 @@
 #include <QWidget>
 
 #include "app/app_state.h"
-#include "ui/modal_runner.h"
+#include "ui/dialogs/modal_runner.h"
 
 namespace tallowby::ui {
 

@@ -2,7 +2,7 @@
 // clform: "Name for class:  n", one box for the class name.
 #include <QDialog>
 
-#include "app/editing_forms.h"
+#include "app/editing/editing_forms.h"
 
 class QLineEdit;
 

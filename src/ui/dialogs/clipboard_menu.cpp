@@ -1,8 +1,8 @@
 #include "ui/dialogs/clipboard_menu.h"
 
-#include "app/select_pupils.h"
-#include "app/clipboard.h"
-#include "app/clipboard_count.h"
+#include "app/dialogs/select_pupils.h"
+#include "app/clipboard/clipboard.h"
+#include "app/clipboard/clipboard_count.h"
 #include "ui/dialogs/select_pupils_dialog.h"
 
 namespace tallowby::ui {

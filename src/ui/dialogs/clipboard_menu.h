@@ -2,7 +2,7 @@
 // The Copy and Cut menus: the pupils are picked in Select Pupils, then copied
 // or cut to the clipboard.
 #include "app/app_state.h"
-#include "ui/modal_runner.h"
+#include "ui/dialogs/modal_runner.h"
 
 class QWidget;
 

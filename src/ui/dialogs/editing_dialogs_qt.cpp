@@ -2,7 +2,7 @@
 
 #include <exception>
 
-#include "app/editing_checks.h"
+#include "app/editing/editing_checks.h"
 #include "app/ui_port.h"
 #include "ui/dialogs/class_form.h"
 #include "ui/dialogs/headings_form.h"

@@ -8,9 +8,9 @@
 #include <optional>
 
 #include "app/app_state.h"
-#include "app/editing_checks.h"
-#include "app/editing_dialogs.h"
-#include "ui/modal_runner.h"
+#include "app/editing/editing_checks.h"
+#include "app/editing/editing_dialogs.h"
+#include "ui/dialogs/modal_runner.h"
 
 namespace tallowby::ui {
 

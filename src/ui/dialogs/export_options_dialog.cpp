@@ -6,7 +6,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "app/select_pupils.h"
+#include "app/dialogs/select_pupils.h"
 #include "ui/dialogs/select_pupils_dialog.h"
 #include "ui/dialogs/test_data_dialog.h"
 #include "ui/text_codec.h"

@@ -6,9 +6,9 @@
 #include <QDialog>
 #include <array>
 
-#include "app/exchange_dialogs.h"
+#include "app/dialogs/exchange_dialogs.h"
+#include "ui/dialogs/modal_runner.h"
 #include "ui/fatal_guard.h"
-#include "ui/modal_runner.h"
 
 class QCheckBox;
 class QGroupBox;

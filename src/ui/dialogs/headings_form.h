@@ -3,7 +3,7 @@
 #include <QDialog>
 #include <array>
 
-#include "app/headings_dialog_logic.h"
+#include "app/dialogs/headings_dialog_logic.h"
 
 class QLineEdit;
 class QPushButton;

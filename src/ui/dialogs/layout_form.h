@@ -5,7 +5,7 @@
 #include <array>
 #include <functional>
 
-#include "app/layout_dialog_logic.h"
+#include "app/dialogs/layout_dialog_logic.h"
 
 class QCheckBox;
 class QLineEdit;

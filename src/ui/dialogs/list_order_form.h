@@ -6,7 +6,7 @@
 #include <array>
 
 #include "app/app_state.h"
-#include "app/list_order_logic.h"
+#include "app/dialogs/list_order_logic.h"
 
 class QCheckBox;
 class QGroupBox;

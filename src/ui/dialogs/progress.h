@@ -7,7 +7,7 @@
 
 #include "app/app_state.h"
 #include "app/ui_port.h"
-#include "app/print_run.h"
+#include "app/printing/print_run.h"
 
 class QWidget;
 

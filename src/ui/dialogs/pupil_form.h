@@ -5,7 +5,7 @@
 #include <functional>
 #include <optional>
 
-#include "app/editing_forms.h"
+#include "app/editing/editing_forms.h"
 
 class QComboBox;
 class QLineEdit;

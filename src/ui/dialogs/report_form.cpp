@@ -12,8 +12,8 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "app/editing_checks.h"
-#include "app/report_notes.h"
+#include "app/editing/editing_checks.h"
+#include "app/editing/report_notes.h"
 #include "ui/dialogs/form_parts.h"
 #include "ui/accessibility.h"
 #include "ui/text_codec.h"

@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "app/editing_forms.h"
+#include "app/editing/editing_forms.h"
 
 class QLabel;
 class QLineEdit;

@@ -8,7 +8,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "app/editing_view.h"
+#include "app/editing/editing_view.h"
 #include "ui/text_codec.h"
 
 namespace tallowby::ui {

@@ -6,7 +6,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "app/restore_backup.h"
+#include "app/safety/restore_backup.h"
 #include "app/ui_port.h"
 #include "ui/text_codec.h"
 

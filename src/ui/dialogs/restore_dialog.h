@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "app/app_state.h"
-#include "ui/modal_runner.h"
+#include "ui/dialogs/modal_runner.h"
 
 class QListWidget;
 class QPushButton;

@@ -11,7 +11,7 @@
 #include "ui/accessibility.h"
 #include "ui/dialogs/list_keys.h"
 #include "ui/text_codec.h"
-#include "ui/visible_pupil_text.h"
+#include "ui/window/visible_pupil_text.h"
 
 namespace tallowby::ui {
 

@@ -5,8 +5,8 @@
 #include <array>
 
 #include "app/app_state.h"
-#include "app/select_pupils.h"
-#include "ui/modal_runner.h"
+#include "app/dialogs/select_pupils.h"
+#include "ui/dialogs/modal_runner.h"
 
 class QGroupBox;
 class QLabel;

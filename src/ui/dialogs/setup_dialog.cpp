@@ -8,7 +8,7 @@
 #include <QVBoxLayout>
 
 #include "store/dates.h"
-#include "app/pupil_sets.h"
+#include "app/startup/pupil_sets.h"
 #include "ui/text_codec.h"
 
 namespace tallowby::ui {

@@ -5,7 +5,7 @@
 #include <QDialog>
 
 #include "app/app_state.h"
-#include "ui/modal_runner.h"
+#include "ui/dialogs/modal_runner.h"
 
 class QLabel;
 class QListWidget;

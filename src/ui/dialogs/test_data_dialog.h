@@ -5,7 +5,7 @@
 #include <QDialog>
 #include <array>
 
-#include "app/exchange_dialogs.h"
+#include "app/dialogs/exchange_dialogs.h"
 
 class QCheckBox;
 class QGroupBox;

@@ -5,7 +5,7 @@
 #include <QDialog>
 #include <array>
 
-#include "app/layout_dialog_logic.h"
+#include "app/dialogs/layout_dialog_logic.h"
 
 class QButtonGroup;
 class QCheckBox;

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "app/app_state.h"
-#include "app/print_run.h"
+#include "app/printing/print_run.h"
 #include "report/printer_port.h"
-#include "ui/modal_runner.h"
+#include "ui/dialogs/modal_runner.h"
 
 class QPagedPaintDevice;
 

@@ -6,7 +6,7 @@
 #include <functional>
 
 #include "app/app_state.h"
-#include "ui/modal_runner.h"
+#include "ui/dialogs/modal_runner.h"
 
 class QWidget;
 

@@ -1,0 +1,184 @@
+// Copy, cut and paste of pupils through the clipboard files.
+#include "app/clipboard/clipboard.h"
+
+#include <algorithm>
+#include <span>
+#include <stdexcept>
+#include <vector>
+
+#include "app/window/main_lists.h"
+#include "app/shared_routines.h"
+#include "app/ui_port.h"
+#include "app/clipboard/clipboard_count.h"
+#include "app/data_files.h"
+#include "store/file_io.h"
+#include "store/records_codec.h"
+#include "app/report_buffer.h"
+#include "app/safety/set_guard.h"
+
+namespace tallowby {
+
+namespace {
+
+// Errors of copy and paste name no file.
+[[noreturn]] void clipboardError(AppState& s, const IoError& error) {
+    reportSaveError(s, IoError(error.code, error.description));
+}
+
+std::vector<uint8_t> readRecords(AppState& s, const std::string& path, uint64_t offset, std::size_t length) {
+    std::vector<uint8_t> bytes(length);
+    try {
+        fileio::readAt(path, offset, bytes);
+    } catch (const IoError& error) {
+        clipboardError(s, error);
+    }
+    return bytes;
+}
+
+void writeRecords(AppState& s, const std::string& path, uint64_t offset, std::span<const uint8_t> bytes) {
+    try {
+        fileio::writeAt(path, offset, bytes);
+    } catch (const IoError& error) {
+        clipboardError(s, error);
+    }
+}
+
+void checkCopyList(const AppState& s) {
+    for (int k = 0; k <= s.copyCount; ++k) {
+        const int p = s.copyList.at(k);
+        if (p < 0 || p > s.set.maxPupilIndex) throw std::out_of_range("copy list names no pupil slot");
+    }
+}
+
+// A damaged clipboard must not put a pupil into the set that the set's own
+// check would later reject; each entry is checked in its destination slot.
+void checkPastedPupils(AppState& s, const std::vector<int>& slots, const std::vector<PupilEntry>& pupils) {
+    for (std::size_t k = 0; k < slots.size(); ++k) {
+        const PupilEntry before = s.set.pupilTable[slots[k]];
+        s.set.pupilTable[slots[k]] = pupils[k];
+        const std::string fault = s.set.validatePupil(slots[k]);
+        s.set.pupilTable[slots[k]] = before;
+        if (!fault.empty()) clipboardError(s, IoError(kDamagedRecord, "Clipboard: " + fault));
+    }
+}
+
+}  // namespace
+
+std::string fullWarningText(const std::string& what) {
+    return "Sorry, but it was not possible to " + what +
+           ", as the maximum number of pupils has been exceeded. Please delete any unwanted pupil names, or "
+           "create an additional file using Setup before trying again.";
+}
+
+void fullwarning(AppState& s, const std::string& what) {
+    s.ui->showMessage(fullWarningText(what), kProgramTitle, MessageIcon::None);
+}
+
+void copyChosenPupils(AppState& s, int index, bool confirmed) {
+    if (!confirmed || s.copyCount < 0) return;
+    savecopy(s, index == 1);
+}
+
+void savecopy(AppState& s, bool cut) {
+    checkCopyList(s);
+    savepup(s, s.session.currentPupil, true);
+    if (cut) beforeSetChange(s, SetChange::Cut);
+    const int count = s.copyCount + 1;
+
+    std::vector<uint8_t> entries;
+    entries.reserve(count * kPupilRecordLength);
+    for (int k = 0; k < count; ++k) {
+        const auto bytes = encodePupil(s.set.pupilTable[s.copyList[k]]);
+        entries.insert(entries.end(), bytes.begin(), bytes.end());
+    }
+    std::vector<uint8_t> records;
+    records.reserve(count * kReportRecordLength);
+    for (int k = 0; k < count; ++k) {
+        const auto bytes = readRecords(s, s.set.reportStorePath, s.copyList[k] * kReportRecordLength, kReportRecordLength);
+        records.insert(records.end(), bytes.begin(), bytes.end());
+    }
+    writeRecords(s, s.files.clipboardPupilPath(), 0, entries);
+    writeRecords(s, s.files.clipboardReportPath(), 0, records);
+    keepClipboardCount(s, cut);
+    s.view->setPasteEnabled(true);
+
+    if (!cut) {
+        if (s.session.currentPupil != -1) loadpup(s, s.session.currentPupil);
+        return;
+    }
+    // Only now, with both clipboard files whole, are the pupils taken out of the set.
+    for (int k = 0; k < count; ++k) {
+        try {
+            freeSlot(s, s.copyList[k]);
+        } catch (const IoError& error) {
+            clipboardError(s, error);
+        }
+    }
+    s.session.previousPupil = -1;  // the buffer holds a cleared record, no pupil's
+    senpupud(s, 0);
+}
+
+int pastepup(AppState& s) {
+    if (!confirm(s, kPasteQuestion) || s.copyCount < 0) return 0;
+    return loadcopy(s);
+}
+
+int loadcopy(AppState& s) {
+    std::vector<int> destinations;
+    const int wanted = s.copyCount + 1;
+    for (int p = 0; p <= s.set.maxPupilIndex && p < kPupilSlots && static_cast<int>(destinations.size()) < wanted; ++p) {
+        if (s.set.pupilTable[p].inUse == 0) destinations.push_back(p);
+    }
+    if (static_cast<int>(destinations.size()) < wanted) {
+        fullwarning(s, kPasteAllWhat);
+        // Cut pupils are nowhere else: only the teacher's word lets some of them go.
+        const int fitting = static_cast<int>(destinations.size());
+        if (cutPupilsNotPasted(s) > 0 && (fitting == 0 || !mayPastePartOfCutPupils(s, fitting))) return 0;
+        s.copyCount = fitting - 1;  // the rest is never pasted
+        if (destinations.empty()) {
+            keepClipboardCount(s, false);
+            return 0;
+        }
+    }
+    const int count = static_cast<int>(destinations.size());
+    for (int k = 0; k < count; ++k) s.copyList[k] = destinations[k];
+
+    savepup(s, s.session.currentPupil, true);
+    beforeSetChange(s, SetChange::Paste);
+    // Everything is read and checked before the open set is written.
+    const auto entries = readRecords(s, s.files.clipboardPupilPath(), 0, count * kPupilRecordLength);
+    const auto records = readRecords(s, s.files.clipboardReportPath(), 0, count * kReportRecordLength);
+    std::vector<PupilEntry> pupils;
+    for (int k = 0; k < count; ++k) {
+        PupilEntry pupil = decodePupil(std::span<const uint8_t, kPupilRecordLength>(
+            entries.data() + k * kPupilRecordLength, kPupilRecordLength));
+        pupil.inUse = -1;
+        pupil.classIndex = static_cast<uint8_t>(s.session.currentClass);
+        pupils.push_back(pupil);
+    }
+    checkPastedPupils(s, destinations, pupils);
+
+    // Report records first, pupil entries last: a slot shows a pupil only once
+    // that pupil's record is in place, however far a failed paste got.
+    for (int k = 0; k < count; ++k) {
+        const auto first = records.begin() + static_cast<long>(k * kReportRecordLength);
+        std::copy(first, first + static_cast<long>(kReportRecordLength), s.session.reportBuffer.bytes.begin());
+        writeRecords(s, s.set.reportStorePath, static_cast<uint64_t>(destinations[k]) * kReportRecordLength,
+                     s.session.reportBuffer.bytes);
+    }
+    for (int k = 0; k < count; ++k) {
+        s.set.pupilTable[destinations[k]] = pupils[k];
+        try {
+            savepn(s, destinations[k]);
+        } catch (const IoError& error) {
+            clipboardError(s, error);
+        }
+    }
+    keepClipboardCount(s, false);
+    s.session.previousPupil = -1;
+    s.session.reportBufferSaved = true;  // the buffer holds the last pasted record
+    senpupud(s, 0);
+    return count;
+}
+
+}  // namespace tallowby

@@ -1,0 +1,23 @@
+#include "app/editing/editing_class.h"
+
+#include "app/editing/editing_dialogs.h"
+#include "app/window/main_lists.h"
+#include "app/data_files.h"
+#include "store/dates.h"
+
+namespace tallowby {
+
+ClassForm classFormFrom(const AppState& s, int classSlot) {
+    return {"Name for class: " + signPadded(classSlot + 1), s.set.classTable.at(classSlot).className.trimmed()};
+}
+
+void classalter(AppState& s, EditingDialogs& dialogs, int classSlot) {
+    ClassForm form = classFormFrom(s, classSlot);
+    if (dialogs.showClassForm(form)) {
+        s.set.classTable.at(classSlot).className.set(trimSpaces(form.name));
+        savetn(s, classSlot);
+    }
+    senclud(s, classSlot);
+}
+
+}  // namespace tallowby

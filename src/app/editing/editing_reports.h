@@ -1,0 +1,24 @@
+#pragma once
+// Report Details (date, stage and notes of one report), the transfer of a
+// whole report into it, and deleting a report. Date and stage belong to the
+// pupil entry and are written at once; notes, choices and test values live in
+// the report buffer until the pupil is left.
+#include <string>
+
+#include "app/app_state.h"
+#include "app/editing/editing_forms.h"
+
+namespace tallowby {
+
+class EditingDialogs;
+
+ReportForm reportFormFrom(const AppState& s, int pupilSlot, int report);
+void storeReportForm(AppState& s, int pupilSlot, int report, const ReportForm& form);
+// trcom_Click: report `from` replaces the choices, test values and notes of
+// currentReport at once (not its date or stage); returns the notes to show.
+std::string transferReport(AppState& s, int from);
+
+void repalter(AppState& s, EditingDialogs& dialogs, int pupilSlot);  // report currentReport
+void repdelete(AppState& s, int pupilSlot, int report);
+
+}  // namespace tallowby

@@ -1,0 +1,18 @@
+#include "app/editing/report_notes.h"
+
+#include "store/records.h"
+
+namespace tallowby {
+
+std::string notesForEditing(const std::string& stored) {
+    const std::size_t end = stored.find_last_not_of(' ');
+    return end == std::string::npos ? std::string() : stored.substr(0, end + 1);
+}
+
+int notesRoomLeft(const std::string& notes) {
+    return static_cast<int>(PupilReports::kNotesWidth) - static_cast<int>(notes.size());
+}
+
+std::string notesRoomText(int left) { return "Characters left: " + std::to_string(left); }
+
+}  // namespace tallowby

@@ -1,0 +1,151 @@
+// Writing the exchange file: header line, data lines and the run over the entries.
+#include "app/exchange/pupil_export.h"
+
+#include <span>
+
+#include "app/printing/output_messages.h"
+#include "app/shared_routines.h"
+#include "app/ui_port.h"
+#include "exchange/exchange_columns.h"
+#include "app/report_buffer_loan.h"
+#include "store/dates.h"
+#include "app/report_buffer.h"
+
+namespace tallowby {
+
+namespace {
+
+// The text of a stored range index: its range's text, or for an index with
+// no range text (only from a damaged or foreign file) its number, which the
+// import reads back as the same index.
+std::string rangeText(const HeadingsRecord& headings, uint8_t stored) {
+    if (stored == 0) return {};
+    if (stored <= headings.testRanges.size()) return headings.testRanges[stored - 1].trimmed();
+    return std::to_string(stored - 1);
+}
+
+bool entryIsExportable(const AppState& s, int pupil, int report) {
+    return pupil >= 0 && pupil <= s.set.maxPupilIndex && pupil < kPupilSlots && report >= 0 && report < kReports;
+}
+
+}  // namespace
+
+void expcsv(CsvLineWriter& out, const std::string& text) { out.field(text); }
+
+void csvtn(CsvLineWriter& out, int test, int value, int subject) {
+    out.field(testColumnName({subject, test, value}));
+}
+
+void exptest(CsvLineWriter& out, const PupilReports& record, int report, int test, int value, int subject) {
+    const uint8_t stored = record.testScore(report, subject, test, value);
+    out.field(stored == 0 ? std::string() : std::to_string(stored - 1));
+}
+
+void expheader(CsvLineWriter& out, const AppState& s, int pupilSlot) {
+    const PupilEntry& pupil = s.set.pupilTable[pupilSlot];
+    const auto& fields = s.settings.headings.exportFields;
+    out.field(pupil.christianName.trimmed());
+    out.field(pupil.surname.trimmed());
+    if (optionOn(fields[0])) out.field(pupil.gender.trimmed());
+    if (optionOn(fields[1])) out.field(makedate(pupil.dateOfBirth));
+    if (optionOn(fields[2])) out.field(std::to_string(pupil.senStage));
+}
+
+void csvexpheader(CsvLineWriter& out, const HeadingsRecord& headings) {
+    out.startLine();
+    for (const std::string& name : headerFieldNames(headings)) out.field(name);
+    out.endLine();
+}
+
+void doexport(CsvLineWriter& out, const AppState& s, int pupilSlot, int report) {
+    out.startLine();
+    expheader(out, s, pupilSlot);
+    for (const TestColumn& column : testColumns(s.settings.headings)) {
+        if (column.isRange()) {
+            out.field(rangeText(s.settings.headings, s.session.reportBuffer.testScore(report, column.subject, column.test, column.value)));
+        } else {
+            exptest(out, s.session.reportBuffer, report, column.test, column.value, column.subject);
+        }
+    }
+}
+
+void exportTo(AppState& s, ExportScope scope, const ExportOutput& output) {
+    constexpr std::size_t kPieceSize = 1 << 20;
+    CsvLineWriter out;
+    if (optionOn(s.settings.headings.exportHeader)) csvexpheader(out, s.settings.headings);
+    if (scope == ExportScope::One) {
+        if (entryIsExportable(s, s.session.currentPupil, s.session.currentReport)) doexport(out, s, s.session.currentPupil, s.session.currentReport);
+    } else {
+        const bool endEachLine = s.pupilReportCount > 0;
+        for (int i = 0; i <= s.pupilReportCount && i < kPupilSlots; ++i) {
+            const PupilReportPair entry = s.pupilReportList[i];
+            if (!entryIsExportable(s, entry.pupil, entry.report)) continue;
+            loadpup(s, entry.pupil);
+            doexport(out, s, entry.pupil, entry.report);
+            if (endEachLine) out.endLine();
+            if (out.bytes().size() >= kPieceSize) {
+                output(out.bytes());
+                out.bytes().clear();
+            }
+        }
+    }
+    if (!out.bytes().empty()) output(out.bytes());
+}
+
+std::string exportBytes(AppState& s, ExportScope scope) {
+    std::string whole;
+    exportTo(s, scope, [&](const std::string& piece) { whole += piece; });
+    return whole;
+}
+
+int pupilsInExport(const AppState& s, ExportScope scope) {
+    if (scope == ExportScope::One) return entryIsExportable(s, s.session.currentPupil, s.session.currentReport) ? 1 : 0;
+    int pupils = 0;
+    for (int i = 0; i <= s.pupilReportCount && i < kPupilSlots; ++i)
+        pupils += entryIsExportable(s, s.pupilReportList[i].pupil, s.pupilReportList[i].report) ? 1 : 0;
+    return pupils;
+}
+
+std::string exchangeSaveErrorMessage(const std::string& path, const IoError& error) {
+    return "Unexpected error :" + signPadded(error.code) + " occurred: " + error.description +
+           " when trying to save file " + path + ".";
+}
+
+bool writeExchangeFile(AppState& s, const std::string& path, const std::string& bytes) {
+    try {
+        fileio::replaceFile(path, std::span(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()));
+        return true;
+    } catch (const IoError& error) {
+        // The exchange file is the teacher's own file, not a data file: the
+        // program goes on, so nothing unsaved on screen is lost.
+        s.ui->showMessage(exchangeSaveErrorMessage(path, error), kProgramTitle, MessageIcon::Error);
+        return false;
+    }
+}
+
+bool doallexport(AppState& s, ExportScope scope) {
+    if (scope == ExportScope::Selection) {
+        if (s.pupilReportCount < 0) return false;
+        savepup(s, s.session.currentPupil, true);
+    }
+    const std::string chosen = chooseCsvSaveFile(s, "SENexport");
+    if (chosen.empty()) return false;
+    s.outputFileName = chosen;
+    s.view->setBusy(true);
+    std::string bytes;
+    if (scope == ExportScope::Selection) {
+        ReportBufferLoan loan(s);
+        bytes = exportBytes(s, scope);
+        loan.giveBackByLoading();
+    } else {
+        bytes = exportBytes(s, scope);
+    }
+    const bool written = writeExchangeFile(s, chosen, bytes);
+    s.view->setBusy(false);
+    if (written)
+        s.ui->showMessage(pupilsExportedMessage(pupilsInExport(s, scope), chosen), kProgramTitle,
+                          MessageIcon::Information);
+    return written;
+}
+
+}  // namespace tallowby

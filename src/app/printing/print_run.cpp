@@ -1,0 +1,159 @@
+// The print run. File output goes to a temporary file beside the chosen one
+// and is renamed over it when the run ends, so a failed or stopped run never
+// leaves a half-written file over an old one.
+#include "app/printing/print_run.h"
+
+#include "app/shared_routines.h"
+#include "app/ui_port.h"
+#include "report/composer.h"
+#include "report/csv_writer.h"
+#include "report/page_layout.h"
+#include "app/report_buffer.h"
+
+namespace tallowby {
+
+ReportComposer composerFor(const AppState& s) {
+    return ReportComposer(s.settings.headings, s.settings.testNames, s.commentBank, s.set.classTable, s.pronouns);
+}
+
+namespace {
+
+bool validEntry(const AppState& s, const PupilReportPair& e) {
+    return e.report >= 0 && e.report < kReports && e.pupil >= 0 && e.pupil <= s.set.maxPupilIndex &&
+           e.pupil < kPupilSlots;
+}
+
+bool keepGoing(const RunProgress& progress, int done, int total) { return !progress || progress(done, total); }
+
+// The lines of one composed report, handed to where the run writes.
+using ReportSink = std::function<void(const std::vector<std::string>& lines)>;
+
+// The one loop of every run: each valid entry composed whole and handed to
+// sink, with csvRow (when given) collecting its CSV row. false when progress
+// stopped the run.
+bool composeEach(AppState& s, const PrintRequest& request, CsvRowWriter* csvRow, const ReportSink& sink) {
+    ReportComposer composer = composerFor(s);
+    const int total = static_cast<int>(request.entries.size());
+    for (int i = 0; i < total; ++i) {
+        if (!keepGoing(request.progress, i, total)) return false;
+        const PupilReportPair& e = request.entries[i];
+        if (!validEntry(s, e)) continue;
+        if (request.fromStore) loadpup(s, e.pupil, e.report);
+        sink(composer.composeWholeReport(s.set.pupilTable[e.pupil], s.session.reportBuffer, s.session.selectionGrid, e.report, csvRow));
+    }
+    return keepGoing(request.progress, total, total);
+}
+
+RunOutcome pagedRun(AppState& s, const PrintRequest& request) {
+    PrinterPort* printer = request.printer;
+    if (!printer || !printer->beginDocument()) return RunOutcome::Cancelled;
+    const bool finished = composeEach(s, request, nullptr, [&](const std::vector<std::string>& lines) {
+        for (const Page& page : reportPages(lines, s.settings.headings)) printer->printPage(page);  // senlpreport
+    });
+    if (!finished) {
+        printer->abortDocument();
+        return RunOutcome::Stopped;
+    }
+    printer->endDocument();
+    return RunOutcome::Written;
+}
+
+RunOutcome fileRun(AppState& s, const PrintRequest& request) {
+    if (!request.file.empty())
+        s.outputFileName = request.file;
+    else
+        s.outputFileName = isCsv(request.kind) ? chooseCsvSaveFile(s, "Report") : chooseSaveFile(s, "Report");
+    if (s.outputFileName.empty()) return RunOutcome::Cancelled;
+    if (s.view) s.view->setBusy(true);
+    struct Idle {
+        AppState& s;
+        ~Idle() { if (s.view) s.view->setBusy(false); }
+    } idle{s};
+    return composeRunToFile(s, s.outputFileName, request) ? RunOutcome::Written : RunOutcome::Stopped;
+}
+
+}  // namespace
+
+PrintRequest menuRequest(const AppState& s, bool doall, OutputKind kind) {
+    PrintRequest request;
+    request.kind = kind;
+    request.fromStore = doall;
+    if (!doall) {
+        request.entries = {{s.session.currentPupil, s.session.currentReport}};
+    } else if (s.pupilReportCount >= 0) {
+        const int count = s.pupilReportCount + 1 < kPupilSlots ? s.pupilReportCount + 1 : kPupilSlots;
+        request.entries.assign(s.pupilReportList.begin(), s.pupilReportList.begin() + count);
+    }
+    return request;
+}
+
+PrintRequest storedReportsRequest(std::vector<PupilReportPair> entries, OutputKind kind) {
+    PrintRequest request;
+    request.entries = std::move(entries);
+    request.fromStore = true;
+    request.kind = kind;
+    return request;
+}
+
+bool composeRunTo(AppState& s, const PrintRequest& request, const RunOutput& output) {
+    constexpr std::size_t kPieceSize = 256 * 1024;  // few fresh pages; still few writes
+    std::string out;
+    out.reserve(2 * kPieceSize);  // cleared, never shrunk: the run reuses the same memory
+    CsvRowWriter csvRow(out);
+    const OutputKind kind = request.kind;
+    if (kind == OutputKind::CsvWithHeader) writeCsvHeaderRow(csvRow, s.settings.headings, ReportScope::wholeReport());
+    bool handedOn = false;  // a piece has gone: the file is no longer empty
+    const bool finished =
+        composeEach(s, request, isCsv(kind) ? &csvRow : nullptr, [&](const std::vector<std::string>& lines) {
+            if (kind == OutputKind::ScreenLines)
+                appendScreenText(lines, out);
+            else if (isCsv(kind))
+                csvRow.endRow();
+            else
+                appendTextFilePages(lines, s.settings.headings, out, out.empty() && !handedOn);
+            if (out.size() >= kPieceSize) {
+                output(out);
+                out.clear();
+                handedOn = true;
+            }
+        });
+    if (!finished) return false;
+    if (!out.empty()) output(out);
+    return true;
+}
+
+bool composeRunToFile(AppState& s, const std::string& path, const PrintRequest& request) {
+    bool finished = false;
+    try {
+        fileio::ReplacingWriter file(path);
+        finished = composeRunTo(s, request, [&](const std::string& piece) {
+            file.append(std::span(reinterpret_cast<const uint8_t*>(piece.data()), piece.size()));
+        });
+        if (finished) file.commit();
+    } catch (const IoError& error) {
+        reportSaveError(s, error);
+    }
+    return finished;
+}
+
+std::optional<std::string> composeRun(AppState& s, const PrintRequest& request) {
+    std::string whole;
+    if (!composeRunTo(s, request, [&](const std::string& piece) { whole += piece; })) return std::nullopt;
+    return whole;
+}
+
+int reportsInRun(const AppState& s, const PrintRequest& request) {
+    int reports = 0;
+    for (const PupilReportPair& e : request.entries) reports += validEntry(s, e) ? 1 : 0;
+    return reports;
+}
+
+RunOutcome printReports(AppState& s, const PrintRequest& request) {
+    if (request.fromStore) savepup(s, s.session.currentPupil, true);
+    const RunOutcome outcome = isPaged(request.kind) ? pagedRun(s, request) : fileRun(s, request);
+    // Give the buffer back to the pupil on screen, with its report in the grid.
+    if (request.fromStore && s.session.currentPupil >= 0 && outcome != RunOutcome::Cancelled) loadpup(s, s.session.currentPupil);
+    return outcome;
+}
+
+}  // namespace tallowby

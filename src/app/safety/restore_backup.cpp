@@ -1,0 +1,59 @@
+// Restoring a backup over the open set.
+#include "app/safety/restore_backup.h"
+
+#include "app/safety/set_safety.h"
+#include "app/shared_routines.h"
+#include "app/startup/startup.h"
+#include "app/ui_port.h"
+#include "app/startup/pupil_sets.h"
+#include "app/report_buffer.h"
+#include "app/safety/set_guard.h"
+
+namespace tallowby {
+
+std::vector<BackupInfo> backupsOfOpenSet(const AppState& s) { return listBackups(setFolderOf(s.set.reportStorePath)); }
+
+std::string backupLine(const BackupInfo& backup) {
+    if (backup.pupils < 0) return shownDateTime(backup.time) + "   (cannot be read)";
+    return shownDateTime(backup.time) + "   " + std::to_string(backup.classes) +
+           (backup.classes == 1 ? " class   " : " classes   ") + std::to_string(backup.pupils) +
+           (backup.pupils == 1 ? " pupil" : " pupils");
+}
+
+std::string restoreQuestion(const BackupInfo& backup) {
+    return "Tallowby will replace the pupil files with the backup of " + shownDateTime(backup.time) +
+           ". The files as they are now will be backed up first. Do you want to restore this backup?";
+}
+
+bool restoreBackup(AppState& s, const BackupInfo& backup) {
+    if (!confirmWarning(s, restoreQuestion(backup))) return false;
+    savepup(s, s.session.currentPupil, true);
+    beforeSetChange(s, SetChange::Restore);
+
+    SetContents contents;
+    std::string problem;
+    try {
+        contents = readBackupSet(backup);
+        problem = setContentsProblem(contents);
+    } catch (const IoError& error) {
+        problem = error.description;
+    }
+    if (!problem.empty()) {
+        s.ui->showMessage("Sorry, but the backup of " + shownDateTime(backup.time) + " cannot be restored: " + problem +
+                              ". Nothing has been changed.",
+                          kProgramTitle, MessageIcon::Error);
+        return false;
+    }
+    const SetFiles files = openSetFiles(s);
+    try {
+        replaceSet(files, contents);
+    } catch (const IoError& error) {
+        reportSaveError(s, error);
+    }
+    filecheck(s, "Data", false);
+    s.session.previousPupil = -1;
+    restart(s, s.dataFilesValid);
+    return true;
+}
+
+}  // namespace tallowby

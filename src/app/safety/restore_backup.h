@@ -1,0 +1,24 @@
+#pragma once
+// "Restore Backup" under Setup, and the batch tool's restore: the backups of
+// the open set, and putting one of them back in place of the set's files.
+#include <string>
+#include <vector>
+
+#include "app/app_state.h"
+#include "store/safety/set_backups.h"
+
+namespace tallowby {
+
+std::vector<BackupInfo> backupsOfOpenSet(const AppState& s);
+// One line of the Restore list: "16/10/2024 09:30:12   4 classes   53 pupils".
+std::string backupLine(const BackupInfo& backup);
+std::string restoreQuestion(const BackupInfo& backup);
+inline constexpr const char* kNoBackupsYet = "There are no backups of these pupil files yet.";
+
+// Asks, then restores: the current pupil is saved, the set as it is now is
+// backed up, the backup is checked as the file check checks a set, the three
+// files are replaced together and the set is shown again. False when nothing
+// was restored (the answer was No, or the backup is damaged: the user is told).
+bool restoreBackup(AppState& s, const BackupInfo& backup);
+
+}  // namespace tallowby

@@ -1,0 +1,16 @@
+#include "app/safety/set_guard.h"
+
+namespace tallowby {
+
+std::string setFolderOf(const std::string& reportStorePath) {
+    const auto slash = reportStorePath.find_last_of('/');
+    if (slash == std::string::npos) return ".";
+    return slash == 0 ? "/" : reportStorePath.substr(0, slash);
+}
+
+SetFiles openSetFiles(const AppState& s) {
+    return {setFolderOf(s.set.reportStorePath), s.set.reportStorePath, s.set.pupilTablePath, s.set.classTablePath,
+            s.files.headingsPath(), s.files.testNamesPath()};
+}
+
+}  // namespace tallowby

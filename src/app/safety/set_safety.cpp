@@ -1,0 +1,209 @@
+// The safety net around the pupil file sets. Folders are compared as resolved
+// paths, so "SENDATA" reached two ways is still one set with one lock.
+#include "app/safety/set_safety.h"
+
+#include <climits>
+#include <cstdlib>
+
+#include "app/shared_routines.h"
+#include "app/ui_port.h"
+#include "store/safety/set_backups.h"
+
+namespace tallowby {
+
+namespace {
+
+std::string resolved(const std::string& folder) {
+    char path[PATH_MAX];
+    return ::realpath(folder.c_str(), path) ? std::string(path) : folder;
+}
+
+std::string readOnlyWords(const std::string& setFolder) {
+    return "The pupil files in " + setFolder +
+           " are open to read only in this window, so they cannot be changed. Nothing has been changed.";
+}
+
+std::string cannotLockWords(const std::string& setFolder, const IoError& error) {
+    return "The pupil files in " + setFolder + " cannot be changed from here (" + error.description + ").";
+}
+
+}  // namespace
+
+std::string shownDateTime(std::time_t time) {
+    std::tm local{};
+    localtime_r(&time, &local);
+    char text[64];
+    std::snprintf(text, sizeof text, "%d/%d/%04d %02d:%02d:%02d", local.tm_mday, local.tm_mon + 1,
+                  local.tm_year + 1900, local.tm_hour, local.tm_min, local.tm_sec);
+    return text;
+}
+
+std::string lockHolderWords(const std::string& setFolder, const LockOwner& holder) {
+    if (holder.computer.empty()) {
+        return "The pupil files in " + setFolder + " are locked by the file " + lockPath(setFolder) +
+               ", made " + shownDateTime(holder.since) + ", which does not say who holds them.";
+    }
+    return "The pupil files in " + setFolder + " are open in Tallowby on the computer " + holder.computer +
+           " by the user " + holder.user + " since " + shownDateTime(holder.since) + ".";
+}
+
+std::string backupFailedWords(const std::string& setFolder, const IoError& error) {
+    return "Tallowby could not save a backup of the pupil files in " + setFolder + " (" + error.description + ").";
+}
+
+SetSafety::SetSafety(AppState& s, Mode mode, Clock clock)
+    : s_(s), mode_(mode), clock_(clock ? std::move(clock) : Clock([] { return std::time(nullptr); })) {
+    me_ = thisProcess(now());
+    s_.setGuard = this;
+}
+
+SetSafety::~SetSafety() {
+    if (s_.setGuard == this) s_.setGuard = nullptr;
+}
+
+bool SetSafety::holds(const std::string& setFolder) const {
+    const std::string folder = resolved(setFolder);
+    for (const auto& lock : locks_)
+        if (lock->folder() == folder) return true;
+    return false;
+}
+
+void SetSafety::release(const std::string& setFolder) {
+    const std::string folder = resolved(setFolder);
+    std::erase_if(locks_, [&](const auto& lock) { return lock->folder() == folder; });
+}
+
+void SetSafety::releaseAllBut(const std::string& setFolder) {
+    const std::string folder = resolved(setFolder);
+    std::erase_if(locks_, [&](const auto& lock) { return lock->folder() != folder; });
+}
+
+void SetSafety::backUpOnce(const SetFiles& files) {
+    const std::string folder = resolved(files.folder);
+    if (backedUp_.count(folder)) return;
+    makeBackup(files, now(), true);
+    backedUp_.insert(folder);
+}
+
+bool SetSafety::setOpened() {
+    finishOpening();  // the backup still due of the set open until now
+    readOnly_ = false;
+    const SetFiles files = openSetFiles(s_);
+    openFolder_ = resolved(files.folder);
+    if (mode_ == Mode::Batch) return true;
+    releaseAllBut(files.folder);
+    if (!holds(files.folder)) {
+        const Opening opening = openForWindow(files.folder);
+        if (opening == Opening::Closed) {
+            openFolder_.clear();
+            return false;
+        }
+        readOnly_ = opening == Opening::ReadOnly;
+        if (readOnly_) return true;
+    }
+    // Before anything in the set changes, a copy of it as it was when opened;
+    // made once the window shows the set, so that making it never holds the
+    // window back from appearing.
+    openingBackup_ = files;
+    return true;
+}
+
+bool SetSafety::finishOpening() {
+    if (!openingBackup_) return false;
+    const SetFiles files = std::move(*openingBackup_);
+    openingBackup_.reset();
+    try {
+        backUpOnce(files);
+        return false;
+    } catch (const IoError& error) {
+        release(files.folder);
+        readOnly_ = true;
+        s_.ui->showMessage(backupFailedWords(files.folder, error) +
+                               " The pupil files have been opened to read only; nothing in them has been changed.",
+                           kProgramTitle, MessageIcon::Error);
+        return true;
+    }
+}
+
+void SetSafety::setClosed() {
+    finishOpening();
+    readOnly_ = false;
+    openFolder_.clear();
+    if (mode_ == Mode::Window) locks_.clear();
+}
+
+SetSafety::Opening SetSafety::openForWindow(const std::string& folder) {
+    // A lock can change hands while the user reads a question: each round
+    // looks again, and three rounds end in the question to read only.
+    me_.since = now();  // the lock says since when the set is open
+    for (int round = 0; round < 3; ++round) {
+        SetLock::Attempt attempt;
+        try {
+            attempt = SetLock::take(resolved(folder), me_);
+        } catch (const IoError& error) {
+            s_.ui->showMessage(cannotLockWords(folder, error) + " They have been opened to read only.", kProgramTitle,
+                               MessageIcon::Information);
+            return Opening::ReadOnly;
+        }
+        if (!attempt.lock) {
+            const LockOwner holder = *attempt.holder;
+            const LockStanding standing = judgeLock(holder, me_, now());
+            const bool takeOver =
+                standing == LockStanding::Abandoned ||
+                (standing == LockStanding::Old &&
+                 confirmWarning(s_, lockHolderWords(folder, holder) +
+                                        " The lock is more than a day old, so the program that placed it may have "
+                                        "stopped without letting go. Do you want to break the lock and open them?"));
+            if (takeOver) {
+                attempt = SetLock::takeOver(resolved(folder), holder, me_);
+                if (!attempt.lock) continue;
+            } else {
+                return confirm(s_, lockHolderWords(folder, holder) + " Do you want to open them to read only?")
+                           ? Opening::ReadOnly
+                           : Opening::Closed;
+            }
+        }
+        locks_.push_back(std::move(attempt.lock));
+        return Opening::Writable;
+    }
+    const auto holder = readLock(resolved(folder));
+    const std::string words =
+        holder ? lockHolderWords(folder, *holder) : "The pupil files in " + folder + " are in use.";
+    return confirm(s_, words + " Do you want to open them to read only?") ? Opening::ReadOnly : Opening::Closed;
+}
+
+void SetSafety::takeForChange(const std::string& folder) {
+    me_.since = now();
+    SetLock::Attempt attempt;
+    try {
+        attempt = SetLock::take(resolved(folder), me_);
+        if (!attempt.lock && judgeLock(*attempt.holder, me_, now()) == LockStanding::Abandoned)
+            attempt = SetLock::takeOver(resolved(folder), *attempt.holder, me_);
+    } catch (const IoError& error) {
+        throw ChangeRefused(cannotLockWords(folder, error) + " Nothing has been changed.");
+    }
+    if (!attempt.lock) {
+        const std::string words =
+            attempt.holder ? lockHolderWords(folder, *attempt.holder) : "The pupil files in " + folder + " are in use.";
+        throw ChangeRefused(words + " Nothing has been changed.");
+    }
+    locks_.push_back(std::move(attempt.lock));
+}
+
+void SetSafety::holdForRun(const std::string& setFolder) {
+    if (!holds(setFolder)) takeForChange(setFolder);
+}
+
+void SetSafety::beforeChange(SetChange, const SetFiles& target) {
+    finishOpening();
+    if (readOnly_ && resolved(target.folder) == openFolder_) throw ChangeRefused(readOnlyWords(target.folder));
+    if (!holds(target.folder)) takeForChange(target.folder);
+    try {
+        makeBackup(target, now(), true);
+    } catch (const IoError& error) {
+        throw ChangeRefused(backupFailedWords(target.folder, error) + " Nothing has been changed.");
+    }
+    backedUp_.insert(resolved(target.folder));
+}
+
+}  // namespace tallowby

@@ -1,0 +1,73 @@
+// Start-up, restart and exit. Every path is built from the program folder, so
+// start-up has no need to change the current directory.
+#include "app/startup/comment_bank_files.h"
+#include "app/startup/startup.h"
+
+#include "app/window/main_lists.h"
+#include "app/ui_port.h"
+#include "comments/comment_files.h"
+#include "app/clipboard/clipboard_count.h"
+#include "app/data_files.h"
+#include "app/startup/pupil_sets.h"
+#include "app/report_buffer.h"
+#include "app/safety/set_guard.h"
+
+namespace tallowby {
+
+void resetForStartUp(AppState& s, const std::string& programFolder) {
+    s.files = ProgramFiles{programFolder};
+    s.copyCount = -1;
+    s.importDelimiter = "\",";
+    s.outputKind = OutputKind::TextFile;
+    s.displayFieldNames = {"SEN Stage", "Christian Name", "Surname", "Gender"};
+    s.pronouns = {{{"he", "she"}, {"He", "She"}, {"his", "her"}, {"him", "her"}, {"himself", "herself"}, {"His", "Her"}}};
+    s.bankChanged = false;
+    s.trackBankEdits = false;
+    s.session.reportBufferSaved = false;
+    s.set.maxPupilIndex = 99;
+    s.set.maxClassIndex = 60;
+    s.session.maxReportIndex = kReports - 1;
+    s.session.currentPupil = -1;
+    s.session.previousPupil = -1;
+    s.session.currentReport = 0;
+    mainfnames(s);
+}
+
+void startUp(AppState& s, UiPort& ui, const std::string& programFolder) { startUp(s, ui, ui, programFolder); }
+
+void startUp(AppState& s, UserDialogs& dialogs, ViewUpdates& view, const std::string& programFolder,
+             CommentBankPreload* bankPreload) {
+    s.attach(dialogs, view);
+    resetForStartUp(s, programFolder);
+    view.setPasteEnabled(false);
+    loadtestn(s);
+    loadheadn(s);
+    loadallcom(s, bankPreload);
+    subheads(s);
+    restoreClipboard(s);
+    filecheck(s, "Main Data", false);
+    s.dataLoaded = s.dataFilesValid;
+    restart(s, s.dataLoaded);
+}
+
+void restart(AppState& s, bool show) {
+    // The set's lock, or the user's choice to read it only or leave it closed.
+    if (show && s.setGuard) show = s.setGuard->setOpened();
+    if (!show && s.setGuard) s.setGuard->setClosed();
+    mainicons(s, show);
+    if (!show) {
+        s.dataLoaded = false;  // the window no longer shows any set
+        return;
+    }
+    s.dataLoaded = true;
+    loadpn(s);
+    loadtn(s);
+    newsub(s, true);
+    senclud(s, 0);
+    senpupud(s, 0);
+    if (s.copyCount >= 0) s.view->setPasteEnabled(true);  // the clipboard outlives runs and sets
+}
+
+void shutDown(AppState& s) { savepup(s, s.session.currentPupil, true); }
+
+}  // namespace tallowby

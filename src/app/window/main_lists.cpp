@@ -1,0 +1,178 @@
+// The main window's choosers as data: the class, pupil and report lists, what
+// selecting an entry does, and the hooks that tell the window to redraw.
+#include "app/window/main_lists.h"
+
+#include <algorithm>
+#include <charconv>
+#include <stdexcept>
+
+#include "app/shared_routines.h"
+#include "app/ui_port.h"
+#include "store/dates.h"
+#include "app/report_buffer.h"
+
+namespace tallowby {
+
+bool listOrderLess(const std::string& a, const std::string& b) {
+    auto lower = [](unsigned char c) { return (c >= 'A' && c <= 'Z') ? static_cast<unsigned char>(c + 32) : c; };
+    return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(),
+                                        [&](char x, char y) { return lower(x) < lower(y); });
+}
+
+namespace {
+
+std::string listPiece(const PupilEntry& pupil, int field) {
+    switch (field) {
+        case 0: return trimSpaces("Stage: " + signPadded(pupil.senStage));
+        case 1: return pupil.christianName.trimmed();
+        case 2: return pupil.surname.trimmed();
+        case 3: return pupil.gender.trimmed();
+        default: return {};
+    }
+}
+
+// Slots of the pupils of one class with their list lines, in list order.
+std::vector<std::pair<std::string, int>> classPupils(AppState& s, int classSlot) {
+    std::vector<std::pair<std::string, int>> pupils;
+    for (int slot = 0; slot <= s.set.maxPupilIndex; ++slot) {
+        const PupilEntry& pupil = s.set.pupilTable[slot];
+        if (pupil.inUse != 0 && pupil.classIndex == classSlot) pupils.emplace_back(pupilLine(s, slot), slot);
+    }
+    std::stable_sort(pupils.begin(), pupils.end(),
+                     [](const auto& a, const auto& b) { return listOrderLess(a.first, b.first); });
+    return pupils;
+}
+
+}  // namespace
+
+std::string classLine(const AppState& s, int classSlot) {
+    return "Class " + signPadded(classSlot + 1) + ": " + s.set.classTable.at(classSlot).className.str();
+}
+
+std::string pupilLine(AppState& s, int pupilSlot) {
+    const PupilEntry& pupil = s.set.pupilTable.at(pupilSlot);
+    s.listLine.clear();
+    for (int position = 0; position < 4; ++position) {
+        const int field = s.settings.headings.listOrder[position];
+        if (field >= 0 && field <= 3) appendWord(s, listPiece(pupil, field));
+    }
+    // The slot number stands far right, beyond the chooser's width, so that
+    // the entry alone identifies the pupil.
+    s.listLine += std::string(64, ' ') + "  " + std::to_string(pupilSlot);
+    s.listLine = trimSpaces(s.listLine);
+    return s.listLine;
+}
+
+std::string reportLine(const AppState& s, int pupilSlot, int report) {
+    return "Report: " + signPadded(report + 1) + ": " + dates(s.set.pupilTable.at(pupilSlot).reportDates.at(report));
+}
+
+int slotOfLine(const std::string& line) {
+    const std::string tail = trimSpaces(line.size() > 3 ? line.substr(line.size() - 3) : line);
+    int slot = -1;
+    auto [end, error] = std::from_chars(tail.data(), tail.data() + tail.size(), slot);
+    if (error != std::errc() || end != tail.data() + tail.size() || tail.empty()) return -1;
+    return slot;
+}
+
+std::vector<int> pupilsOfClassInListOrder(AppState& s, int classSlot) {
+    std::vector<int> slots;
+    for (const auto& entry : classPupils(s, classSlot)) slots.push_back(entry.second);
+    return slots;
+}
+
+void senclud(AppState& s, int hl) {
+    s.session.lists.classEntries.clear();
+    for (int c = 0; c <= s.set.maxClassIndex; ++c) s.session.lists.classEntries.push_back(classLine(s, c));
+    s.view->classListChanged();
+    classChosen(s, hl);
+}
+
+void senpupud(AppState& s, int hl) {
+    s.session.lists.pupilEntries.clear();
+    for (auto& entry : classPupils(s, s.session.currentClass)) s.session.lists.pupilEntries.push_back(std::move(entry.first));
+    if (!s.session.lists.pupilEntries.empty()) {
+        int line = hl == 0 ? 0 : combofind(s, hl - 1);
+        if (line < 0) line = 0;  // the wanted pupil is not in this class
+        s.session.lists.pupilSelected = line;
+        newpup(s, line, true);
+    } else {
+        s.session.lists.pupilSelected = -1;
+        if (s.session.previousPupil != -1) savepup(s, s.session.previousPupil, true);
+        s.session.currentPupil = -1;
+        s.session.previousPupil = -1;
+    }
+    s.view->pupilListChanged();
+    senrepud(s, 0);
+}
+
+void senrepud(AppState& s, int hl) {
+    s.session.lists.reportEntries.clear();
+    if (s.session.currentPupil == -1) {
+        s.session.lists.reportSelected = -1;
+        s.session.currentReport = -1;
+        s.view->reportListChanged();
+        newsub(s, true);
+        return;
+    }
+    for (int report = 0; report <= s.session.maxReportIndex; ++report)
+        s.session.lists.reportEntries.push_back(reportLine(s, s.session.currentPupil, report));
+    s.view->reportListChanged();
+    reportChosen(s, hl);
+}
+
+int combofind(AppState& s, int slot) {
+    const auto& entries = s.session.lists.pupilEntries;
+    for (std::size_t line = 0; line < entries.size(); ++line)
+        if (slotOfLine(entries[line]) == slot) return static_cast<int>(line);
+    return -1;
+}
+
+void classChosen(AppState& s, int index) {
+    if (index < 0 || index >= static_cast<int>(s.session.lists.classEntries.size())) throw std::out_of_range("class line");
+    s.session.lists.classSelected = index;
+    if (index == s.session.currentClass) return;
+    s.session.currentClass = index;
+    senpupud(s, 0);
+}
+
+void pupilChosen(AppState& s, int index) {
+    if (index < 0 || index >= static_cast<int>(s.session.lists.pupilEntries.size())) throw std::out_of_range("pupil line");
+    s.session.lists.pupilSelected = index;
+    if (slotOfLine(s.session.lists.pupilEntries[index]) == s.session.currentPupil) return;
+    newpup(s, index, true);
+    senrepud(s, 0);
+}
+
+void reportChosen(AppState& s, int index) {
+    if (index < 0 || index > s.session.maxReportIndex) throw std::out_of_range("report line");
+    s.session.lists.reportSelected = index;
+    if (index == s.session.currentReport) return;
+    if (s.session.currentReport != -1) putrepscore(s);
+    s.session.currentReport = index;
+    getrepscore(s);
+    newsub(s, false);
+}
+
+void subjectChosen(AppState& s, int subject) {
+    if (subject < 0 || subject >= kSubjects) throw std::out_of_range("subject");
+    if (subject == s.session.currentSubject) return;
+    s.session.currentSubject = subject;
+    s.session.currentSection = 0;
+    s.session.currentItem = 0;
+    newsub(s, false);
+}
+
+void newsub(AppState& s, bool empty) {
+    // Without a pupil there are no choices to show.
+    s.view->drawGrid(empty || s.session.currentPupil == -1);
+}
+
+void subheads(AppState& s) { s.view->headingsChanged(); }
+
+void mainicons(AppState& s, bool puton) {
+    s.view->showDataControls(puton);
+    if (!puton) s.view->setPasteEnabled(false);
+}
+
+}  // namespace tallowby

@@ -1,0 +1,235 @@
+// Backup archives through zstd. The head is plain text so a listing reads a
+// few hundred bytes per archive; the body is one zstd frame, checked by the
+// frame's own checksum and by each file's.
+#include "store/safety/backup_archive.h"
+
+#include <zstd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <charconv>
+#include <cstdio>
+#include <cstring>
+
+#include "store/file_io.h"
+
+namespace tallowby::backup {
+
+namespace {
+
+constexpr const char* kMagicLine = "Tallowby backup 1";
+constexpr std::size_t kMaxHeadBytes = 16384;
+constexpr std::size_t kMaxHeadLines = 64;
+// zstd's own default: a full 600-pupil set (7.4 MB of records) in about a
+// fifth of a megabyte; higher levels gain little and cost many times the time.
+constexpr int kCompressionLevel = 3;
+
+[[noreturn]] void damaged(const std::string& path, const std::string& what) {
+    throw IoError(EBADMSG, "Damaged backup " + path + ": " + what);
+}
+
+struct ParsedHead {
+    ArchiveHead head;
+    std::size_t bodyOffset = 0;
+    uint64_t contentSize = 0;
+};
+
+ParsedHead parseHead(const std::string& path, std::span<const uint8_t> bytes) {
+    const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    ParsedHead parsed;
+    std::size_t at = 0;
+    for (std::size_t lineNumber = 0;; ++lineNumber) {
+        const std::size_t end = text.find('\n', at);
+        if (end == std::string_view::npos || lineNumber > kMaxHeadLines) damaged(path, "its head is not complete");
+        const std::string_view line = text.substr(at, end - at);
+        at = end + 1;
+        if (lineNumber == 0) {
+            if (line != kMagicLine) damaged(path, "it is not a Tallowby backup");
+            continue;
+        }
+        if (line.empty()) break;
+        const std::size_t equals = line.find('=');
+        if (equals == std::string_view::npos) damaged(path, "a line of its head holds no '='");
+        const std::string key(line.substr(0, equals));
+        const std::string_view value = line.substr(equals + 1);
+        if (key != "file") {
+            parsed.head.notes.emplace_back(key, std::string(value));
+            continue;
+        }
+        // "<name> <size> <checksum in hex>"
+        const std::size_t first = value.find(' '), second = value.find(' ', first + 1);
+        if (first == 0 || first == std::string_view::npos || second == std::string_view::npos)
+            damaged(path, "a file line of its head is not complete");
+        ArchiveEntry entry;
+        entry.name = std::string(value.substr(0, first));
+        const std::string_view size = value.substr(first + 1, second - first - 1), sum = value.substr(second + 1);
+        const auto sizeRead = std::from_chars(size.data(), size.data() + size.size(), entry.size);
+        const auto sumRead = std::from_chars(sum.data(), sum.data() + sum.size(), entry.checksum, 16);
+        if (sizeRead.ec != std::errc() || sizeRead.ptr != size.data() + size.size() || sumRead.ec != std::errc() ||
+            sumRead.ptr != sum.data() + sum.size())
+            damaged(path, "a file line of its head holds no size or checksum");
+        parsed.contentSize += entry.size;
+        if (entry.size > kMaxArchiveContent || parsed.contentSize > kMaxArchiveContent)
+            damaged(path, "it claims to hold more than any pupil file set");
+        parsed.head.entries.push_back(std::move(entry));
+    }
+    parsed.bodyOffset = at;
+    return parsed;
+}
+
+// Every file's bytes in one zstd frame, with the frame's content checksum.
+std::vector<uint8_t> compressAll(const std::vector<ArchiveFile>& files) {
+    ZSTD_CCtx* context = ZSTD_createCCtx();
+    if (!context) throw IoError(ENOMEM, "Out of memory");
+    struct Free {
+        ZSTD_CCtx* context;
+        ~Free() { ZSTD_freeCCtx(context); }
+    } free{context};
+    std::size_t total = 0;
+    for (const ArchiveFile& file : files) total += file.bytes.size();
+    ZSTD_CCtx_setParameter(context, ZSTD_c_compressionLevel, kCompressionLevel);
+    ZSTD_CCtx_setParameter(context, ZSTD_c_checksumFlag, 1);
+    ZSTD_CCtx_setPledgedSrcSize(context, total);
+    // Compressed through a small buffer: a set's files shrink many times over,
+    // and a buffer for the worst case would be as large as the set, all of it
+    // made and cleared for a few hundred kilobytes.
+    std::vector<uint8_t> out;
+    std::vector<uint8_t> piece(ZSTD_CStreamOutSize());
+    for (std::size_t k = 0; k <= files.size(); ++k) {
+        const bool last = k == files.size();
+        ZSTD_inBuffer input{last ? nullptr : files[k].bytes.data(), last ? 0 : files[k].bytes.size(), 0};
+        std::size_t left;
+        do {
+            ZSTD_outBuffer output{piece.data(), piece.size(), 0};
+            left = ZSTD_compressStream2(context, &output, &input, last ? ZSTD_e_end : ZSTD_e_continue);
+            if (ZSTD_isError(left)) throw IoError(EIO, "The backup could not be compressed");
+            out.insert(out.end(), piece.begin(), piece.begin() + static_cast<std::ptrdiff_t>(output.pos));
+        } while (last ? left != 0 : input.pos < input.size);
+    }
+    return out;
+}
+
+}  // namespace
+
+std::string ArchiveHead::note(const std::string& key) const {
+    for (const auto& [k, v] : notes)
+        if (k == key) return v;
+    return {};
+}
+
+namespace {
+
+// Eight bytes at a time, each word mixed in by a multiply and a shift: a few
+// milliseconds for a full set, and any changed byte changes the result. Fed
+// in pieces whose sizes are multiples of eight, then the tail.
+class Checksum {
+public:
+    explicit Checksum(uint64_t size) : hash_(size * kMix) {}
+    // Mixes in every whole word; returns how many bytes of the end were left.
+    std::size_t addWords(std::span<const uint8_t> bytes) {
+        std::size_t at = 0;
+        for (; at + 8 <= bytes.size(); at += 8) {
+            uint64_t word;
+            std::memcpy(&word, bytes.data() + at, 8);
+            mixIn(word);
+        }
+        return bytes.size() - at;
+    }
+    uint64_t finish(std::span<const uint8_t> tail) {
+        uint64_t word = 0;
+        if (!tail.empty()) std::memcpy(&word, tail.data(), tail.size());
+        mixIn(word ^ 0xff);
+        return hash_;
+    }
+
+private:
+    static constexpr uint64_t kMix = 0x9e3779b97f4a7c15ull;
+    void mixIn(uint64_t word) {
+        hash_ = (hash_ ^ word) * kMix;
+        hash_ ^= hash_ >> 29;
+    }
+    uint64_t hash_;
+};
+
+}  // namespace
+
+uint64_t checksum(std::span<const uint8_t> bytes) {
+    Checksum sum(bytes.size());
+    const std::size_t left = sum.addWords(bytes);
+    return sum.finish(bytes.last(left));
+}
+
+ArchiveEntry entryOfFile(const std::string& name, const std::string& path) {
+    const auto size = fileio::fileSize(path);
+    if (!size) throw IoError(ENOENT, "No such file or directory", path);
+    // A small piece at a time, read into the same few pages again and again:
+    // the whole file is never held, and fresh memory costs more than the reads.
+    // Pieces of whole words leave a tail only at the end.
+    constexpr std::size_t kPiece = 64 * 1024;
+    Checksum sum(*size);
+    uint64_t seen = 0;
+    std::vector<uint8_t> tail;
+    fileio::readInPieces(path, kPiece, [&](std::span<const uint8_t> piece) {
+        seen += piece.size();
+        const std::size_t left = sum.addWords(piece);
+        tail.assign(piece.end() - static_cast<std::ptrdiff_t>(left), piece.end());
+    });
+    if (seen != *size) throw IoError(EAGAIN, "The file changed while it was read", path);
+    return {name, *size, sum.finish(tail)};
+}
+
+ArchiveEntry entryOf(const ArchiveFile& file) { return {file.name, file.bytes.size(), checksum(file.bytes)}; }
+
+void writeArchive(const std::string& path, const std::vector<std::pair<std::string, std::string>>& notes,
+                  const std::vector<ArchiveFile>& files) {
+    std::string head = std::string(kMagicLine) + "\n";
+    for (const auto& [key, value] : notes) head += key + "=" + value + "\n";
+    for (const ArchiveFile& file : files) {
+        char sum[17];
+        std::snprintf(sum, sizeof sum, "%016llx", static_cast<unsigned long long>(checksum(file.bytes)));
+        head += "file=" + file.name + " " + std::to_string(file.bytes.size()) + " " + sum + "\n";
+    }
+    head += "\n";
+    const std::vector<uint8_t> body = compressAll(files);
+    fileio::ReplacingWriter out(path);
+    out.append(std::span(reinterpret_cast<const uint8_t*>(head.data()), head.size()));
+    out.append(body);
+    out.commit();
+}
+
+ArchiveHead readArchiveHead(const std::string& path) {
+    const auto size = fileio::fileSize(path);
+    if (!size) throw IoError(ENOENT, "No such file or directory");
+    std::vector<uint8_t> start(std::min<uint64_t>(*size, kMaxHeadBytes));
+    fileio::readAt(path, 0, start);
+    return parseHead(path, start).head;
+}
+
+std::vector<ArchiveFile> readArchive(const std::string& path) {
+    const std::vector<uint8_t> bytes = fileio::readAll(path);
+    const ParsedHead parsed = parseHead(path, std::span(bytes).first(std::min(bytes.size(), kMaxHeadBytes)));
+
+    // The frame must say it holds exactly what the head lists, before any
+    // memory is set aside for it; then it must decompress to exactly that.
+    const std::span<const uint8_t> body = std::span(bytes).subspan(parsed.bodyOffset);
+    const unsigned long long frameSize = ZSTD_getFrameContentSize(body.data(), body.size());
+    if (frameSize != parsed.contentSize || ZSTD_findFrameCompressedSize(body.data(), body.size()) != body.size())
+        damaged(path, "its compressed files are cut short or damaged");
+    std::vector<uint8_t> content(parsed.contentSize);
+    const std::size_t made = ZSTD_decompress(content.data(), content.size(), body.data(), body.size());
+    if (ZSTD_isError(made) || made != content.size()) damaged(path, "its compressed files are cut short or damaged");
+
+    std::vector<ArchiveFile> files;
+    std::size_t at = 0;
+    for (const ArchiveEntry& entry : parsed.head.entries) {
+        ArchiveFile file{entry.name, std::vector<uint8_t>(content.begin() + static_cast<long>(at),
+                                                          content.begin() + static_cast<long>(at + entry.size))};
+        at += entry.size;
+        if (checksum(file.bytes) != entry.checksum)
+            damaged(path, "the file " + entry.name + " does not match its checksum");
+        files.push_back(std::move(file));
+    }
+    return files;
+}
+
+}  // namespace tallowby::backup

@@ -1,0 +1,152 @@
+#include "ui/dialogs/comments/link_dialog.h"
+
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "app/dialogs/selection_dialog_logic.h"
+#include "ui/aids/spelling_highlighter.h"
+#include "ui/grid/grid_cell.h"
+#include "ui/grid/picture_strips.h"
+#include "ui/text_codec.h"
+
+namespace tallowby::ui {
+
+namespace {
+
+// Two chain links: joined when the section is linked, apart when it is not.
+QIcon linkStateIcon() {
+    auto draw = [](bool joined) {
+        QPixmap pixmap(QSize(24, 24) * 2);
+        pixmap.setDevicePixelRatio(2);
+        pixmap.fill(Qt::transparent);
+        QPainter p(&pixmap);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(joined ? QColor(0x1f, 0x4f, 0xd8) : QColor(0x90, 0x90, 0x90), 2.5));
+        const int gap = joined ? 0 : 5;
+        p.drawRoundedRect(QRectF(2 - gap / 2.0, 8, 12, 8), 4, 4);
+        p.drawRoundedRect(QRectF(10 + gap / 2.0, 8, 12, 8), 4, 4);
+        return pixmap;
+    };
+    QIcon icon;
+    icon.addPixmap(draw(false), QIcon::Normal, QIcon::Off);
+    icon.addPixmap(draw(true), QIcon::Normal, QIcon::On);
+    return icon;
+}
+
+}  // namespace
+
+LinkDialogView::LinkDialogView(AppState& s, const Guard& guard, QWidget* parent)
+    : QDialog(parent), s_(s), guard_(guard) {
+    setModal(true);
+    setWindowTitle(QStringLiteral("Link Comments"));
+    auto* layout = new QVBoxLayout(this);
+    const QIcon handIcon = linkStateIcon();
+    for (int sec = 0; sec < kSections; ++sec) {
+        auto* row = new QHBoxLayout;
+        hand_[sec] = new QToolButton(this);
+        hand_[sec]->setCheckable(true);
+        hand_[sec]->setIcon(handIcon);
+        hand_[sec]->setIconSize(QSize(24, 24));
+        hand_[sec]->setToolTip(QString::fromLatin1(kLinkHandTip));
+        row->addWidget(hand_[sec]);
+
+        frame_[sec] = new QGroupBox(this);
+        auto* inside = new QHBoxLayout(frame_[sec]);
+        sbrickim_[sec] = new GridCell(sec, frame_[sec]);
+        sbrickim_[sec]->setBordered(true);
+        sbrickim_[sec]->setToolTip(QString::fromLatin1(kLinkBrickTip));
+        inside->addWidget(sbrickim_[sec]);
+        auto* arrows = new QVBoxLayout;
+        arrows->setSpacing(0);
+        comup_[sec] = new QToolButton(frame_[sec]);
+        comup_[sec]->setArrowType(Qt::UpArrow);
+        comdown_[sec] = new QToolButton(frame_[sec]);
+        comdown_[sec]->setArrowType(Qt::DownArrow);
+        arrows->addWidget(comup_[sec]);
+        arrows->addWidget(comdown_[sec]);
+        inside->addLayout(arrows);
+        comtext_[sec] = new QPlainTextEdit(frame_[sec]);
+        comtext_[sec]->setToolTip(QString::fromLatin1(kAlterCommentTip));
+        comtext_[sec]->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        comtext_[sec]->setFixedHeight(44);
+        comtext_[sec]->setMinimumWidth(560);
+        inside->addWidget(comtext_[sec]);
+        row->addWidget(frame_[sec], 1);
+        layout->addLayout(row);
+
+        connect(hand_[sec], &QToolButton::clicked, this, [this, sec] { handClick(sec); });
+        connect(sbrickim_[sec], &GridCell::clicked, this, [this, sec] { sbrickimClick(sec); });
+        connect(comup_[sec], &QToolButton::clicked, this, [this, sec] { comupClick(sec); });
+        connect(comdown_[sec], &QToolButton::clicked, this, [this, sec] { comdownClick(sec); });
+        connect(comtext_[sec], &QPlainTextEdit::textChanged, this, [this, sec] { comtextChange(sec); });
+        attachSpelling(comtext_[sec], s_);
+    }
+    command1_ = new QPushButton(QStringLiteral("OK"), this);
+    layout->addWidget(command1_, 0, Qt::AlignRight);
+    connect(command1_, &QPushButton::clicked, this, &LinkDialogView::command1Click);
+}
+
+void LinkDialogView::fill() {
+    for (int sec = 0; sec < kSections; ++sec) {
+        frame_[sec]->setTitle(toQt(model_.captions[sec]));
+        // The clicked cell's section stands out; the others are drawn in the
+        // highlight colour (the highlight-text colour is white on most palettes).
+        const QColor caption = palette().color(model_.isCurrentSection[sec] ? QPalette::ButtonText : QPalette::Highlight);
+        frame_[sec]->setStyleSheet(QStringLiteral("QGroupBox::title { color: %1; }").arg(caption.name()));
+        const QSignalBlocker block(hand_[sec]);
+        hand_[sec]->setChecked(model_.linked[sec]);
+        showSection(sec, true);
+    }
+}
+
+void LinkDialogView::showSection(int sec, bool withText) {
+    const auto strip = model_.highlighted[sec] ? PictureStrips::Highlighted : PictureStrips::Plain;
+    sbrickim_[sec]->setPicture(&pictureStrips().cell(strip, model_.brickCell[sec]));
+    if (!withText) return;
+    const QSignalBlocker block(comtext_[sec]);  // filling is never an alteration
+    comtext_[sec]->setPlainText(toQt(model_.texts[sec]));
+}
+
+void LinkDialogView::comupClick(int sec) {
+    guard_([&] {
+        tallowby::comupClick(s_, model_, sec);
+        showSection(sec, true);
+    });
+}
+
+void LinkDialogView::comdownClick(int sec) {
+    guard_([&] {
+        tallowby::comdownClick(s_, model_, sec);
+        showSection(sec, true);
+    });
+}
+
+void LinkDialogView::comtextChange(int sec) {
+    linkTextChanged(s_, model_, sec, fromQt(comtext_[sec]->toPlainText()));
+}
+
+void LinkDialogView::handClick(int sec) { tallowby::handClick(s_, model_, sec, hand_[sec]->isChecked()); }
+
+void LinkDialogView::sbrickimClick(int sec) {
+    guard_([&] {
+        for (int changed : chooseWithLinks(s_, model_, sec)) {
+            showSection(changed, false);
+            emit gridCellChanged(changed);
+        }
+    });
+}
+
+void LinkDialogView::command1Click() {
+    guard_([&] {
+        linkOk(s_, model_);
+        accept();
+    });
+}
+
+}  // namespace tallowby::ui

@@ -1,0 +1,64 @@
+#pragma once
+// Linkform, "Link Comments": one item in all six sections, one alternative
+// each, with link check boxes. A thin view over LinkDialog
+// (comments/link_dialog_logic.h).
+#include <QDialog>
+#include <array>
+
+#include "app/app_state.h"
+#include "app/dialogs/link_dialog_logic.h"
+#include "ui/fatal_guard.h"
+
+class QGroupBox;
+class QPlainTextEdit;
+class QPushButton;
+class QToolButton;
+
+namespace tallowby::ui {
+
+class GridCell;
+
+class LinkDialogView : public QDialog {
+    Q_OBJECT
+public:
+    LinkDialogView(AppState& s, const Guard& guard, QWidget* parent = nullptr);
+
+    LinkDialog& model() { return model_; }
+    void fill();  // shows the model's whole state
+
+    QToolButton* hand(int section) const { return hand_[section]; }
+    QGroupBox* sectionFrame(int section) const { return frame_[section]; }
+    GridCell* brick(int section) const { return sbrickim_[section]; }
+    QToolButton* upButton(int section) const { return comup_[section]; }
+    QToolButton* downButton(int section) const { return comdown_[section]; }
+    QPlainTextEdit* textBox(int section) const { return comtext_[section]; }
+    QPushButton* okButton() const { return command1_; }
+
+signals:
+    // A choice changed the grid cell of (current item, section).
+    void gridCellChanged(int section);
+
+public slots:
+    void comupClick(int section);
+    void comdownClick(int section);
+    void comtextChange(int section);
+    void handClick(int section);
+    void sbrickimClick(int section);
+    void command1Click();
+
+private:
+    void showSection(int section, bool withText);
+
+    AppState& s_;
+    const Guard& guard_;
+    LinkDialog model_;
+    std::array<QToolButton*, kSections> hand_{};
+    std::array<QGroupBox*, kSections> frame_{};
+    std::array<GridCell*, kSections> sbrickim_{};
+    std::array<QToolButton*, kSections> comup_{};
+    std::array<QToolButton*, kSections> comdown_{};
+    std::array<QPlainTextEdit*, kSections> comtext_{};
+    QPushButton* command1_ = nullptr;
+};
+
+}  // namespace tallowby::ui

@@ -1,0 +1,416 @@
+#include "ui/window/main_window.h"
+
+#include <QApplication>
+#include <QAction>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QCoreApplication>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <cstdlib>
+
+#include "app/fatal_error.h"
+#include "app/window/grid_status.h"
+#include "app/window/main_lists.h"
+#include "app/safety/set_safety.h"
+#include "app/startup/startup.h"
+#include "app/clipboard/clipboard_count.h"
+#include "app/safety/set_guard.h"
+#include "ui/grid/zoom_setting.h"
+#include "ui/window/chooser_box.h"
+#include "ui/dialogs/comments/comment_dialogs_access.h"
+#include "ui/grid/comment_grid.h"
+#include "ui/grid/grid_zoom.h"
+#include "ui/dialogs/comments/link_dialog.h"
+#include "ui/dialogs/comments/selection_dialog.h"
+#include "ui/text_codec.h"
+#include "ui/window/visible_pupil_text.h"
+
+namespace tallowby::ui {
+
+namespace {
+
+constexpr const char* kNoDataText =
+    "No pupil data files found in Tallowby's folder. Please Click on Setup to create files for Tallowby to use.";
+
+struct ButtonSpec {
+    int index;
+    const char* caption;
+    const char* tip;
+};
+// The buttons of the three chooser frames, left to right.
+const ButtonSpec kClassButtons[] = {{1, "Enter/Alter Class Details", nullptr}};
+const ButtonSpec kPupilButtons[] = {{3, "Add", "Add a new pupil to class list"},
+                                    {4, "Alter", "Alter pupil details"},
+                                    {5, "Delete", "Delete pupil details"},
+                                    {6, "Display", "Select data displayed in pupil list"}};
+const ButtonSpec kReportButtons[] = {{7, "Details", "Enter report details"},
+                                     {8, "Delete", "Delete report"},
+                                     {9, "View Part", "View report for current subject"},
+                                     {0, "View All", "View whole report"}};
+
+// A caption shown on a button or frame title, where '&' would mark a shortcut.
+QString literalCaption(const std::string& text) { return toQt(text).replace(QLatin1Char('&'), QStringLiteral("&&")); }
+
+QLabel* makeStatusLabel(QWidget* parent, int minimumWidth) {
+    auto* label = new QLabel(parent);
+    label->setTextFormat(Qt::PlainText);
+    label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    label->setMinimumWidth(minimumWidth);
+    // Ignored: a new text never re-lays out the window while the mouse moves.
+    label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    return label;
+}
+
+}  // namespace
+
+MainWindow::MainWindow(AppState& s, UserDialogs& dialogs, QWidget* parent)
+    : QMainWindow(parent), s_(s), dialogs_(dialogs) {
+    setWindowTitle(QString::fromLatin1(kProgramTitle));
+    fatal_ = [this](const std::string& message) {
+        dialogs_.showMessage(message, kProgramTitle, MessageIcon::Error);
+        std::exit(1);
+    };
+    guard_ = [this](const std::function<void()>& work) { guarded(work); };
+    quit_ = [] { QCoreApplication::quit(); };
+
+    auto* central = new QWidget(this);
+    auto* layout = new QVBoxLayout(central);
+    layout->setSpacing(4);
+
+    subjectRow_ = new QWidget(central);
+    auto* subjects = new QHBoxLayout(subjectRow_);
+    subjects->setContentsMargins(0, 0, 0, 0);
+    subjects->setSpacing(2);
+    for (int k = 0; k < kSubjects; ++k) {
+        subicon_[k] = new QPushButton(subjectRow_);
+        subicon_[k]->setObjectName(QStringLiteral("subicon%1").arg(k));
+        subicon_[k]->setCheckable(true);
+        subicon_[k]->setAutoExclusive(true);
+        subicon_[k]->setFixedWidth(40);
+        subjects->addWidget(subicon_[k]);
+        connect(subicon_[k], &QPushButton::clicked, this, [this, k] { subiconClick(k); });
+    }
+    subjects->addStretch();
+    layout->addWidget(subjectRow_);
+
+    chooserRow_ = buildChoosers();
+    layout->addWidget(chooserRow_);
+    statusFrame_ = buildStatusStrip();
+    layout->addWidget(statusFrame_);
+
+    grid_ = new CommentGrid(central);
+    shownZoom_ = gridZoomPercent();
+    layout->addWidget(grid_);
+    connect(grid_, &CommentGrid::pointed, this, &MainWindow::senimgMouseMove);
+    connect(grid_, &CommentGrid::clicked, this, &MainWindow::senimgClick);
+
+    frame2_ = new QFrame(central);
+    frame2_->setObjectName(QStringLiteral("Frame2"));
+    frame2_->setFrameStyle(QFrame::Box | QFrame::Plain);
+    auto* bannerLayout = new QHBoxLayout(frame2_);
+    auto* label1 = new QLabel(QString::fromLatin1(kNoDataText), frame2_);
+    label1->setObjectName(QStringLiteral("Label1"));
+    label1->setTextFormat(Qt::PlainText);
+    bannerLayout->addWidget(label1);
+    layout->addWidget(frame2_);
+    layout->addStretch();
+    setCentralWidget(central);
+
+    buildMenus();
+
+    safety_ = std::make_unique<SetSafety>(s_, SetSafety::Mode::Window);
+    setModalRunner(execRunner());
+    setUpKeyboardAndNames();
+}
+
+MainWindow::~MainWindow() {
+    if (s_.view == this) s_.view = nullptr;
+}
+
+// The comment dialogs are made when a cell is first clicked: most runs of the
+// window show it long before any is needed, and they are the costliest part.
+SelectionDialogView* MainWindow::selectionDialog() {
+    if (!distext_) makeCommentDialogs();
+    return distext_;
+}
+
+LinkDialogView* MainWindow::linkDialog() {
+    if (!linkform_) makeCommentDialogs();
+    return linkform_;
+}
+
+void MainWindow::makeCommentDialogs() {
+    linkform_ = new LinkDialogView(s_, guard_, this);
+    distext_ = new SelectionDialogView(s_, *linkform_, runner_, guard_, this);
+    connect(linkform_, &LinkDialogView::gridCellChanged, this, [this](int section) {
+        const int cell = s_.session.currentItem * kSections + section;
+        grid_->setCellPicture(cell, gridPictureCell(s_, cell, false));
+        announceGridCell(cell);
+    });
+    prepareSelectionDialog(*distext_);
+    prepareLinkDialog(*linkform_, s_);
+}
+
+QWidget* MainWindow::buildChoosers() {
+    auto* row = new QWidget(this);
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    const char* titles[3] = {"Class List", "Pupils in Class", "Reports for Pupil"};
+    const std::pair<const ButtonSpec*, std::size_t> buttons[3] = {
+        {kClassButtons, std::size(kClassButtons)},
+        {kPupilButtons, std::size(kPupilButtons)},
+        {kReportButtons, std::size(kReportButtons)}};
+    for (int index = 0; index < 3; ++index) {
+        nframe_[index] = new QGroupBox(QString::fromLatin1(titles[index]), row);
+        auto* frame = new QVBoxLayout(nframe_[index]);
+        auto* buttonRow = new QHBoxLayout;
+        buttonRow->setSpacing(2);
+        for (std::size_t b = 0; b < buttons[index].second; ++b) {
+            const ButtonSpec& chcom = buttons[index].first[b];
+            auto* button = new QPushButton(QString::fromLatin1(chcom.caption), nframe_[index]);
+            button->setObjectName(QStringLiteral("chcom%1").arg(chcom.index));
+            if (chcom.tip) button->setToolTip(QString::fromLatin1(chcom.tip));
+            chcom_[chcom.index] = button;
+            buttonRow->addWidget(button);
+            connect(button, &QPushButton::clicked, this, [this, i = chcom.index] { chcomClick(i); });
+        }
+        frame->addLayout(buttonRow);
+        combo_[index] = new ChooserBox(index == 1 ? 24 : 20, nframe_[index]);
+        combo_[index]->setObjectName(QStringLiteral("combo%1").arg(index));
+        frame->addWidget(combo_[index]);
+        connect(combo_[index], &QComboBox::activated, this, [this, index](int line) { comboClick(index, line); });
+        layout->addWidget(nframe_[index], index == 1 ? 3 : 2);
+    }
+    return row;
+}
+
+QWidget* MainWindow::buildStatusStrip() {
+    auto* frame = new QFrame(this);
+    frame->setObjectName(QStringLiteral("Frame1"));
+    auto* layout = new QHBoxLayout(frame);
+    layout->setContentsMargins(0, 0, 0, 0);
+    senshlab_[0] = makeStatusLabel(frame, 110);
+    senshlab_[1] = makeStatusLabel(frame, 200);
+    senshlab_[2] = makeStatusLabel(frame, 300);
+    layout->addWidget(senshlab_[0], 2);
+    layout->addWidget(senshlab_[1], 3);
+    layout->addWidget(senshlab_[2], 12);
+    return frame;
+}
+
+bool MainWindow::startUp(const std::string& programFolder, CommentBankPreload* bankPreload) {
+    bool ended = false;
+    const FatalHandler shown = fatal_;
+    fatal_ = [&](const std::string& message) {
+        ended = true;
+        shown(message);
+    };
+    guarded([&] { tallowby::startUp(s_, dialogs_, *this, programFolder, bankPreload); });
+    fatal_ = shown;
+    if (!ended) setZoomPercent(readZoomSetting(programFolder));
+    return !ended;
+}
+
+void MainWindow::guarded(const std::function<void()>& work) {
+    try {
+        finishOpeningSet();
+        work();
+    } catch (const FatalError& error) {
+        fatal_(error.what());
+        return;
+    } catch (const ChangeRefused& refused) {
+        // Refused before anything was written: say why and carry on.
+        dialogs_.showMessage(refused.what(), kProgramTitle, MessageIcon::Stop);
+    } catch (const std::exception& error) {
+        // Only a fault of the program itself gets here; end as the program ends on any failure.
+        fatal_(std::string("Unexpected error : ") + error.what());
+        return;
+    }
+    syncChooserSelections();
+    showWhereYouAre();
+    if (painted_ && safety_ && safety_->openingBackupDue()) QTimer::singleShot(0, this, [this] { guarded([] {}); });
+}
+
+// A set's backup as opened waits until the window shows the set, so that
+// making it never holds the window back, and is made before anything the
+// user does.
+void MainWindow::finishOpeningSet() {
+    if (safety_ && safety_->finishOpening()) applyReadOnly(dataShown_);
+}
+
+bool MainWindow::event(QEvent* event) {
+    if (event->type() == QEvent::Paint && !painted_) {
+        painted_ = true;
+        QTimer::singleShot(0, this, [this] { guarded([] {}); });
+    }
+    return QMainWindow::event(event);
+}
+
+// ---- hooks of the core ----
+
+void MainWindow::mainicons(bool puton) {
+    pmenu_->menuAction()->setEnabled(puton);
+    copy_->setEnabled(puton);
+    cut_->setEnabled(puton);
+    expmenu_->menuAction()->setEnabled(puton);
+    import_->setEnabled(puton);
+    if (!puton) paste_->setEnabled(false);
+    if (!puton) pasteWanted_ = false;
+    // Only a change is made: showing a part of the window before the window
+    // itself lays it out at once, work that showing the window does again.
+    const auto show = [](QWidget* w, bool visible) {
+        if (w->isHidden() == visible) w->setVisible(visible);
+    };
+    for (QWidget* w : {subjectRow_, chooserRow_, statusFrame_, static_cast<QWidget*>(grid_)}) show(w, puton);
+    show(frame2_, !puton);
+    applyReadOnly(puton && safety_ && safety_->readOnly());
+    dataShown_ = puton;
+    showWhereYouAre();
+}
+
+void MainWindow::applyReadOnly(bool readOnly) {
+    readOnly_ = readOnly;
+    setWindowTitle(QString::fromLatin1(kProgramTitle) + (readOnly ? QStringLiteral(" - read only") : QString()));
+    for (const char* name : {"headings", "rsetup", "restore"}) action(QString::fromLatin1(name))->setEnabled(!readOnly);
+    if (readOnly) {
+        cut_->setEnabled(false);
+        import_->setEnabled(false);
+    }
+    paste_->setEnabled(pasteWanted_ && !readOnly);
+    for (int index : {1, 3, 4, 5, 6, 7, 8}) chcom_[index]->setEnabled(!readOnly);
+}
+
+void MainWindow::setPasteEnabled(bool enabled) {
+    pasteWanted_ = enabled;
+    paste_->setEnabled(enabled && !readOnly_);
+}
+
+void MainWindow::setBusy(bool busy) {
+    if (busy)
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    else
+        QApplication::restoreOverrideCursor();
+}
+
+void MainWindow::subheads() {
+    for (int k = 0; k < kSubjects; ++k) {
+        const std::string heading = s_.settings.headings.subjectHeadings[k].trimmed();
+        subicon_[k]->setText(literalCaption(heading.substr(0, 3)));
+        subicon_[k]->setToolTip(toQt(heading));
+    }
+    std::array<std::string, kSections> sections;
+    for (int sec = 0; sec < kSections; ++sec) sections[sec] = s_.settings.headings.sectionHeadings[sec].trimmed();
+    grid_->setSectionHeadings(sections);
+    nameSubjectButtons();
+    fitSubjectButtons();
+    announceFocusCell();
+}
+
+void MainWindow::fillChooser(int index, const std::vector<std::string>& entries, int selected,
+                             QString (*shown)(const std::string&)) {
+    QStringList lines;
+    lines.reserve(static_cast<qsizetype>(entries.size()));
+    for (const std::string& entry : entries) lines << shown(entry);
+    combo_[index]->setLines(lines, selected);
+}
+
+void MainWindow::fillClassChooser() {
+    fillChooser(0, s_.session.lists.classEntries, s_.session.lists.classSelected, toQt);
+}
+
+void MainWindow::fillPupilChooser() {
+    fillChooser(1, s_.session.lists.pupilEntries, s_.session.lists.pupilSelected, visiblePupilText);
+}
+
+void MainWindow::fillReportChooser() {
+    fillChooser(2, s_.session.lists.reportEntries, s_.session.lists.reportSelected, toQt);
+}
+
+void MainWindow::syncChooserSelections() {
+    const int selected[3] = {s_.session.lists.classSelected, s_.session.lists.pupilSelected, s_.session.lists.reportSelected};
+    for (int index = 0; index < 3; ++index) {
+        if (combo_[index]->currentIndex() == selected[index]) continue;
+        const QSignalBlocker block(combo_[index]);
+        combo_[index]->setCurrentIndex(selected[index] < combo_[index]->count() ? selected[index] : -1);
+    }
+}
+
+void MainWindow::newsub(bool empty) {
+    grid_->draw(s_, empty);
+    if (s_.session.currentSubject >= 0 && s_.session.currentSubject < kSubjects) subicon_[s_.session.currentSubject]->setChecked(true);
+    announceFocusCell();
+}
+
+// ---- choosers, subjects and the grid ----
+
+void MainWindow::comboClick(int index, int line) {
+    guarded([&] {
+        if (index == 0) classChosen(s_, line);
+        if (index == 1) pupilChosen(s_, line);
+        if (index == 2) reportChosen(s_, line);
+    });
+}
+
+void MainWindow::subiconClick(int subject) {
+    guarded([&] {
+        if (subject == s_.session.currentSubject) return;
+        subjectChosen(s_, subject);
+        showStatus(0);
+    });
+    subicon_[s_.session.currentSubject]->setChecked(true);
+}
+
+void MainWindow::showStatus(int cell) {
+    const GridStatus status = pointAtCell(s_, cell);
+    senshlab_[0]->setText(toQt(status.subject));
+    senshlab_[1]->setText(toQt(status.section));
+    senshlab_[2]->setText(toQt(status.comment));
+    grid_->setCellPicture(cell, status.pictureCell);
+    announceGridCell(cell);
+}
+
+void MainWindow::senimgMouseMove(int cell) { showStatus(cell); }
+
+void MainWindow::senimgClick(int cell) {
+    if (readOnly_) return;  // a choice made here could never be stored
+    guarded([&] {
+        SelectionDialogView& dialog = *selectionDialog();
+        const bool opened = clickCell(s_, cell, dialog.model(), [&] {
+            dialog.fill();
+            runner_(dialog);
+        });
+        if (opened) showStatus(cell);
+    });
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    if (!exiting_) {
+        if (!mayExitWithCutPupils(s_)) {
+            event->ignore();
+            return;
+        }
+        exiting_ = true;
+        guarded([&] { shutDown(s_); });
+        safety_->setClosed();  // the set is free for others from now on
+    }
+    event->accept();
+    quit_();
+}
+
+void MainWindow::senexitClick() {
+    if (!mayExitWithCutPupils(s_)) return;  // No keeps the program open
+    exiting_ = true;  // leaving through Exit must not run the close handling again
+    guarded([&] { shutDown(s_); });
+    safety_->setClosed();
+    quit_();
+}
+
+}  // namespace tallowby::ui

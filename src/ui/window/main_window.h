@@ -1,0 +1,189 @@
+#pragma once
+// Formbl, the main window "Tallowby": menus, subject buttons, the class, pupil
+// and report choosers with their buttons, the status strip, the comment grid
+// and the no-data banner. The core keeps the lists and the state; the window
+// shows them and hands every command to the core or to a dialog.
+#include <QMainWindow>
+#include <array>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "app/app_state.h"
+#include "app/ui_port.h"
+#include "ui/dialogs/modal_runner.h"
+#include "ui/fatal_guard.h"
+#include "ui/window/chooser_box.h"
+
+class QAction;
+class QActionGroup;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QMenu;
+class QPushButton;
+
+namespace tallowby {
+class CommentBankPreload;
+class EditingDialogs;
+class SetSafety;
+}
+
+namespace tallowby::ui {
+
+class CommentGrid;
+class GridKeyboard;
+class LinkDialogView;
+class LocationBar;
+class SelectionDialogView;
+
+// The main window, and the core's ViewUpdates: the core tells it what changed.
+class MainWindow : public QMainWindow, public ViewUpdates {
+    Q_OBJECT
+public:
+    using FatalHandler = std::function<void(const std::string& message)>;
+
+    // `dialogs` answers messages, questions and file choices: QtDialogs in the
+    // program, a script in tests.
+    MainWindow(AppState& s, UserDialogs& dialogs, QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    // Start-up of the program in programFolder; false when it ended in a fatal error.
+    bool startUp(const std::string& programFolder, CommentBankPreload* bankPreload = nullptr);
+
+    void setFatalHandler(FatalHandler handler) { fatal_ = std::move(handler); }
+    // Every dialog of the window is shown through runner, after beforeShowing.
+    void setModalRunner(ModalRunner runner);
+    void setQuitHandler(std::function<void()> quit) { quit_ = std::move(quit); }
+    void setEditingDialogs(EditingDialogs* dialogs) { editing_ = dialogs; }
+
+    // What the core tells the window (ViewUpdates).
+    void setBusy(bool busy) override;
+    void showDataControls(bool puton) override { mainicons(puton); }
+    void setPasteEnabled(bool enabled) override;
+    void headingsChanged() override { subheads(); }
+    void classListChanged() override { fillClassChooser(); }
+    void pupilListChanged() override { fillPupilChooser(); }
+    void reportListChanged() override { fillReportChooser(); }
+    void drawGrid(bool empty) override { newsub(empty); }
+    void showReportLines(const std::vector<std::string>& lines) override;
+
+    void mainicons(bool puton);
+    void subheads();
+    void fillClassChooser();
+    void fillPupilChooser();
+    void fillReportChooser();
+    void newsub(bool empty);
+
+    // Parts, for tests and the screenshot.
+    ChooserBox* chooser(int index) const { return combo_[index]; }
+    QPushButton* subjectButton(int subject) const { return subicon_[subject]; }
+    QPushButton* chooserButton(int index) const { return chcom_[index]; }
+    QLabel* statusLabel(int index) const { return senshlab_[index]; }
+    QGroupBox* chooserFrame(int index) const { return nframe_[index]; }
+    CommentGrid* grid() const { return grid_; }
+    QFrame* banner() const { return frame2_; }
+    QWidget* statusStrip() const { return statusFrame_; }
+    SelectionDialogView* selectionDialog();  // made on first use, as the link dialog
+    LinkDialogView* linkDialog();
+    QAction* action(const QString& name) const;  // by object name, e.g. "pastepup"
+    GridKeyboard* gridKeyboard() const { return gridKeys_; }
+    LocationBar* locationBar() const { return locationBar_; }
+
+    // The grid's zoom (100..300): cells and bricks redrawn at once. zoomBy
+    // steps it (0 back to normal) and remembers it in the program folder.
+    void setZoomPercent(int percent);
+    void zoomBy(int step);
+
+public slots:
+    void comboClick(int index, int line);  // a line chosen in chooser index by the user
+    void subiconClick(int subject);
+    void senimgMouseMove(int cell);
+    void senimgClick(int cell);
+    void chcomClick(int index);
+
+    // Menu commands, one slot each.
+    void supClick(int index);   // Setup: Main Pupil Files, Additional Pupil File
+    void headingsClick();
+    void rsetupClick();         // Report, Set up
+    void rtypeClick(int index); // Report, Print to
+    void poneClick(int index);  // Report, One / Selection
+    void loadpfClick(int index);
+    void copypupClick(int index);  // Copy, Cut
+    void pastepupClick();
+    void expupClick(int index);    // Export, One / Selection
+    void impmenuClick();
+    void senexitClick();
+    void restoreClick();           // Setup, Restore Backup
+    void overviewClick();  // Report, Class Overview
+    void similarClick();   // Report, Reports That Read Alike
+
+protected:
+    bool event(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void buildMenus();
+    QWidget* buildChoosers();
+    QWidget* buildStatusStrip();
+    void makeCommentDialogs();
+    void fillChooser(int index, const std::vector<std::string>& entries, int selected, QString (*shown)(const std::string&));
+    void guarded(const std::function<void()>& work);
+    void finishOpeningSet();
+    void syncChooserSelections();
+    void showStatus(int cell);
+    void applyReadOnly(bool readOnly);  // every changing command off while another program holds the set
+
+    // Keyboard, screen reader, zoom and "where you are" (main_window_access.cpp).
+    void setUpKeyboardAndNames();
+    void addZoomActions();
+    void beforeShowing(QDialog& dialog);
+    void nameSubjectButtons();
+    void fitSubjectButtons();
+    void announceGridCell(int cell);
+    void announceFocusCell();
+    void showWhereYouAre();
+    void stepSubjectFromGrid(int step);
+
+    AppState& s_;
+    UserDialogs& dialogs_;
+    FatalHandler fatal_;
+    ModalRunner runner_ = execRunner();
+    Guard guard_;
+    std::function<void()> quit_;
+    EditingDialogs* editing_ = nullptr;
+    bool exiting_ = false;
+    std::unique_ptr<SetSafety> safety_;  // the open set's lock and backups
+    bool readOnly_ = false;
+    bool pasteWanted_ = false;  // "Paste" as copy and cut left it, whatever read only does to it
+
+    QWidget* subjectRow_ = nullptr;
+    std::array<QPushButton*, kSubjects> subicon_{};
+    QWidget* chooserRow_ = nullptr;
+    std::array<QGroupBox*, 3> nframe_{};
+    std::array<ChooserBox*, 3> combo_{};
+    std::array<QPushButton*, 10> chcom_{};
+    QWidget* statusFrame_ = nullptr;
+    std::array<QLabel*, 3> senshlab_{};
+    CommentGrid* grid_ = nullptr;
+    GridKeyboard* gridKeys_ = nullptr;
+    QFrame* frame2_ = nullptr;
+    LocationBar* locationBar_ = nullptr;
+    bool dataShown_ = false;
+    bool painted_ = false;
+    int shownZoom_ = 0;  // the zoom the grid's cells have now
+
+    QMenu* pmenu_ = nullptr;
+    QMenu* expmenu_ = nullptr;
+    QAction* copy_ = nullptr;
+    QAction* cut_ = nullptr;
+    QAction* paste_ = nullptr;
+    QAction* import_ = nullptr;
+    QActionGroup* printTo_ = nullptr;
+    std::array<QAction*, 5> rtype_{};  // the fifth is "PDF File"
+
+    LinkDialogView* linkform_ = nullptr;
+    SelectionDialogView* distext_ = nullptr;
+};
+
+}  // namespace tallowby::ui

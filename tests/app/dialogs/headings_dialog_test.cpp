@@ -1,0 +1,62 @@
+// The headings dialog: Quit changes nothing; OK stores trimmed and cut texts
+// and writes the headings file.
+#include <gtest/gtest.h>
+
+#include "app/dialogs/headings_dialog_logic.h"
+#include "app/editing/editing_fixture.h"
+
+namespace tallowby::test {
+namespace {
+
+using HeadingsDialog = EditingFixture;
+
+TEST_F(HeadingsDialog, FillsEveryBoxTrimmedFromItsField) {
+    s.settings.headings.reportTitle.set("  Annual review");
+    s.settings.headings.headerLabels[4].set("Stage:");
+    s.settings.headings.testHeadings[7].set("Range");
+    s.settings.headings.testRanges[7].set("Above average");
+    const HeadingsForm form = headingsFormFrom(s.settings.headings);
+    EXPECT_EQ(form.reportText[0], "Annual review");
+    EXPECT_EQ(form.reportText[5], "Stage:");
+    EXPECT_EQ(form.headingText[kSubjectBoxes + 14], "Subject 15");
+    EXPECT_EQ(form.headingText[kSectionBoxes + 5], "Section 6");
+    EXPECT_EQ(form.headingText[kTestHeadingBoxes + 7], "Range");
+    EXPECT_EQ(form.headingText[kTestRangeBoxes + 7], "Above average");
+}
+
+TEST_F(HeadingsDialog, QuitLeavesHeadingsAndFileUnchanged) {
+    const auto before = fileBytes(s.files.headingsPath());
+    const HeadingsRecord inMemory = s.settings.headings;
+    dialogs.onHeadings = [](HeadingsForm& f) {
+        f.headingText[0] = "Changed";
+        return false;
+    };
+    headingsClick(s, dialogs);
+    EXPECT_EQ(fileBytes(s.files.headingsPath()), before);
+    EXPECT_EQ(s.settings.headings.subjectHeadings[0], inMemory.subjectHeadings[0]);
+}
+
+TEST_F(HeadingsDialog, OkStoresTrimmedCutTextsAndWritesTheFile) {
+    s.settings.headings.testRanges[9].set("Tenth range");
+    dialogs.onHeadings = [](HeadingsForm& f) {
+        f.headingText[kSubjectBoxes + 0] = "  Mathematics  ";
+        f.reportText[0] = std::string(70, 'T');
+        f.reportText[1] = "Date of report:";
+        f.headingText[kSectionBoxes + 2] = std::string(45, 'S');
+        f.headingText[kTestRangeBoxes + 0] = "Well below";
+        return true;
+    };
+    headingsClick(s, dialogs);
+
+    const HeadingsRecord saved = headingsOnDisk();
+    EXPECT_EQ(saved.subjectHeadings[0].str(), "Mathematics" + std::string(29, ' '));
+    EXPECT_EQ(saved.reportTitle.str(), std::string(60, 'T'));
+    EXPECT_EQ(saved.headerLabels[0].trimmed(), "Date of report:");
+    EXPECT_EQ(saved.sectionHeadings[2].str(), std::string(40, 'S'));
+    EXPECT_EQ(saved.testRanges[0].trimmed(), "Well below");
+    EXPECT_EQ(saved.testRanges[9].trimmed(), "Tenth range");  // not in the dialog
+    EXPECT_EQ(saved.subjectHeadings[1].trimmed(), "Subject 2");
+}
+
+}  // namespace
+}  // namespace tallowby::test

@@ -1,0 +1,121 @@
+// The report layout and test display dialogs: what they show, what OK saves
+// to the headings file, and that the next composed report follows it.
+#include <gtest/gtest.h>
+
+#include "app/editing/editing_view.h"
+#include "app/dialogs/headings_dialog_logic.h"
+#include "app/editing/editing_fixture.h"
+#include "app/dialogs/layout_dialog_logic.h"
+
+namespace tallowby::test {
+namespace {
+
+using LayoutDialog = EditingFixture;
+
+TEST_F(LayoutDialog, FillsBoxesNumbersAndSectionCaptions) {
+    s.settings.headings.sectionHeadings[0].set("Weaknesses and difficulties");
+    s.settings.headings.printSectionHeading[4] = 1;
+    s.settings.headings.nameAtSubjectStart = 1;
+    const LayoutForm form = layoutFormFrom(s.settings.headings);
+    EXPECT_EQ(form.sectionCaptions[0], "Print Section 1: Weaknesses and");
+    EXPECT_EQ(form.sectionCaptions[5], "Print Section 6: Section 6");
+    EXPECT_TRUE(form.values.printSectionHeading[4]);
+    EXPECT_TRUE(form.values.nameAtSubjectStart);
+    EXPECT_EQ(form.values.charsPerLine, "70");
+    EXPECT_EQ(form.values.linesPerPage, "60");
+}
+
+TEST_F(LayoutDialog, OkKeepsNumbersOutOfRangeAndSavesTheRest) {
+    struct Case {
+        const char *chars, *lines;
+        int16_t charsPerLine, linesPerPage;
+    };
+    const Case cases[] = {
+        {"19", "121", 70, 60}, {"161", "19", 70, 60}, {"20", "120", 20, 120},
+        {"160", "20", 160, 20}, {" 99 ", "75x", 99, 75}, {"x75", "", 70, 60},
+    };
+    for (const Case& c : cases) {
+        s.settings.headings.charsPerLine = 70;
+        s.settings.headings.linesPerPage = 60;
+        dialogs.onLayout = [&](LayoutForm& f, const auto&) {
+            f.values.charsPerLine = c.chars;
+            f.values.linesPerPage = c.lines;
+            f.values.headerPrint[6] = true;
+            return true;
+        };
+        senprsetup(s, dialogs);
+        const HeadingsRecord saved = headingsOnDisk();
+        EXPECT_EQ(saved.charsPerLine, c.charsPerLine) << c.chars;
+        EXPECT_EQ(saved.linesPerPage, c.linesPerPage) << c.lines;
+        EXPECT_EQ(saved.headerPrint[6], 1);
+    }
+}
+
+TEST_F(LayoutDialog, ClosedLayoutKeepsWhatTheTestDialogConfirmed) {
+    const auto originalStyle = s.settings.headings.testStyle;
+    dialogs.onTestDisplay = [](TestDisplayForm& f) {
+        f.values.position = 6;
+        f.values.places[1].display = true;
+        f.values.places[1].valueBoxes[4] = true;  // age: its months go with it
+        f.values.places[0].style = -1;            // no option selected keeps the style
+        f.values.sectionHeading = "  " + std::string(45, 'H');
+        return true;
+    };
+    dialogs.onLayout = [](LayoutForm& f, const std::function<void()>& setupTestDisplay) {
+        setupTestDisplay();
+        f.values.headerPrint[0] = true;
+        return false;  // the close box
+    };
+    senprsetup(s, dialogs);
+
+    const HeadingsRecord saved = headingsOnDisk();
+    EXPECT_EQ(saved.testPosition, 6);
+    EXPECT_EQ(saved.testDisplay[1], 1);
+    EXPECT_EQ(saved.testScoreFlags[1][5], 1);
+    EXPECT_EQ(saved.testStyle, originalStyle);
+    EXPECT_EQ(saved.testSectionHeading.str(), std::string(40, 'H'));
+    EXPECT_EQ(saved.headerPrint[0], 0);
+}
+
+TEST_F(LayoutDialog, TestDisplayShowsLabelsAndCaptionsFromTheHeadings) {
+    s.settings.headings.testHeadings[0].set("  Raw score");
+    s.settings.headings.testHeadings[7].set("Range");
+    s.settings.headings.sectionHeadings[0].set("  Strengths");
+    s.settings.headings.testPosition = 3;
+    const TestDisplayForm form = testDisplayFormFrom(s.settings.headings);
+    EXPECT_EQ(form.positionLabels[0], "1:Strengths");
+    EXPECT_EQ(form.valueCaptions[0], "Raw s");
+    EXPECT_EQ(form.valueToolTips[0], "Raw score");
+    EXPECT_EQ(form.valueCaptions[5], "Range");
+    EXPECT_EQ(form.values.position, 3);
+}
+
+TEST_F(LayoutDialog, TheNextReportFollowsTheSavedHeadingsAndLayout) {
+    s.commentBank.setText(0, 0, 0, 0, "X reads well");
+    s.session.selectionGrid[gridIndex(0, 0, 0)] = 1;
+    dialogs.onHeadings = [](HeadingsForm& f) {
+        f.reportText[0] = "Annual review";
+        f.reportText[2] = "Name:";
+        f.headingText[kSectionBoxes] = "Strengths";
+        return true;
+    };
+    headingsClick(s, dialogs);
+    dialogs.onLayout = [](LayoutForm& f, const auto&) {
+        f.values.headerPrint[0] = true;
+        f.values.headerPrint[2] = true;
+        f.values.printSectionHeading[0] = true;
+        return true;
+    };
+    senprsetup(s, dialogs);
+
+    viewAll(s);
+    ASSERT_EQ(ui.shownReports.size(), 1u);
+    EXPECT_EQ(ui.shownReports[0],
+              (std::vector<std::string>{"ANNUAL REVIEW", "Name:Cat Brown", "STRENGTHS", "Cat reads well."}));
+    const HeadingsRecord saved = headingsOnDisk();
+    EXPECT_EQ(saved.headerPrint[2], 1);
+    EXPECT_EQ(saved.reportTitle.trimmed(), "Annual review");
+}
+
+}  // namespace
+}  // namespace tallowby::test

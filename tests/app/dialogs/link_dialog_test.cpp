@@ -1,0 +1,142 @@
+// The comment linking dialog's logic: set-up, paging, alterations and
+// choosing with linked sections.
+#include <gtest/gtest.h>
+
+#include "app/dialogs/dialog_fixture.h"
+#include "app/dialogs/link_dialog_logic.h"
+#include "app/dialogs/selection_dialog_logic.h"
+#include "app/report_buffer.h"
+
+namespace tallowby::test {
+namespace {
+
+class LinkDialogTest : public DialogFixture {
+protected:
+    void open(int alternative, std::array<uint8_t, kSections> links = {}) {
+        s.settings.headings.linkFlags = links;
+        setupLinkDialog(s, d, alternative);
+    }
+    std::array<uint8_t, kSections> column() {
+        std::array<uint8_t, kSections> values{};
+        for (int sec = 0; sec < kSections; ++sec) values[sec] = cell(sec, kItem);
+        return values;
+    }
+    static constexpr int kItem = 9;
+    LinkDialog d;
+
+    void SetUp() override {
+        DialogFixture::SetUp();
+        atCell(2, kItem);
+        for (int sec = 0; sec < kSections; ++sec)
+            for (int a = 0; a < kAlternatives; ++a)
+                s.commentBank.setText(2, sec, kItem, a, "s" + std::to_string(sec) + "a" + std::to_string(a));
+    }
+};
+
+TEST_F(LinkDialogTest, SetUpShowsTheAlternativeInEverySection) {
+    cell(4, kItem) = 3;
+    open(2, {0, 1, 0, 0, 1, 0});
+
+    EXPECT_EQ(d.captions[1], "Section 2");
+    EXPECT_EQ(d.isCurrentSection, (std::array<bool, 6>{false, false, true, false, false, false}));
+    EXPECT_EQ(d.shownAlt, (std::array<int, 6>{2, 2, 2, 2, 2, 2}));
+    EXPECT_EQ(d.texts[5], "s5a2");
+    EXPECT_TRUE(d.highlighted[4]);
+    EXPECT_FALSE(d.highlighted[3]);
+    EXPECT_EQ(d.brickCell[4], 3 * 6 + 4);
+    EXPECT_EQ(d.linked, (std::array<bool, 6>{false, true, false, false, true, false}));
+    EXPECT_TRUE(s.trackBankEdits);
+    EXPECT_FALSE(s.bankChanged);
+}
+
+TEST_F(LinkDialogTest, ChoiceReachesLaterLinkedSectionsOnlyFromTheFirstLinkedOne) {
+    struct Case { int section; std::array<uint8_t, 6> expected; };
+    const Case cases[] = {
+        {1, {0, 5, 0, 5, 5, 0}},  // the first linked section carries the others
+        {3, {0, 0, 0, 5, 0, 0}},  // a later linked section changes itself only
+        {0, {5, 0, 0, 0, 0, 0}},
+        {2, {0, 0, 5, 0, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        for (int sec = 0; sec < kSections; ++sec) cell(sec, kItem) = 0;
+        open(4, {0, 1, 0, 1, 1, 0});
+        const std::vector<int> changed = chooseWithLinks(s, d, c.section);
+        EXPECT_EQ(column(), c.expected) << "choosing in section " << c.section;
+        EXPECT_EQ(changed.front(), c.section);
+        EXPECT_TRUE(d.highlighted[c.section]);
+    }
+}
+
+TEST_F(LinkDialogTest, UnchoosingTheFirstLinkedSectionClearsTheLinkedOnes) {
+    open(4, {0, 1, 0, 1, 1, 0});
+    chooseWithLinks(s, d, 1);
+    chooseWithLinks(s, d, 1);
+    EXPECT_EQ(column(), (std::array<uint8_t, 6>{}));
+    EXPECT_FALSE(d.highlighted[1]);
+}
+
+TEST_F(LinkDialogTest, LastSectionAsFirstLinkedChangesNothingElse) {
+    open(0, {0, 0, 0, 0, 0, 1});
+    chooseWithLinks(s, d, 5);
+    EXPECT_EQ(column(), (std::array<uint8_t, 6>{0, 0, 0, 0, 0, 1}));
+}
+
+TEST_F(LinkDialogTest, LinkedSectionShowingAnotherAlternativeGetsTheNumberUnhighlighted) {
+    open(4, {1, 0, 1, 0, 0, 0});
+    comupClick(s, d, 2);
+    chooseWithLinks(s, d, 0);
+    EXPECT_EQ(cell(2, kItem), 5);
+    EXPECT_FALSE(d.highlighted[2]);
+    EXPECT_EQ(d.brickCell[2], 6 * 6 + 2);
+}
+
+TEST_F(LinkDialogTest, UpAndDownStopAtTheEnds) {
+    open(9);
+    comupClick(s, d, 0);
+    EXPECT_EQ(d.shownAlt[0], 9);
+    open(0);
+    comdownClick(s, d, 0);
+    EXPECT_EQ(d.shownAlt[0], 0);
+    comupClick(s, d, 0);
+    EXPECT_EQ(d.shownAlt[0], 1);
+    EXPECT_EQ(d.texts[0], "s0a1");
+}
+
+TEST_F(LinkDialogTest, AlteredTextIsStoredForTheAlternativeShownWhenTyped) {
+    open(3);
+    linkTextChanged(s, d, 1, " typed\r\nhere ");
+    EXPECT_TRUE(s.bankChanged);
+    comupClick(s, d, 1);
+    EXPECT_EQ(s.commentBank.text(2, 1, kItem, 3), "typed here");
+    EXPECT_EQ(d.texts[1], "s1a4");
+    EXPECT_FALSE(d.sectionEdited[1]);
+    EXPECT_TRUE(s.trackBankEdits);
+
+    linkTextChanged(s, d, 4, "ok text ");
+    linkOk(s, d);
+    EXPECT_EQ(s.commentBank.text(2, 4, kItem, 3), "ok text");
+    EXPECT_EQ(s.commentBank.text(2, 1, kItem, 4), "s1a4");
+}
+
+TEST_F(LinkDialogTest, HandSetsTheLinkFlag) {
+    open(0);
+    handClick(s, d, 3, true);
+    EXPECT_EQ(s.settings.headings.linkFlags[3], 1);
+    handClick(s, d, 3, false);
+    EXPECT_EQ(s.settings.headings.linkFlags[3], 0);
+}
+
+TEST_F(LinkDialogTest, ChoiceThatWouldOverfillTheReportIsRefused) {
+    chooseElsewhere(kMaxSelections - 2);
+    open(1, {1, 1, 1, 0, 0, 0});
+    EXPECT_TRUE(chooseWithLinks(s, d, 0).empty());  // would add three
+    EXPECT_EQ(column(), (std::array<uint8_t, 6>{}));
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].text, kReportFullMessage);
+
+    EXPECT_EQ(chooseWithLinks(s, d, 4).size(), 1u);  // adds one: allowed
+    EXPECT_EQ(chosenCellCount(s.session.selectionGrid), kMaxSelections - 1);
+}
+
+}  // namespace
+}  // namespace tallowby::test

@@ -1,0 +1,114 @@
+#include "app/exchange/pupil_export.h"
+
+#include "app/fatal_error.h"
+#include "app/exchange/exchange_fixture.h"
+#include "app/report_buffer.h"
+
+namespace tallowby {
+namespace {
+
+struct Export : test::ExchangeProgram {
+    Export() { openSet(); }
+    void chooseAnnAndZoe(int report) {
+        s.pupilReportList[0] = {0, report};
+        s.pupilReportList[1] = {3, report};
+        s.pupilReportCount = 1;
+    }
+    void chooseTestOfSubject2(std::array<uint8_t, 6> kinds) {
+        s.settings.headings.exportFields[3] = 1;
+        s.settings.headings.exportTests[5] = 1;
+        s.settings.headings.exportScoreKinds = kinds;
+    }
+    std::string exportTo(ExportScope scope) {
+        const std::string path = folder.root + "/out.csv";
+        ui.fileNames.push_back(path);
+        EXPECT_TRUE(doallexport(s, scope));
+        return fileText(path);
+    }
+};
+
+TEST_F(Export, NamesOnlyWithHeader) {
+    s.settings.headings.exportHeader = 1;
+    chooseAnnAndZoe(0);
+    EXPECT_EQ(exportTo(ExportScope::Selection), "\"cname\",\"sname\"\r\n\"Ann\",\"Smith\"\r\n\"Zo\xEB\",\"Brown\"\r\n");
+    EXPECT_EQ(ui.proposedNames.back(), "SENexport");
+}
+
+TEST_F(Export, EveryPupilFieldAndATestWithAgeAndRange) {
+    s.settings.headings.exportHeader = 1;
+    s.settings.headings.exportFields = {1, 1, 1, 0};
+    chooseTestOfSubject2({1, 0, 0, 0, 1, 1});
+    chooseAnnAndZoe(1);
+    EXPECT_EQ(exportTo(ExportScope::Selection),
+              "\"cname\",\"sname\",\"sex\",\"dob\",\"stage\",\"Sub2T1S1\",\"Sub2T1S5\",\"Sub2T1S6\",\"Sub2T1S7\"\r\n"
+              "\"Ann\",\"Smith\",\"G\",\"5/3/92\",\"2\",\"10\",\"7\",\"3\",\"Average\"\r\n"
+              "\"Zo\xEB\",\"Brown\",\"\",\"\",\"0\",\"\",\"\",\"\",\"\"\r\n");
+}
+
+TEST_F(Export, OneEntryEndsWithoutLineEnd) {
+    s.settings.headings.exportFields = {1, 1, 0, 0};
+    // "One" exports the pupil on screen (the first of the list: Brown, Zoë).
+    EXPECT_EQ(exportTo(ExportScope::One), "\"Zo\xEB\",\"Brown\",\"\",\"\"");
+    s.pupilReportList[0] = {0, 1};
+    s.pupilReportCount = 0;
+    EXPECT_EQ(exportTo(ExportScope::Selection), "\"Ann\",\"Smith\",\"G\",\"5/3/92\"");
+}
+
+TEST_F(Export, EntriesThatNameNoReportOrPupilWriteNoLine) {
+    s.settings.headings.exportHeader = 1;
+    s.pupilReportList[0] = {0, 8};
+    s.pupilReportList[1] = {3, -1};
+    s.pupilReportList[2] = {700, 0};
+    s.pupilReportList[3] = {3, 0};
+    s.pupilReportCount = 3;
+    EXPECT_EQ(exportTo(ExportScope::Selection), "\"cname\",\"sname\"\r\n\"Zo\xEB\",\"Brown\"\r\n");
+    s.session.currentPupil = -1;
+    s.session.currentReport = -1;
+    EXPECT_EQ(exportTo(ExportScope::One), "\"cname\",\"sname\"\r\n");
+}
+
+TEST_F(Export, QuoteInsideANameIsDoubled) {
+    s.set.pupilTable[3].surname.set("O\"Brien");
+    EXPECT_EQ(exportTo(ExportScope::One), "\"Zo\xEB\",\"O\"\"Brien\"");
+}
+
+TEST_F(Export, RangeIndexWithoutRangeTextIsWrittenAsItsNumber) {
+    chooseTestOfSubject2({0, 0, 0, 0, 0, 1});
+    s.session.reportBuffer.setTestScore(0, 1, 0, 6, 40);  // only from a damaged or foreign file
+    EXPECT_EQ(exportTo(ExportScope::One), "\"Zo\xEB\",\"Brown\",\"39\"");
+}
+
+TEST_F(Export, SelectionSavesThePupilOnScreenFirstAndGivesTheBufferBack) {
+    s.session.selectionGrid[gridIndex(4, 2, 9)] = 3;  // an unsaved choice for Zoë
+    const SelectionGrid before = s.session.selectionGrid;
+    chooseAnnAndZoe(1);
+    exportTo(ExportScope::Selection);
+    EXPECT_EQ(s.session.currentPupil, 3);
+    EXPECT_EQ(s.session.previousPupil, 3);
+    EXPECT_EQ(s.session.currentReport, 0);
+    EXPECT_EQ(s.session.selectionGrid, before);
+    EXPECT_FALSE(s.session.reportBufferSaved);  // later edits are still saved
+    EXPECT_EQ(readRecord(s.set.reportStorePath, 3).selectionCount(0), 1);
+}
+
+TEST_F(Export, FailedWriteIsReportedAndTheOldFileKept) {
+    const std::string path = folder.root + "/out.csv";
+    test::ProgramFolder::write(path, {'o', 'l', 'd'});
+    ui.fileNames.push_back(path);
+    FaultInjection::failNthWrite(1);
+    EXPECT_FALSE(doallexport(s, ExportScope::One));
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].text.rfind("Unexpected error :", 0), 0u);
+    EXPECT_NE(ui.messages[0].text.find(" when trying to save file " + path + "."), std::string::npos);
+    EXPECT_EQ(fileText(path), "old");
+}
+
+TEST_F(Export, CancelledFileChoiceWritesNothing) {
+    EXPECT_FALSE(doallexport(s, ExportScope::One));
+    s.pupilReportCount = -1;
+    EXPECT_FALSE(doallexport(s, ExportScope::Selection));
+    EXPECT_EQ(ui.proposedNames.size(), 1u);  // an empty selection does not even ask
+}
+
+}  // namespace
+}  // namespace tallowby
