@@ -54,8 +54,8 @@ struct FullSet {
         for (int p = 0; p < kPupils; ++p) fileio::writeAt(s.set.reportStorePath, p * kReportRecordLength, record.bytes);
         s.set.maxPupilIndex = kPupils - 1;
         s.set.maxClassIndex = 9;
-        loadpn(s);
-        loadtn(s);
+        loadPupilTable(s);
+        loadClassTable(s);
         for (int p = 0; p < kPupils; ++p) s.pupilReportList[p] = {p, 0};
         s.pupilReportCount = kPupils - 1;
     }

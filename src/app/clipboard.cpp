@@ -70,18 +70,18 @@ std::string fullWarningText(const std::string& what) {
            "create an additional file using Setup before trying again.";
 }
 
-void fullwarning(AppState& s, const std::string& what) {
+void showFullWarning(AppState& s, const std::string& what) {
     s.ui->showMessage(fullWarningText(what), kProgramTitle, MessageIcon::None);
 }
 
 void copyChosenPupils(AppState& s, int index, bool confirmed) {
     if (!confirmed || s.copyCount < 0) return;
-    savecopy(s, index == 1);
+    copyToClipboard(s, index == 1);
 }
 
-void savecopy(AppState& s, bool cut) {
+void copyToClipboard(AppState& s, bool cut) {
     checkCopyList(s);
-    savepup(s, s.session.currentPupil, true);
+    savePupilReports(s, s.session.currentPupil, true);
     if (cut) beforeSetChange(s, SetChange::Cut);
     const int count = s.copyCount + 1;
 
@@ -103,7 +103,7 @@ void savecopy(AppState& s, bool cut) {
     s.view->setPasteEnabled(true);
 
     if (!cut) {
-        if (s.session.currentPupil != -1) loadpup(s, s.session.currentPupil);
+        if (s.session.currentPupil != -1) loadPupilReports(s, s.session.currentPupil);
         return;
     }
     // Only now, with both clipboard files whole, are the pupils taken out of the set.
@@ -115,22 +115,22 @@ void savecopy(AppState& s, bool cut) {
         }
     }
     s.session.previousPupil = -1;  // the buffer holds a cleared record, no pupil's
-    senpupud(s, 0);
+    fillPupilList(s, 0);
 }
 
-int pastepup(AppState& s) {
+int pastePupils(AppState& s) {
     if (!confirm(s, kPasteQuestion) || s.copyCount < 0) return 0;
-    return loadcopy(s);
+    return pasteIntoClass(s);
 }
 
-int loadcopy(AppState& s) {
+int pasteIntoClass(AppState& s) {
     std::vector<int> destinations;
     const int wanted = s.copyCount + 1;
     for (int p = 0; p <= s.set.maxPupilIndex && p < kPupilSlots && static_cast<int>(destinations.size()) < wanted; ++p) {
         if (s.set.pupilTable[p].inUse == 0) destinations.push_back(p);
     }
     if (static_cast<int>(destinations.size()) < wanted) {
-        fullwarning(s, kPasteAllWhat);
+        showFullWarning(s, kPasteAllWhat);
         // Cut pupils are nowhere else: only the teacher's word lets some of them go.
         const int fitting = static_cast<int>(destinations.size());
         if (cutPupilsNotPasted(s) > 0 && (fitting == 0 || !mayPastePartOfCutPupils(s, fitting))) return 0;
@@ -143,7 +143,7 @@ int loadcopy(AppState& s) {
     const int count = static_cast<int>(destinations.size());
     for (int k = 0; k < count; ++k) s.copyList[k] = destinations[k];
 
-    savepup(s, s.session.currentPupil, true);
+    savePupilReports(s, s.session.currentPupil, true);
     beforeSetChange(s, SetChange::Paste);
     // Everything is read and checked before the open set is written.
     const auto entries = readRecords(s, s.files.clipboardPupilPath(), 0, count * kPupilRecordLength);
@@ -169,7 +169,7 @@ int loadcopy(AppState& s) {
     for (int k = 0; k < count; ++k) {
         s.set.pupilTable[destinations[k]] = pupils[k];
         try {
-            savepn(s, destinations[k]);
+            savePupilEntry(s, destinations[k]);
         } catch (const IoError& error) {
             clipboardError(s, error);
         }
@@ -177,7 +177,7 @@ int loadcopy(AppState& s) {
     keepClipboardCount(s, false);
     s.session.previousPupil = -1;
     s.session.reportBufferSaved = true;  // the buffer holds the last pasted record
-    senpupud(s, 0);
+    fillPupilList(s, 0);
     return count;
 }
 

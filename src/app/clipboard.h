@@ -13,23 +13,23 @@ inline constexpr const char* kPasteQuestion = "Paste pupil names from clipboard 
 inline constexpr const char* kPasteAllWhat = "paste all these pupil details";
 
 std::string fullWarningText(const std::string& what);
-void fullwarning(AppState& s, const std::string& what);
+void showFullWarning(AppState& s, const std::string& what);
 
-// copypup_Click(index) once the Select Pupils dialog has closed: copies (0) or
+// copyCutClicked(index) once the Select Pupils dialog has closed: copies (0) or
 // cuts (1) the pupils of copyList when the dialog was confirmed with pupils.
 void copyChosenPupils(AppState& s, int index, bool confirmed);
 
 // Writes the pupils of copyList to the clipboard and enables "Paste"; for a
 // cut, then frees their slots in the open set. Both clipboard files are whole
 // before any slot is cleared.
-void savecopy(AppState& s, bool cut);
+void copyToClipboard(AppState& s, bool cut);
 
-// pastepup_Click: asks, then pastes. Returns the number of pupils pasted.
-int pastepup(AppState& s);
+// pasteClicked: asks, then pastes. Returns the number of pupils pasted.
+int pastePupils(AppState& s);
 
 // Pastes the clipboard into free slots of the current class; with too few
 // free slots it says so and pastes what fits, shortening the clipboard.
 // Returns the number of pupils pasted.
-int loadcopy(AppState& s);
+int pasteIntoClass(AppState& s);
 
 }  // namespace tallowby

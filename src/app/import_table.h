@@ -56,9 +56,9 @@ ImportTable readImportFile(const HeadingsRecord& headings, std::span<const uint8
 ImportTable readImportFileFromDisc(const HeadingsRecord& headings, const std::string& path,
                                    const std::string& delimiter = "\",", const SummarySink& passSummary = {});
 
-// importcsv: asks for the file and reads it into table. Cancelling leaves the
+// chooseAndReadImportFile: asks for the file and reads it into table. Cancelling leaves the
 // table as it was. A file that cannot be read is reported and leaves the table
 // as it was; the program goes on. True when the table was read anew.
-bool importcsv(AppState& s, ImportTable& table);
+bool chooseAndReadImportFile(AppState& s, ImportTable& table);
 
 }  // namespace tallowby

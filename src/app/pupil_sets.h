@@ -7,14 +7,14 @@
 namespace tallowby {
 
 SetSize measureSet(const AppState& s);  // 0/0 when a file is missing
-void filecheck(AppState& s, const std::string& label, bool showMessage);
+void checkSetFiles(AppState& s, const std::string& label, bool showMessage);
 
 // Setup dialog lists: line l of the class list is (l+1)*10 classes, of the pupil list (l+1)*20 pupils.
 inline constexpr int kDefaultClassLine = 5;
 inline constexpr int kDefaultPupilLine = 5;
-std::string putspace(const AppState& s, int classLine, int pupilLine);  // estimate text, e.g. " 1488K"
-void dosetup(AppState& s, bool additional, int classLine, int pupilLine);
-void loadMainSet(AppState& s);        // loadpf_Click(0)
-void loadAdditionalSet(AppState& s);  // loadpf_Click(1): asks for the folder through the UI
+std::string spaceEstimate(const AppState& s, int classLine, int pupilLine);  // estimate text, e.g. " 1488K"
+void setUpPupilFiles(AppState& s, bool additional, int classLine, int pupilLine);
+void loadMainSet(AppState& s);
+void loadAdditionalSet(AppState& s);  // asks for the folder through the UI
 
 }  // namespace tallowby

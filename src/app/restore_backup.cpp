@@ -27,7 +27,7 @@ std::string restoreQuestion(const BackupInfo& backup) {
 
 bool restoreBackup(AppState& s, const BackupInfo& backup) {
     if (!confirmWarning(s, restoreQuestion(backup))) return false;
-    savepup(s, s.session.currentPupil, true);
+    savePupilReports(s, s.session.currentPupil, true);
     beforeSetChange(s, SetChange::Restore);
 
     SetContents contents;
@@ -50,7 +50,7 @@ bool restoreBackup(AppState& s, const BackupInfo& backup) {
     } catch (const IoError& error) {
         reportSaveError(s, error);
     }
-    filecheck(s, "Data", false);
+    checkSetFiles(s, "Data", false);
     s.session.previousPupil = -1;
     restart(s, s.dataFilesValid);
     return true;

@@ -64,14 +64,14 @@ std::string printListLine(int report, const std::string& pupilLine) {
     return "REPORT:" + signPadded(report) + "  " + pupilLine;
 }
 
-std::string addlines(AppState& s, int slot) { return pupilLine(s, slot); }
+std::string selectablePupilLine(AppState& s, int slot) { return pupilLine(s, slot); }
 
-void somepupud(AppState& s, SelectPupilsForm& form) {
+void fillSelectablePupils(AppState& s, SelectPupilsForm& form) {
     form.pupilList.clear();
     form.pupilSelected = -1;
     for (int slot = 0; slot <= s.set.maxPupilIndex && slot < kPupilSlots; ++slot) {
         const PupilEntry& pupil = s.set.pupilTable[slot];
-        if (pupil.inUse != 0 && pupil.classIndex == s.session.currentClass) addSorted(form.pupilList, addlines(s, slot));
+        if (pupil.inUse != 0 && pupil.classIndex == s.session.currentClass) addSorted(form.pupilList, selectablePupilLine(s, slot));
     }
 }
 
@@ -85,7 +85,7 @@ void prepareSelectPupils(AppState& s, SelectPupilsForm& form) {
     form.printListCaption = form.modeWord + " List";
     form.caption = "Select Pupils to " + form.modeWord;
 
-    somepupud(s, form);
+    fillSelectablePupils(s, form);
     closeReportList(form);
     form.reportList.clear();
     form.reportSelected = -1;
@@ -95,18 +95,18 @@ void prepareSelectPupils(AppState& s, SelectPupilsForm& form) {
     form.printSelected = -1;
 }
 
-bool choosesome(AppState& s, SelectPupilsForm& form, const ShowSelectPupils& show) {
+bool selectPupils(AppState& s, SelectPupilsForm& form, const ShowSelectPupils& show) {
     prepareSelectPupils(s, form);
     if (show) show(form);
     return form.confirmed;
 }
 
-int wspup(SelectPupilsForm& form, int line, int list) {
+int slotOfListLine(SelectPupilsForm& form, int line, int list) {
     const std::vector<std::string>& lines = form.list(list);
     return validLine(lines, line) ? slotOfLine(lines[line]) : -1;
 }
 
-int wlpup(SelectPupilsForm& form, int line) {
+int reportOfPrintLine(SelectPupilsForm& form, int line) {
     if (!validLine(form.printList, line)) return 0;
     const std::string& text = form.printList[line];
     // The report number is the single character at position 9; anything else reads as 0.
@@ -114,7 +114,7 @@ int wlpup(SelectPupilsForm& form, int line) {
     return text[8] - '0';
 }
 
-void getreportnum(AppState& s, SelectPupilsForm& form) {
+void offerReports(AppState& s, SelectPupilsForm& form) {
     form.reportFrameVisible = true;
     form.pupilListEnabled = false;
     form.reportList.clear();
@@ -123,17 +123,17 @@ void getreportnum(AppState& s, SelectPupilsForm& form) {
         form.reportList.push_back(reportLine(s, form.pendingPupil, report));
     // Selecting the first line raises a click; the list is not armed yet, so it is ignored.
     form.reportSelected = 0;
-    combo_Click(s, form, kReportList);
+    selectPupilsListClicked(s, form, kReportList);
 }
 
-void chcom_Click(AppState& s, SelectPupilsForm& form, int index) {
+void selectPupilsButtonClicked(AppState& s, SelectPupilsForm& form, int index) {
     if (index == kAddButton) {
         if (!validLine(form.pupilList, form.pupilSelected)) return;
-        form.pendingPupil = wspup(form, form.pupilSelected, kPupilList);
+        form.pendingPupil = slotOfListLine(form, form.pupilSelected, kPupilList);
         if (form.pendingPupil < 0 || form.pendingPupil >= kPupilSlots) return;
-        form.pendingLine = addlines(s, form.pendingPupil);
+        form.pendingLine = selectablePupilLine(s, form.pendingPupil);
         if (picksReports(s)) {
-            getreportnum(s, form);
+            offerReports(s, form);
         } else {
             form.printList.push_back(form.pendingLine);
         }
@@ -151,7 +151,7 @@ void chcom_Click(AppState& s, SelectPupilsForm& form, int index) {
     }
 }
 
-void combo_Click(AppState&, SelectPupilsForm& form, int index) {
+void selectPupilsListClicked(AppState&, SelectPupilsForm& form, int index) {
     if (index == kReportList && form.reportListArmed && validLine(form.reportList, form.reportSelected)) {
         form.printList.push_back(printListLine(form.reportSelected + 1, form.pendingLine));
         closeReportList(form);
@@ -159,21 +159,21 @@ void combo_Click(AppState&, SelectPupilsForm& form, int index) {
     form.reportListArmed = true;
 }
 
-void cmdOK_Click(AppState& s, SelectPupilsForm& form) {
+void selectPupilsOkClicked(AppState& s, SelectPupilsForm& form) {
     const int n = std::min(static_cast<int>(form.printList.size()), kPupilSlots);
     s.pupilReportCount = n - 1;
     if (picksReports(s)) {
-        for (int i = 0; i < n; ++i) s.pupilReportList[i] = {wspup(form, i, kPrintList), wlpup(form, i) - 1};
+        for (int i = 0; i < n; ++i) s.pupilReportList[i] = {slotOfListLine(form, i, kPrintList), reportOfPrintLine(form, i) - 1};
     } else {
         s.copyCount = n - 1;
-        for (int i = 0; i < n; ++i) s.copyList[i] = wspup(form, i, kPrintList);
+        for (int i = 0; i < n; ++i) s.copyList[i] = slotOfListLine(form, i, kPrintList);
     }
     form.confirmed = true;
 }
 
 bool chooseReportsToPrint(AppState& s, SelectPupilsForm& form, const ShowSelectPupils& show) {
     s.selectMode = kSelectPrint;
-    choosesome(s, form, show);
+    selectPupils(s, form, show);
     return form.confirmed && s.pupilReportCount >= 0;
 }
 

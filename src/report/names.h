@@ -19,8 +19,8 @@ struct CommentPupil {
 };
 
 // inserts: the word due for the placeholder (the name, or "he"/"she").
-std::string putPupilInComment(const CommentPupil& pupil, std::string_view b, std::string_view inserts);  // doname
-std::string feminisePronouns(const CommentPupil& pupil, std::string b);                                 // heshe
+std::string putPupilInComment(const CommentPupil& pupil, std::string_view b, std::string_view inserts);
+std::string feminisePronouns(const CommentPupil& pupil, std::string b);
 
 // The same wording for comment after comment of a run, in buffers kept from
 // one comment to the next: a run of a class words hundreds of thousands of

@@ -161,7 +161,7 @@ TEST_F(SetSafetyTest, EveryBulkChangeIsBackedUpFirst) {
     Session session(set.root);
     AppState& s = session.s;
     s.set.classTable[2].className.set("Year 6");
-    savetn(s, 2);
+    saveClassEntry(s, 2);
     storeImportTable(s, oneLine(s, "\"Amy\",\"Lee\"\r\n"));
     ASSERT_EQ(listBackups(data()).size(), 2u);
     EXPECT_EQ(listBackups(data())[0].pupils, 3);  // as it was just before the import, with the class renamed
@@ -169,10 +169,10 @@ TEST_F(SetSafetyTest, EveryBulkChangeIsBackedUpFirst) {
 
     s.copyList[0] = 0;  // Amy, imported into slot 0
     s.copyCount = 0;
-    savecopy(s, true);
+    copyToClipboard(s, true);
     EXPECT_EQ(listBackups(data())[0].pupils, 4);
     session.ui.answers.push_back(true);
-    EXPECT_EQ(pastepup(s), 1);
+    EXPECT_EQ(pastePupils(s), 1);
     EXPECT_EQ(listBackups(data())[0].pupils, 3);
     EXPECT_EQ(listBackups(data()).size(), 4u);
 }
@@ -180,7 +180,7 @@ TEST_F(SetSafetyTest, EveryBulkChangeIsBackedUpFirst) {
 TEST_F(SetSafetyTest, SetupOverAFilledMainSetThenRestoringTheNewestBackupGivesBackEveryByte) {
     const std::string filled = files();
     Session session(set.root, {true});  // the overwrite question of setup
-    dosetup(session.s, false, 0, 0);
+    setUpPupilFiles(session.s, false, 0, 0);
     ASSERT_NE(files(), filled);
     EXPECT_EQ(session.s.set.maxPupilIndex, 19);
     EXPECT_TRUE(session.ui.questions[0].starts_with("Tallowby will overwrite"));
@@ -225,13 +225,13 @@ TEST_F(SetSafetyTest, ADiscThatFillsUpDuringABackupLeavesTheSetUntouchedAndSaysS
     for (int n = 1; n <= 3; ++n) {
         Session session(set.root, {true});
         session.s.set.classTable[2].className.set("Year 6");  // a change since the set was opened
-        savetn(session.s, 2);
-        savepup(session.s, session.s.session.currentPupil, true);  // so that the backup makes setup's first writes
+        saveClassEntry(session.s, 2);
+        savePupilReports(session.s, session.s.session.currentPupil, true);  // so that the backup makes setup's first writes
         const std::string changed = files();
         const std::size_t backups = listBackups(data()).size();
         FaultInjection::failNthWrite(n);
         try {
-            dosetup(session.s, false, 0, 0);
+            setUpPupilFiles(session.s, false, 0, 0);
             ADD_FAILURE() << "write " << n << ": setup went ahead without its backup";
         } catch (const ChangeRefused& refused) {
             EXPECT_NE(std::string(refused.what()).find("could not save a backup"), std::string::npos);
@@ -241,7 +241,7 @@ TEST_F(SetSafetyTest, ADiscThatFillsUpDuringABackupLeavesTheSetUntouchedAndSaysS
         EXPECT_EQ(files(), changed) << "write " << n;
         EXPECT_EQ(listBackups(data()).size(), backups) << "write " << n;
         session.s.set.classTable[2].className.set("");
-        savetn(session.s, 2);
+        saveClassEntry(session.s, 2);
     }
 }
 

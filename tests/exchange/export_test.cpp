@@ -22,7 +22,7 @@ struct Export : test::ExchangeProgram {
     std::string exportTo(ExportScope scope) {
         const std::string path = folder.root + "/out.csv";
         ui.fileNames.push_back(path);
-        EXPECT_TRUE(doallexport(s, scope));
+        EXPECT_TRUE(exportPupils(s, scope));
         return fileText(path);
     }
 };
@@ -96,7 +96,7 @@ TEST_F(Export, FailedWriteIsReportedAndTheOldFileKept) {
     test::ProgramFolder::write(path, {'o', 'l', 'd'});
     ui.fileNames.push_back(path);
     FaultInjection::failNthWrite(1);
-    EXPECT_FALSE(doallexport(s, ExportScope::One));
+    EXPECT_FALSE(exportPupils(s, ExportScope::One));
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_EQ(ui.messages[0].text.rfind("Unexpected error :", 0), 0u);
     EXPECT_NE(ui.messages[0].text.find(" when trying to save file " + path + "."), std::string::npos);
@@ -104,9 +104,9 @@ TEST_F(Export, FailedWriteIsReportedAndTheOldFileKept) {
 }
 
 TEST_F(Export, CancelledFileChoiceWritesNothing) {
-    EXPECT_FALSE(doallexport(s, ExportScope::One));
+    EXPECT_FALSE(exportPupils(s, ExportScope::One));
     s.pupilReportCount = -1;
-    EXPECT_FALSE(doallexport(s, ExportScope::Selection));
+    EXPECT_FALSE(exportPupils(s, ExportScope::Selection));
     EXPECT_EQ(ui.proposedNames.size(), 1u);  // an empty selection does not even ask
 }
 

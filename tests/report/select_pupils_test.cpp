@@ -49,9 +49,9 @@ protected:
     }
     void addWithReport(const std::string& prefix, int reportLine) {
         pick(prefix);
-        chcom_Click(s, form, kAddButton);
+        selectPupilsButtonClicked(s, form, kAddButton);
         form.reportSelected = reportLine;
-        combo_Click(s, form, kReportList);
+        selectPupilsListClicked(s, form, kReportList);
     }
     void open(int mode) {
         s.selectMode = mode;
@@ -102,7 +102,7 @@ TEST_F(SelectPupilsTest, PrintModeTakesAReportForEachPupil) {
     s.set.pupilTable[7].reportDates[1] = 36590;  // 5 March 2000
     open(kSelectPrint);
     pick("Smith John");
-    chcom_Click(s, form, kAddButton);
+    selectPupilsButtonClicked(s, form, kAddButton);
 
     // The pupil waits for its report; the program's own first selection adds nothing.
     EXPECT_EQ(form.pendingPupil, 7);
@@ -115,7 +115,7 @@ TEST_F(SelectPupilsTest, PrintModeTakesAReportForEachPupil) {
     EXPECT_EQ(form.reportList[0], "Report:  1: ");
 
     form.reportSelected = 2;
-    combo_Click(s, form, kReportList);
+    selectPupilsListClicked(s, form, kReportList);
     ASSERT_EQ(form.printList.size(), 1u);
     const std::string line = form.printList[0];
     EXPECT_EQ(line, "REPORT: 3  " + pupilLineOf("Smith John", 7));
@@ -125,7 +125,7 @@ TEST_F(SelectPupilsTest, PrintModeTakesAReportForEachPupil) {
     EXPECT_TRUE(form.pupilListEnabled);
 
     // A further click in the report list, now closed, adds nothing more.
-    combo_Click(s, form, kPupilList);
+    selectPupilsListClicked(s, form, kPupilList);
     EXPECT_EQ(form.printList.size(), 1u);
 }
 
@@ -133,7 +133,7 @@ TEST_F(SelectPupilsTest, OkStoresPairsInPrintListOrder) {
     open(kSelectExport);
     addWithReport("smithson", 4);
     addWithReport("Adams", 0);
-    cmdOK_Click(s, form);
+    selectPupilsOkClicked(s, form);
     EXPECT_TRUE(form.confirmed);
     ASSERT_EQ(s.pupilReportCount, 1);
     EXPECT_EQ(s.pupilReportList[0].pupil, 3);
@@ -146,11 +146,11 @@ TEST_F(SelectPupilsTest, RemoveGivesThePupilBackAndClosesTheReportList) {
     open(kSelectPrint);
     addWithReport("Adams", 5);
     pick("Smith John");
-    chcom_Click(s, form, kAddButton);  // report list open for Smith
+    selectPupilsButtonClicked(s, form, kAddButton);  // report list open for Smith
     ASSERT_TRUE(form.reportFrameVisible);
 
     form.printSelected = 0;
-    chcom_Click(s, form, kRemoveButton);
+    selectPupilsButtonClicked(s, form, kRemoveButton);
     EXPECT_TRUE(form.printList.empty());
     EXPECT_FALSE(form.reportFrameVisible);
     EXPECT_TRUE(form.pupilListEnabled);
@@ -164,18 +164,18 @@ TEST_F(SelectPupilsTest, CopyModeListsPupilLinesAndFillsCopyList) {
     for (int mode : {kSelectCopy, kSelectCut}) {
         open(mode);
         pick("smithson");
-        chcom_Click(s, form, kAddButton);
+        selectPupilsButtonClicked(s, form, kAddButton);
         pick("Adams");
-        chcom_Click(s, form, kAddButton);
+        selectPupilsButtonClicked(s, form, kAddButton);
         EXPECT_FALSE(form.reportFrameVisible);
         ASSERT_EQ(form.printList.size(), 2u);
         EXPECT_EQ(form.printList[0], pupilLineOf("smithson anna", 3));
 
         form.printSelected = 1;
-        chcom_Click(s, form, kRemoveButton);  // Adams goes back to the pupil list
+        selectPupilsButtonClicked(s, form, kRemoveButton);  // Adams goes back to the pupil list
         EXPECT_EQ(form.pupilList.front(), pupilLineOf("Adams Bob", 12));
 
-        cmdOK_Click(s, form);
+        selectPupilsOkClicked(s, form);
         EXPECT_EQ(s.copyCount, 0);
         EXPECT_EQ(s.pupilReportCount, 0);
         EXPECT_EQ(s.copyList[0], 3);
@@ -184,10 +184,10 @@ TEST_F(SelectPupilsTest, CopyModeListsPupilLinesAndFillsCopyList) {
 
 TEST_F(SelectPupilsTest, ButtonsWithoutASelectionDoNothing) {
     open(kSelectPrint);
-    chcom_Click(s, form, kAddButton);
-    chcom_Click(s, form, kRemoveButton);
+    selectPupilsButtonClicked(s, form, kAddButton);
+    selectPupilsButtonClicked(s, form, kRemoveButton);
     form.pupilSelected = 99;  // stale index from a list that has shrunk
-    chcom_Click(s, form, kAddButton);
+    selectPupilsButtonClicked(s, form, kAddButton);
     EXPECT_EQ(form.pupilList.size(), 3u);
     EXPECT_TRUE(form.printList.empty());
     EXPECT_FALSE(form.reportFrameVisible);
@@ -195,10 +195,10 @@ TEST_F(SelectPupilsTest, ButtonsWithoutASelectionDoNothing) {
 
 TEST_F(SelectPupilsTest, EveryUseStartsAfreshAndClosingIsNoChoice) {
     s.selectMode = kSelectCopy;
-    choosesome(s, form, [&](SelectPupilsForm& f) {
+    selectPupils(s, form, [&](SelectPupilsForm& f) {
         f.pupilSelected = 0;
-        chcom_Click(s, f, kAddButton);
-        cmdOK_Click(s, f);
+        selectPupilsButtonClicked(s, f, kAddButton);
+        selectPupilsOkClicked(s, f);
     });
     ASSERT_EQ(s.copyCount, 0);
 
@@ -215,19 +215,19 @@ TEST_F(SelectPupilsTest, EveryUseStartsAfreshAndClosingIsNoChoice) {
     EXPECT_EQ(s.copyList[0], 12);
 
     // OK with an empty print list is no run either.
-    EXPECT_FALSE(chooseReportsToPrint(s, form, [&](SelectPupilsForm& f) { cmdOK_Click(s, f); }));
+    EXPECT_FALSE(chooseReportsToPrint(s, form, [&](SelectPupilsForm& f) { selectPupilsOkClicked(s, f); }));
     EXPECT_EQ(s.pupilReportCount, -1);
 }
 
 TEST(SelectPupilsLines, ReportNumberIsReadFromPositionNine) {
     SelectPupilsForm form;
     form.printList = {printListLine(8, "x  4"), "short", "REPORT:-1  x  4"};
-    EXPECT_EQ(wlpup(form, 0), 8);
-    EXPECT_EQ(wlpup(form, 1), 0);
-    EXPECT_EQ(wlpup(form, 2), 1);  // only the single character counts
-    EXPECT_EQ(wlpup(form, 5), 0);
-    EXPECT_EQ(wspup(form, 0, kPrintList), 4);
-    EXPECT_EQ(wspup(form, 7, kPrintList), -1);
+    EXPECT_EQ(reportOfPrintLine(form, 0), 8);
+    EXPECT_EQ(reportOfPrintLine(form, 1), 0);
+    EXPECT_EQ(reportOfPrintLine(form, 2), 1);  // only the single character counts
+    EXPECT_EQ(reportOfPrintLine(form, 5), 0);
+    EXPECT_EQ(slotOfListLine(form, 0, kPrintList), 4);
+    EXPECT_EQ(slotOfListLine(form, 7, kPrintList), -1);
 }
 
 // A set on disk: three pupils with different reports chosen, printed as a
@@ -246,19 +246,19 @@ protected:
         s.settings.headings.headerLabels[1].set("Name:");
         s.settings.headings.charsPerLine = 40;
         s.settings.headings.linesPerPage = 20;
-        dosetup(s, false, 0, 0);  // 10 classes, 20 pupils
+        setUpPupilFiles(s, false, 0, 0);  // 10 classes, 20 pupils
         const char* names[][2] = {{"Cara", "Brown"}, {"Al", "Zane"}, {"Bea", "Moss"}};
         for (int k = 0; k < 3; ++k) {
             PupilEntry& p = s.set.pupilTable[k];
             p.inUse = -1;
             p.christianName.set(names[k][0]);
             p.surname.set(names[k][1]);
-            savepn(s, k);
-            clallreports(s, k);
+            savePupilEntry(s, k);
+            clearPupilReports(s, k);
             for (int r = 0; r < kReports; ++r) s.session.reportBuffer.setNotes(r, "R" + std::to_string(r + 1));
             writeRecordAt(s, k);
         }
-        senpupud(s, 0);
+        fillPupilList(s, 0);
     }
     void TearDown() override { std::filesystem::remove_all(folder); }
 
@@ -268,11 +268,11 @@ protected:
         const bool chosen = chooseReportsToPrint(s, form, [&](SelectPupilsForm& f) {
             for (int k = 0; k < 3; ++k) {  // always the list's first line: Brown, Moss, Zane
                 f.pupilSelected = 0;
-                chcom_Click(s, f, kAddButton);
+                selectPupilsButtonClicked(s, f, kAddButton);
                 f.reportSelected = k;
-                combo_Click(s, f, kReportList);
+                selectPupilsListClicked(s, f, kReportList);
             }
-            cmdOK_Click(s, f);
+            selectPupilsOkClicked(s, f);
         });
         EXPECT_TRUE(chosen);
         EXPECT_EQ(printReports(s, menuRequest(s, true, kind)), RunOutcome::Written);

@@ -84,7 +84,7 @@ void MenusClipboardTest::pasteIntoAFullSetWarns() {
         if (slot == 19) continue;
         s.set.pupilTable[slot].inUse = -1;
         s.set.pupilTable[slot].classIndex = 2;
-        savepn(s, slot);
+        savePupilEntry(s, slot);
     }
     w.pickPupils({{"Adams Amy"}, {"Brown Tom"}});
     w.trigger("copypup0");
@@ -118,7 +118,7 @@ void MenusClipboardTest::cutPupilsOutliveExitAndRestart() {
     paste->trigger();
     QCOMPARE(pupilsOfClass(*next.state, 1), (std::vector<std::string>{"Adams", "Young"}));
     const std::size_t asked = next.script.questions.size();
-    next.window->senexitClick();  // pasted: nothing waits, nothing to ask
+    next.window->exitClicked();  // pasted: nothing waits, nothing to ask
     QCOMPARE(next.quits, 1);
     QCOMPARE(next.script.questions.size(), asked);
     QVERIFY2(cliCheckProblems(w.folder.path()).isEmpty(), qPrintable(cliCheckProblems(w.folder.path())));

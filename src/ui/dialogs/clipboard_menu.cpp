@@ -7,12 +7,12 @@
 
 namespace tallowby::ui {
 
-void copypupClick(AppState& s, int index, const ModalRunner& runner, QWidget* parent) {
+void copyCutClicked(AppState& s, int index, const ModalRunner& runner, QWidget* parent) {
     if (!mayReplaceCutPupils(s)) return;
     const int kept = s.copyCount;
     s.selectMode = index == 1 ? kSelectCut : kSelectCopy;
     SelectPupilsForm form;
-    const bool confirmed = choosesome(s, form, selectPupilsShower(s, runner, parent));
+    const bool confirmed = selectPupils(s, form, selectPupilsShower(s, runner, parent));
     if (!confirmed || s.copyCount < 0) {
         s.copyCount = kept;  // nothing chosen leaves the clipboard as it was
         return;

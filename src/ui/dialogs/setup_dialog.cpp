@@ -44,52 +44,52 @@ SetupDialog::SetupDialog(const AppState& s, QWidget* parent)
     setModal(true);
 
     auto* space = new QGroupBox(QStringLiteral("Disc Space Required:"), this);
-    label1_ = new QLabel(space);
-    label1_->setObjectName(QStringLiteral("Label1"));
-    (new QVBoxLayout(space))->addWidget(label1_);
+    estimate_ = new QLabel(space);
+    estimate_->setObjectName(QStringLiteral("Label1"));
+    (new QVBoxLayout(space))->addWidget(estimate_);
 
     auto* sizes = new QGroupBox(QStringLiteral("Please select number of:"), this);
-    list1_ = sizeList(sizes, "List1", 10, 6, kDefaultClassLine);
-    list2_ = sizeList(sizes, "List2", 20, 10, kDefaultPupilLine);
+    classList_ = sizeList(sizes, "List1", 10, 6, kDefaultClassLine);
+    pupilList_ = sizeList(sizes, "List2", 20, 10, kDefaultPupilLine);
     auto* sizeRow = new QHBoxLayout(sizes);
-    sizeRow->addWidget(labelled(sizes, "Classes", list1_));
-    sizeRow->addWidget(labelled(sizes, "Pupils", list2_));
-    connect(list1_, &QListWidget::currentRowChanged, this, &SetupDialog::putspace);
-    connect(list2_, &QListWidget::currentRowChanged, this, &SetupDialog::putspace);
+    sizeRow->addWidget(labelled(sizes, "Classes", classList_));
+    sizeRow->addWidget(labelled(sizes, "Pupils", pupilList_));
+    connect(classList_, &QListWidget::currentRowChanged, this, &SetupDialog::spaceEstimate);
+    connect(pupilList_, &QListWidget::currentRowChanged, this, &SetupDialog::spaceEstimate);
 
-    supcom_[0] = new QPushButton(QStringLiteral("OK"), this);
-    supcom_[1] = new QPushButton(QStringLiteral("Cancel Setup"), this);
-    supcom_[0]->setObjectName(QStringLiteral("supcom0"));
-    supcom_[1]->setObjectName(QStringLiteral("supcom1"));
-    supcom_[0]->setDefault(true);
-    connect(supcom_[0], &QPushButton::clicked, this, &QDialog::accept);
-    connect(supcom_[1], &QPushButton::clicked, this, &QDialog::reject);
+    buttons_[0] = new QPushButton(QStringLiteral("OK"), this);
+    buttons_[1] = new QPushButton(QStringLiteral("Cancel Setup"), this);
+    buttons_[0]->setObjectName(QStringLiteral("supcom0"));
+    buttons_[1]->setObjectName(QStringLiteral("supcom1"));
+    buttons_[0]->setDefault(true);
+    connect(buttons_[0], &QPushButton::clicked, this, &QDialog::accept);
+    connect(buttons_[1], &QPushButton::clicked, this, &QDialog::reject);
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    buttons->addWidget(supcom_[0]);
-    buttons->addWidget(supcom_[1]);
+    buttons->addWidget(buttons_[0]);
+    buttons->addWidget(buttons_[1]);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(space);
     layout->addWidget(sizes);
     layout->addLayout(buttons);
-    putspace();
+    spaceEstimate();
 }
 
-int SetupDialog::classLine() const { return list1_->currentRow(); }
-int SetupDialog::pupilLine() const { return list2_->currentRow(); }
+int SetupDialog::classLine() const { return classList_->currentRow(); }
+int SetupDialog::pupilLine() const { return pupilList_->currentRow(); }
 
-void SetupDialog::putspace() {
+void SetupDialog::spaceEstimate() {
     if (classLine() < 0 || pupilLine() < 0) return;
-    label1_->setText(toQt(tallowby::putspace(s_, classLine(), pupilLine())));
+    estimate_->setText(toQt(tallowby::spaceEstimate(s_, classLine(), pupilLine())));
 }
 
-void supClick(AppState& s, int index, const ModalRunner& runner, QWidget* parent) {
-    SetupDialog supform(s, parent);
-    runner(supform);
-    const bool confirmed = supform.result() == QDialog::Accepted;
-    if (!confirmed || supform.classLine() < 0 || supform.pupilLine() < 0) return;
-    dosetup(s, index == 1, supform.classLine(), supform.pupilLine());
+void setupClicked(AppState& s, int index, const ModalRunner& runner, QWidget* parent) {
+    SetupDialog setupDialog(s, parent);
+    runner(setupDialog);
+    const bool confirmed = setupDialog.result() == QDialog::Accepted;
+    if (!confirmed || setupDialog.classLine() < 0 || setupDialog.pupilLine() < 0) return;
+    setUpPupilFiles(s, index == 1, setupDialog.classLine(), setupDialog.pupilLine());
 }
 
 }  // namespace tallowby::ui
