@@ -22,9 +22,9 @@ struct NameCase {
     const char* expected;
 };
 
-class DonameTest : public ::testing::TestWithParam<NameCase> {};
+class PutPupilInComment : public ::testing::TestWithParam<NameCase> {};
 
-TEST_P(DonameTest, ReplacesPlaceholderAndPronouns) {
+TEST_P(PutPupilInComment, ReplacesPlaceholderAndPronouns) {
     const NameCase& c = GetParam();
     const AppState s;
     const CommentPupil pupil{c.pupil, c.genderIndex, &s.pronouns};
@@ -32,7 +32,7 @@ TEST_P(DonameTest, ReplacesPlaceholderAndPronouns) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    WorkedExamples, DonameTest,
+    WorkedExamples, PutPupilInComment,
     ::testing::Values(
         NameCase{"Tom", 0, "X is able to hold his pencil", "Tom", "Tom is able to hold his pencil"},
         NameCase{"Tom", 0, "X is able to hold his pencil", "he", "He is able to hold his pencil"},
@@ -45,7 +45,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "She tries. She will be praised when she does so"}));
 
 INSTANTIATE_TEST_SUITE_P(
-    EdgeCases, DonameTest,
+    EdgeCases, PutPupilInComment,
     ::testing::Values(
         // A capital X inside the name is never taken for a placeholder.
         NameCase{"Xavier", 0, "X and X", "Xavier", "Xavier and Xavier"},

@@ -72,7 +72,7 @@ LayoutFormDialog::LayoutFormDialog(const LayoutForm& form, std::function<void()>
         bodyGrid->addWidget(sectionBoxes_[i], i, 0);
         bodyGrid->addWidget(sectionHeadingBoxes_[i], i, 1);
         bodyGrid->addWidget(subjectHeadingsBoxes_[i], i, 2);
-        connect(sectionBoxes_[i], &QCheckBox::clicked, this, [this, i] { sectionBoxClicked(i); });
+        connect(sectionBoxes_[i], &QCheckBox::clicked, this, [this, i] { sectionBoxToggled(i); });
     }
     const char* flags[4] = {"New Paragraph after each Section", "New Paragraph after each Subject",
                             "Use Name at start of each Section", "Use Name at start of each Subject"};
@@ -102,7 +102,7 @@ LayoutFormDialog::LayoutFormDialog(const LayoutForm& form, std::function<void()>
     makeFixedDialog(*this, QStringLiteral("Report Layout"));
 }
 
-void LayoutFormDialog::sectionBoxClicked(int section) {
+void LayoutFormDialog::sectionBoxToggled(int section) {
     LayoutForm now;
     readInto(now);
     sectionBoxClicked(now.values, section, sectionBoxes_[section]->isChecked());

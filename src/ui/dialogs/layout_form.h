@@ -30,7 +30,7 @@ public:
     QPushButton* testDisplayButton() const { return testDisplayButton_; }
 
 public slots:
-    void sectionBoxClicked(int section);
+    void sectionBoxToggled(int section);
 
 private:
     std::array<QCheckBox*, 7> headerBoxes_{};

@@ -54,8 +54,8 @@ SetupDialog::SetupDialog(const AppState& s, QWidget* parent)
     auto* sizeRow = new QHBoxLayout(sizes);
     sizeRow->addWidget(labelled(sizes, "Classes", classList_));
     sizeRow->addWidget(labelled(sizes, "Pupils", pupilList_));
-    connect(classList_, &QListWidget::currentRowChanged, this, &SetupDialog::spaceEstimate);
-    connect(pupilList_, &QListWidget::currentRowChanged, this, &SetupDialog::spaceEstimate);
+    connect(classList_, &QListWidget::currentRowChanged, this, &SetupDialog::showSpaceEstimate);
+    connect(pupilList_, &QListWidget::currentRowChanged, this, &SetupDialog::showSpaceEstimate);
 
     buttons_[0] = new QPushButton(QStringLiteral("OK"), this);
     buttons_[1] = new QPushButton(QStringLiteral("Cancel Setup"), this);
@@ -73,13 +73,13 @@ SetupDialog::SetupDialog(const AppState& s, QWidget* parent)
     layout->addWidget(space);
     layout->addWidget(sizes);
     layout->addLayout(buttons);
-    spaceEstimate();
+    showSpaceEstimate();
 }
 
 int SetupDialog::classLine() const { return classList_->currentRow(); }
 int SetupDialog::pupilLine() const { return pupilList_->currentRow(); }
 
-void SetupDialog::spaceEstimate() {
+void SetupDialog::showSpaceEstimate() {
     if (classLine() < 0 || pupilLine() < 0) return;
     estimate_->setText(toQt(tallowby::spaceEstimate(s_, classLine(), pupilLine())));
 }

@@ -27,7 +27,7 @@ public:
     int pupilLine() const;
 
 public slots:
-    void spaceEstimate();
+    void showSpaceEstimate();
 
 private:
     const AppState& s_;
