@@ -10,7 +10,7 @@
 namespace tallowby {
 
 std::string classLine(const AppState& s, int classSlot);
-std::string pupilLine(AppState& s, int pupilSlot);   // built with appendWord into listLine
+std::string pupilLine(const AppState& s, int pupilSlot);  // the list order's fields, then the slot far right
 std::string reportLine(const AppState& s, int pupilSlot, int report);
 int slotOfLine(const std::string& line);
 // The pupil lists sort without regard to case: bytes compared after ASCII

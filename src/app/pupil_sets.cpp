@@ -133,7 +133,6 @@ void setUpPupilFiles(AppState& s, bool additional, int classLine, int pupilLine)
         const std::string chosen = s.ui->chooseFolder("Save Additional Pupil File", "Create",
                                                       "Please click on a folder to store SENdata:");
         if (chosen.empty()) return;
-        s.chosenFolder = chosen;
         const std::string base = withoutTrailingSeparator(chosen);
         // A file called SENDATA is no place for a set, nor a reason to make a second folder beside it.
         const std::string named = fileio::matchCase(base, kSetFolderName);
@@ -200,7 +199,6 @@ void loadAdditionalSet(AppState& s) {
     const std::string chosen = s.ui->chooseFolder("Load Additional Pupil File", "Load",
                                                   "Please click on the appropriate folder SENdata:");
     if (chosen.empty()) return;
-    s.chosenFolder = chosen;
     const std::string folder = withoutTrailingSeparator(chosen);
     if (folder.size() < 7 || upper(folder.substr(folder.size() - 7)) != kSetFolderName) {
         s.ui->showMessage(kNotADataFolder, kProgramTitle, MessageIcon::None);

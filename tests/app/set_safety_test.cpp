@@ -167,9 +167,7 @@ TEST_F(SetSafetyTest, EveryBulkChangeIsBackedUpFirst) {
     EXPECT_EQ(listBackups(data())[0].pupils, 3);  // as it was just before the import, with the class renamed
     EXPECT_EQ(listBackups(data())[0].classes, 3);
 
-    s.copyList[0] = 0;  // Amy, imported into slot 0
-    s.copyCount = 0;
-    copyToClipboard(s, true);
+    copyToClipboard(s, {0}, true);  // Amy, imported into slot 0
     EXPECT_EQ(listBackups(data())[0].pupils, 4);
     session.ui.answers.push_back(true);
     EXPECT_EQ(pastePupils(s), 1);

@@ -9,15 +9,11 @@ namespace tallowby::ui {
 
 void copyCutClicked(AppState& s, int index, const ModalRunner& runner, QWidget* parent) {
     if (!mayReplaceCutPupils(s)) return;
-    const int kept = s.copyCount;
-    s.selectMode = index == 1 ? kSelectCut : kSelectCopy;
+    const bool cut = index == 1;
     SelectPupilsForm form;
-    const bool confirmed = selectPupils(s, form, selectPupilsShower(s, runner, parent));
-    if (!confirmed || s.copyCount < 0) {
-        s.copyCount = kept;  // nothing chosen leaves the clipboard as it was
-        return;
-    }
-    copyChosenPupils(s, index, true);
+    const bool confirmed = selectPupils(s, cut ? SelectMode::Cut : SelectMode::Copy, form, selectPupilsShower(s, runner, parent));
+    if (!confirmed || form.chosenPupils.empty()) return;  // nothing chosen leaves the clipboard as it was
+    copyToClipboard(s, form.chosenPupils, cut);
 }
 
 }  // namespace tallowby::ui
