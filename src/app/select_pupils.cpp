@@ -179,4 +179,8 @@ bool chooseReportsToPrint(AppState& s, SelectPupilsForm& form, const ShowSelectP
     return selectPupils(s, SelectMode::Print, form, show) && !s.pupilReportList.empty();
 }
 
+bool chooseReportsToExport(AppState& s, SelectPupilsForm& form, const ShowSelectPupils& show) {
+    return selectPupils(s, SelectMode::Export, form, show);
+}
+
 }  // namespace tallowby

@@ -76,5 +76,8 @@ inline constexpr std::size_t kReportPrefixLength = 11;
 // The Report menu's "One" and "Selection" ask for this before the print run.
 // "Selection": true when the user confirmed a non-empty print list.
 bool chooseReportsToPrint(AppState& s, SelectPupilsForm& form, const ShowSelectPupils& show);
+// The Export menu's "Selection": true when the user clicked OK (an empty list
+// then exports nothing).
+bool chooseReportsToExport(AppState& s, SelectPupilsForm& form, const ShowSelectPupils& show);
 
 }  // namespace tallowby

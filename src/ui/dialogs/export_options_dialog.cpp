@@ -106,7 +106,7 @@ void exportClicked(AppState& s, int index, const ModalRunner& runner, const Guar
     ExportScope scope = ExportScope::One;
     if (index == 1) {
         SelectPupilsForm form;
-        if (!selectPupils(s, SelectMode::Export, form, selectPupilsShower(s, runner, parent))) return;
+        if (!chooseReportsToExport(s, form, selectPupilsShower(s, runner, parent))) return;
         scope = ExportScope::Selection;
     }
     ExportOptionsDialog optionsDialog(s, ExchangeDirection::Export, scope, runner, guard, parent);
