@@ -243,6 +243,32 @@ TEST_F(SetSafetyTest, ADiscThatFillsUpDuringABackupLeavesTheSetUntouchedAndSaysS
     }
 }
 
+TEST_F(SetSafetyTest, RestoreShowsTheBackupsAndRestoresOnlyTheOneChosen) {
+    {
+        test::ScriptedUi ui;  // no safety net: no backups yet
+        auto s = std::make_unique<AppState>();
+        startUp(*s, ui, set.root);
+        bool shown = false;
+        EXPECT_FALSE(restoreChosenBackup(*s, [&](RestoreForm&) { shown = true; }));
+        EXPECT_FALSE(shown);
+        ASSERT_FALSE(ui.messages.empty());
+        EXPECT_EQ(ui.messages.back().text, kNoBackupsYet);
+    }
+    Session session(set.root);  // backed up on opening
+    std::vector<std::string> shown;
+    EXPECT_FALSE(restoreChosenBackup(session.s, [&](RestoreForm& form) { shown = form.lines; }));  // Cancel
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0], backupLine(backupsOfOpenSet(session.s)[0]));
+    EXPECT_TRUE(session.ui.questions.empty());
+
+    const std::string before = files();
+    session.ui.answers.push_back(true);
+    EXPECT_TRUE(restoreChosenBackup(session.s, [](RestoreForm& form) { form.chosen = 0; }));
+    ASSERT_EQ(session.ui.questions.size(), 1u);
+    EXPECT_TRUE(session.ui.questions[0].starts_with("Tallowby will replace the pupil files with the backup of "));
+    EXPECT_EQ(files(), before);
+}
+
 TEST_F(SetSafetyTest, ADamagedBackupIsNotRestored) {
     Session session(set.root);
     const auto backups = backupsOfOpenSet(session.s);
