@@ -54,10 +54,10 @@ struct FullSet {
         for (int p = 0; p < kPupils; ++p) fileio::writeAt(s.set.reportStorePath, p * kReportRecordLength, record.bytes);
         s.set.maxPupilIndex = kPupils - 1;
         s.set.maxClassIndex = 9;
-        loadpn(s);
-        loadtn(s);
-        for (int p = 0; p < kPupils; ++p) s.pupilReportList[p] = {p, 0};
-        s.pupilReportCount = kPupils - 1;
+        loadPupilTable(s);
+        loadClassTable(s);
+        s.pupilReportList.clear();
+        for (int p = 0; p < kPupils; ++p) s.pupilReportList.push_back({p, 0});
     }
 };
 

@@ -35,8 +35,8 @@ struct Started {
     std::unique_ptr<AppState> state = std::make_unique<AppState>();
     explicit Started(const std::string& root) { startUp(*state, ui, root); }
     void selectAll(int report) {
-        for (int p = 0; p < test::FullSet::kPupils; ++p) state->pupilReportList[p] = {p, report};
-        state->pupilReportCount = test::FullSet::kPupils - 1;
+        state->pupilReportList.clear();
+        for (int p = 0; p < test::FullSet::kPupils; ++p) state->pupilReportList.push_back({p, report});
     }
 };
 
@@ -93,7 +93,7 @@ void csvRun(Started& program) {
 void exportAll(Started& program) {
     program.selectAll(3);
     program.ui.fileNames.push_back(exportFile());
-    doallexport(*program.state, ExportScope::Selection);
+    exportPupils(*program.state, ExportScope::Selection);
 }
 
 void exportAllAsBenchmarked(Started& program) {
@@ -185,7 +185,7 @@ void BM_Limit_Import600(benchmark::State& state) {
         program.ui.fileNames.push_back(file);
         state.ResumeTiming();
         ImportTable table;
-        importcsv(*program.state, table);
+        chooseAndReadImportFile(*program.state, table);
         if (storeImportTable(*program.state, table).stored != 600) state.SkipWithError("not all pupils stored");
     }
 }

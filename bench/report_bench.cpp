@@ -33,7 +33,7 @@ struct FullBank {
                 for (int section = 0; section < kSections; ++section)
                     for (int alt = 0; alt < kAlternatives; ++alt)
                         s.commentBank.setText(subject, section, item, alt, sentence(alt + item));
-                savecom(s, item, subject);
+                saveCommentFile(s, item, subject);
             }
     }
 };
@@ -43,7 +43,7 @@ void BM_LoadAllComments(benchmark::State& state) {
     for (auto _ : state) {
         auto s = std::make_unique<AppState>();
         s->files.folder = bank.set.root;
-        loadallcom(*s);
+        loadAllCommentFiles(*s);
         benchmark::DoNotOptimize(s->commentBank.text(14, 5, 29, 9));
     }
 }
@@ -125,14 +125,14 @@ void BM_CsvRun600Pupils(benchmark::State& state) {
 }
 BENCHMARK(BM_CsvRun600Pupils)->Unit(benchmark::kMillisecond);
 
-// The floor of that run: every record read as loadpup reads it, and a file of
+// The floor of that run: every record read as loadPupilReports reads it, and a file of
 // the same size written once.
 void BM_ReadStoreAndWriteSameSize(benchmark::State& state) {
     BigSet big;
     const auto csv = composeRun(*big.s, storedReportsRequest(big.entries, OutputKind::Csv));
     const std::string out = big.set.root + "/MailMerge/floor.csv";
     for (auto _ : state) {
-        for (int slot = 0; slot < 600; ++slot) loadpup(*big.s, slot);
+        for (int slot = 0; slot < 600; ++slot) loadPupilReports(*big.s, slot);
         fileio::replaceFile(out, std::span(reinterpret_cast<const uint8_t*>(csv->data()), csv->size()));
     }
 }

@@ -20,7 +20,7 @@ void BM_FoldFullGrid(benchmark::State& state) {
     s->session.currentReport = 0;
     fillGrid(*s);
     for (auto _ : state) {
-        putrepscore(*s);
+        storeGridInReport(*s);
         benchmark::DoNotOptimize(s->session.reportBuffer.bytes.data());
     }
 }
@@ -30,9 +30,9 @@ void BM_UnfoldFullReport(benchmark::State& state) {
     auto s = std::make_unique<AppState>();
     s->session.currentReport = 0;
     fillGrid(*s);
-    putrepscore(*s);
+    storeGridInReport(*s);
     for (auto _ : state) {
-        getrepscore(*s);
+        showReportInGrid(*s);
         benchmark::DoNotOptimize(s->session.selectionGrid.data());
     }
 }
@@ -57,8 +57,8 @@ void BM_LoadAndSave600Records(benchmark::State& state) {
     AppState& s = *set.state;
     for (auto _ : state) {
         for (int slot = 0; slot < 600; ++slot) {
-            loadpup(s, slot);
-            savepup(s, slot, true);
+            loadPupilReports(s, slot);
+            savePupilReports(s, slot, true);
         }
     }
     state.SetItemsProcessed(state.iterations() * 600);

@@ -38,7 +38,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const int item = in.ConsumeIntegralInRange(0, kItems - 1);
     std::filesystem::remove_all(folder.root + "/SENTEXT");
     std::filesystem::create_directories(folder.root + "/SENTEXT/Sub" + std::to_string(subject + 1));
-    fuzz::ScratchFolder::write(comfname(s, item, subject), in.ConsumeRemainingBytesAsString());
+    fuzz::ScratchFolder::write(commentFileName(s, item, subject), in.ConsumeRemainingBytesAsString());
 
     cli::CliContext ctx;
     ctx.programDir = folder.root;

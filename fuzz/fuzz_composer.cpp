@@ -47,9 +47,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     s.session.currentPupil = s.session.previousPupil = slot;
     s.session.currentReport = report;
     try {
-        getrepscore(s);
+        showReportInGrid(s);
     } catch (const FatalError&) {
-        return 0;  // loadpup refuses it
+        return 0;  // loadPupilReports refuses it
     }
     std::vector<std::array<int, 4>> textsSet;
     for (int cell = 0; cell < static_cast<int>(s.session.selectionGrid.size()) && in.remaining_bytes() > 0; ++cell) {

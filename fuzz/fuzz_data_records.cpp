@@ -17,21 +17,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         switch (in.ConsumeIntegralInRange(0, 3)) {
             case 0:
                 fuzz::ScratchFolder::write(s.files.testNamesPath(), fuzz::fuzzedFile(in, kSubjects * kTestRecordLength));
-                loadtestn(s);
+                loadTestNames(s);
                 break;
             case 1:
                 fuzz::ScratchFolder::write(s.files.headingsPath(), fuzz::fuzzedFile(in, kHeadingsRecordLength));
-                loadheadn(s);
+                loadHeadings(s);
                 break;
             case 2:
                 fuzz::ScratchFolder::write(s.set.classTablePath,
                                            fuzz::fuzzedFile(in, (s.set.maxClassIndex + 1) * kClassRecordLength));
-                loadtn(s);
+                loadClassTable(s);
                 break;
             default:
                 fuzz::ScratchFolder::write(s.set.pupilTablePath,
                                            fuzz::fuzzedFile(in, (s.set.maxPupilIndex + 1) * kPupilRecordLength));
-                loadpn(s);
+                loadPupilTable(s);
                 // A table that loaded must be one every later reader can index with.
                 for (int slot = 0; slot <= s.set.maxPupilIndex; ++slot)
                     if (!validatePupil(s, slot).empty()) __builtin_trap();

@@ -62,14 +62,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (table.records.empty()) return 0;
 
     writeEmptySet(s);
-    loadpn(s);
+    loadPupilTable(s);
     storeImportTable(s, table);
     // Stored pupils and their reports load again without complaint.
     try {
-        loadpn(s);
+        loadPupilTable(s);
         for (int slot = 0; slot < kSetSlots; ++slot) {
             s.session.currentReport = 0;
-            loadpup(s, slot);
+            loadPupilReports(s, slot);
         }
     } catch (const FatalError&) {
         __builtin_trap();

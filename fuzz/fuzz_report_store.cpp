@@ -1,5 +1,5 @@
-// A report store record read with loadpup and each of its reports unfolded
-// with getrepscore; a report that unfolds must fold back to the same entries.
+// A report store record read with loadPupilReports and each of its reports unfolded
+// with showReportInGrid; a report that unfolds must fold back to the same entries.
 #include "app/fatal_error.h"
 #include "app/startup/startup.h"
 #include "fuzz_support.h"
@@ -16,22 +16,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     s.session.currentReport = in.ConsumeIntegralInRange(0, kReports - 1);
     fuzz::ScratchFolder::write(s.set.reportStorePath, fuzz::fuzzedFile(in, slots * kReportRecordLength));
     try {
-        loadpup(s, slot);
+        loadPupilReports(s, slot);
     } catch (const FatalError&) {
         return 0;
     }
     for (int report = 0; report < kReports; ++report) {
         s.session.currentReport = report;
         try {
-            getrepscore(s);
+            showReportInGrid(s);
         } catch (const FatalError&) {
             continue;
         }
         // Folding what was unfolded keeps every chosen cell: a count that
         // grew or a cell that moved would mean the record was misread.
         const SelectionGrid unfolded = s.session.selectionGrid;
-        putrepscore(s);
-        getrepscore(s);
+        storeGridInReport(s);
+        showReportInGrid(s);
         if (s.session.selectionGrid != unfolded) __builtin_trap();
     }
     return 0;

@@ -89,7 +89,7 @@ std::array<std::string, kOverviewColumns> overviewCells(const OverviewRow& row) 
     std::array<std::string, kOverviewColumns> c;
     c[0] = std::to_string(row.slot);
     c[1] = row.pupil;
-    c[2] = makedate(row.date);
+    c[2] = dateText(row.date);
     for (int subject = 0; subject < kSubjects; ++subject) c[3 + subject] = std::to_string(row.comments[subject]);
     std::vector<std::string> subjects;
     for (int subject : row.subjectsWithoutComments) subjects.push_back(std::to_string(subject + 1));

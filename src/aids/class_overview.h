@@ -20,7 +20,7 @@ struct TestRef {
 struct OverviewRow {
     int slot = 0;
     std::string pupil;  // Christian name and surname
-    double date = 0;    // the report's date value; shown with makedate
+    double date = 0;    // the report's date value; shown with dateText
     std::array<int, kSubjects> comments{};
     std::vector<int> subjectsWithoutComments;  // 0..14
     std::vector<TestRef> rangeWithoutScore;

@@ -30,40 +30,40 @@ void saving(AppState& s, Save save) {
 
 }  // namespace
 
-void loadtestn(AppState& s) {
+void loadTestNames(AppState& s) {
     loading(s, s.files.testNamesPath(), [&] { s.settings.loadTestNames(s.files); });
 }
 
-void savetestn(AppState& s, int subject) {
+void saveTestNames(AppState& s, int subject) {
     saving(s, [&] { s.settings.saveTestNames(s.files, subject); });
 }
 
-void loadtn(AppState& s) {
+void loadClassTable(AppState& s) {
     loading(s, s.set.classTablePath, [&] { s.set.loadClassTable(); });
 }
 
-void savetn(AppState& s, int classSlot) {
+void saveClassEntry(AppState& s, int classSlot) {
     saving(s, [&] { s.set.saveClass(classSlot); });
 }
 
-void loadpn(AppState& s) {
+void loadPupilTable(AppState& s) {
     loading(s, s.set.pupilTablePath, [&] { s.set.loadPupilTable(); });
 }
 
-void savepn(AppState& s, int pupilSlot) { s.set.savePupil(pupilSlot); }
+void savePupilEntry(AppState& s, int pupilSlot) { s.set.savePupil(pupilSlot); }
 
 void writePupilEntry(AppState& s, int pupilSlot) {
     saving(s, [&] { s.set.savePupil(pupilSlot); });
 }
 
-void loadheadn(AppState& s) {
+void loadHeadings(AppState& s) {
     loading(s, s.files.headingsPath(), [&] { s.settings.loadHeadings(s.files); });
 }
 
-void saveheadn(AppState& s) {
+void saveHeadings(AppState& s) {
     saving(s, [&] { s.settings.saveHeadings(s.files); });
 }
 
-void mainfnames(AppState& s) { s.set.useFiles(s.files.mainSetPaths()); }
+void useMainSetFiles(AppState& s) { s.set.useFiles(s.files.mainSetPaths()); }
 
 }  // namespace tallowby

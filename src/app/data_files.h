@@ -8,16 +8,16 @@
 
 namespace tallowby {
 
-void loadtestn(AppState& s);
-void savetestn(AppState& s, int subject);
-void loadtn(AppState& s);
-void savetn(AppState& s, int classSlot);
-void loadpn(AppState& s);
-void savepn(AppState& s, int pupilSlot);  // throws IoError; its caller reports it
-void writePupilEntry(AppState& s, int pupilSlot);  // savepn, a failure reported and fatal
-void loadheadn(AppState& s);
-void saveheadn(AppState& s);
-void mainfnames(AppState& s);  // opens the main set's files
+void loadTestNames(AppState& s);
+void saveTestNames(AppState& s, int subject);
+void loadClassTable(AppState& s);
+void saveClassEntry(AppState& s, int classSlot);
+void loadPupilTable(AppState& s);
+void savePupilEntry(AppState& s, int pupilSlot);  // throws IoError; its caller reports it
+void writePupilEntry(AppState& s, int pupilSlot);  // savePupilEntry, a failure reported and fatal
+void loadHeadings(AppState& s);
+void saveHeadings(AppState& s);
+void useMainSetFiles(AppState& s);  // opens the main set's files
 
 // Validation of loaded records, for the batch tool's check and for readers
 // that must not index with damaged bytes: "" when sound, else what is wrong.

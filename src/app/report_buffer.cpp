@@ -10,7 +10,7 @@
 
 namespace tallowby {
 
-void putrepscore(AppState& s) {
+void storeGridInReport(AppState& s) {
     if (s.session.currentReport == -1) return;
     foldGrid(s.session.selectionGrid, s.session.reportBuffer, s.session.currentReport);
 }
@@ -27,23 +27,23 @@ void unfoldBufferReport(AppState& s, int report) {
 
 }  // namespace
 
-void getrepscore(AppState& s) { unfoldBufferReport(s, s.session.currentReport); }
+void showReportInGrid(AppState& s) { unfoldBufferReport(s, s.session.currentReport); }
 
 bool reportIsFull(const AppState& s) { return chosenCellCount(s.session.selectionGrid) >= kMaxSelections; }
 
-void clreport(AppState& s, int pupilSlot, int report) {
+void clearPupilReport(AppState& s, int pupilSlot, int report) {
     clearReport(s.session.reportBuffer, s.set.pupilTable.at(pupilSlot), report);
 }
 
-void clallreports(AppState& s, int pupilSlot) {
+void clearPupilReports(AppState& s, int pupilSlot) {
     clearAllReports(s.session.reportBuffer, s.set.pupilTable.at(pupilSlot));
 }
 
-void clpupil(AppState& s, int pupilSlot) { clearPupilEntry(s.set.pupilTable.at(pupilSlot)); }
+void clearPupil(AppState& s, int pupilSlot) { clearPupilEntry(s.set.pupilTable.at(pupilSlot)); }
 
-void loadpup(AppState& s, int pupilSlot) { loadpup(s, pupilSlot, s.session.currentReport); }
+void loadPupilReports(AppState& s, int pupilSlot) { loadPupilReports(s, pupilSlot, s.session.currentReport); }
 
-void loadpup(AppState& s, int pupilSlot, int report) {
+void loadPupilReports(AppState& s, int pupilSlot, int report) {
     fileExistsOrQuit(s, s.set.reportStorePath, true);
     try {
         s.session.reportBuffer = s.set.readReportRecord(pupilSlot);
@@ -64,8 +64,8 @@ void writeRecordAt(AppState& s, int pupilSlot) {
 }
 
 void freeSlot(AppState& s, int pupilSlot) {
-    clallreports(s, pupilSlot);
-    clpupil(s, pupilSlot);
+    clearPupilReports(s, pupilSlot);
+    clearPupil(s, pupilSlot);
     s.set.savePupil(pupilSlot);
     s.set.writeReportRecord(pupilSlot, s.session.reportBuffer);
     s.session.reportBufferSaved = true;
@@ -79,22 +79,22 @@ void clearSlotOnDisc(AppState& s, int pupilSlot) {
     }
 }
 
-void savepup(AppState& s, int pupilSlot, bool fold) {
+void savePupilReports(AppState& s, int pupilSlot, bool fold) {
     // A set open to read only keeps its files as they are; the choices on screen stay on screen.
     if (pupilSlot == -1 || s.session.reportBufferSaved || setIsReadOnly(s)) return;
-    if (fold) putrepscore(s);
+    if (fold) storeGridInReport(s);
     writeRecordAt(s, pupilSlot);
 }
 
-void newpup(AppState& s, int line, bool saveFirst) {
+void goToPupilLine(AppState& s, int line, bool saveFirst) {
     const int slot = slotOfLine(s.session.lists.pupilEntries.at(line));
     if (slot < 0 || slot > s.set.maxPupilIndex) throw std::out_of_range("pupil list line names no pupil slot");
     s.session.currentPupil = slot;
     if (slot != s.session.previousPupil) {
-        if (saveFirst && s.session.previousPupil >= 0) savepup(s, s.session.previousPupil, true);
+        if (saveFirst && s.session.previousPupil >= 0) savePupilReports(s, s.session.previousPupil, true);
         s.session.currentReport = 0;
-        loadpup(s, slot);
-        newsub(s, false);
+        loadPupilReports(s, slot);
+        drawSubjectGrid(s, false);
     }
     s.session.previousPupil = s.session.currentPupil;
 }

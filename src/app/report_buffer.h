@@ -6,8 +6,8 @@
 
 namespace tallowby {
 
-void putrepscore(AppState& s);  // fold the grid into currentReport of reportBuffer
-void getrepscore(AppState& s);  // unfold currentReport into the grid; damaged entries are a read error
+void storeGridInReport(AppState& s);  // fold the grid into currentReport of reportBuffer
+void showReportInGrid(AppState& s);  // unfold currentReport into the grid; damaged entries are a read error
 // True when the report on screen already holds the most choices a report can
 // store, so choosing one more cell (one that is now empty) must be refused.
 bool reportIsFull(const AppState& s);
@@ -16,18 +16,18 @@ inline constexpr const char* kReportFullMessage =
     "Please remove a comment before choosing another.";
 
 // Clears report(s) of reportBuffer and their dates and stages in the pupil entry.
-void clreport(AppState& s, int pupilSlot, int report);
-void clallreports(AppState& s, int pupilSlot);
-void clpupil(AppState& s, int pupilSlot);
-void loadpup(AppState& s, int pupilSlot);
-void loadpup(AppState& s, int pupilSlot, int report);  // with that report's choices in the grid
-void savepup(AppState& s, int pupilSlot, bool fold);
+void clearPupilReport(AppState& s, int pupilSlot, int report);
+void clearPupilReports(AppState& s, int pupilSlot);
+void clearPupil(AppState& s, int pupilSlot);
+void loadPupilReports(AppState& s, int pupilSlot);
+void loadPupilReports(AppState& s, int pupilSlot, int report);  // with that report's choices in the grid
+void savePupilReports(AppState& s, int pupilSlot, bool fold);
 void writeRecordAt(AppState& s, int pupilSlot);  // reportBuffer into the slot's record
 // Frees a slot on disc, through the buffer: the freed pupil entry first, then
 // the cleared record, so no listed pupil ever holds a half-cleared record.
 // freeSlot throws IoError naming the file; clearSlotOnDisc reports it.
 void freeSlot(AppState& s, int pupilSlot);
 void clearSlotOnDisc(AppState& s, int pupilSlot);
-void newpup(AppState& s, int line, bool saveFirst);  // line of the main window's pupil list
+void goToPupilLine(AppState& s, int line, bool saveFirst);  // line of the main window's pupil list
 
 }  // namespace tallowby

@@ -21,7 +21,7 @@ public:
     void giveBackByLoading() {
         returned_ = true;
         if (s_.session.currentPupil >= 0) {
-            loadpup(s_, s_.session.currentPupil);
+            loadPupilReports(s_, s_.session.currentPupil);
         } else {
             forget();
         }

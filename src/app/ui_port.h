@@ -37,7 +37,7 @@ public:
     virtual std::string choosePdfFile(const std::string& proposedName, const std::string& initialFolder) {
         return chooseSaveFile(proposedName, initialFolder);
     }
-    // Folder chooser (convform): "" when the user quits.
+    // Folder chooser (FolderDialog): "" when the user quits.
     virtual std::string chooseFolder(const std::string& caption, const std::string& confirmText,
                                      const std::string& frameText) = 0;
 };
@@ -49,14 +49,14 @@ public:
     virtual ~ViewUpdates() = default;
 
     virtual void setBusy(bool /*busy*/) {}
-    virtual void showDataControls(bool /*puton*/) {}  // mainicons
+    virtual void showDataControls(bool /*on*/) {}
     virtual void setPasteEnabled(bool /*enabled*/) {}
-    virtual void headingsChanged() {}                 // subheads
-    virtual void classListChanged() {}                // senclud
-    virtual void pupilListChanged() {}                // senpupud
-    virtual void reportListChanged() {}               // senrepud
-    virtual void drawGrid(bool /*empty*/) {}          // newsub
-    virtual void showReportLines(const std::vector<std::string>& /*lines*/) {}  // senscreenrep
+    virtual void headingsChanged() {}
+    virtual void classListChanged() {}
+    virtual void pupilListChanged() {}
+    virtual void reportListChanged() {}
+    virtual void drawGrid(bool /*empty*/) {}
+    virtual void showReportLines(const std::vector<std::string>& /*lines*/) {}
 };
 
 // Both parts in one object, for the batch tool and the tests' scripted double.

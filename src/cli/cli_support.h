@@ -64,7 +64,7 @@ void writeOutput(AppState& s, const std::optional<std::string>& file, const std:
 // The command line's UiPort, made on first use and set as the state's ui.
 CliUi& uiOf(CliContext& ctx);
 
-// The filecheck message of the open set ("Incorrect data - Pupils: 0 Classes: 0").
+// The checkSetFiles message of the open set ("Incorrect data - Pupils: 0 Classes: 0").
 std::string setCheckMessage(CliContext& ctx);
 
 // The pupils a command works on: the one of --pupil SLOT, or every pupil of

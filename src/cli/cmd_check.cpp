@@ -110,9 +110,9 @@ int cmdCheck(CliContext& ctx, const std::vector<std::string>& args) {
     uiOf(ctx);
     resetForStartUp(s, ctx.programDir);
     Checker check(s);
-    check.attempt([&] { loadtestn(s); });
-    check.attempt([&] { loadheadn(s); });
-    check.attempt([&] { loadallcom(s); });
+    check.attempt([&] { loadTestNames(s); });
+    check.attempt([&] { loadHeadings(s); });
+    check.attempt([&] { loadAllCommentFiles(s); });
     // Without its folder the comment bank is silently empty: worth saying.
     const std::string commentFolder = s.files.folder + "/SENTEXT";
     if (!fileio::isDirectory(commentFolder)) check.fault("The comment bank folder " + commentFolder + " is missing");
@@ -128,7 +128,7 @@ int cmdCheck(CliContext& ctx, const std::vector<std::string>& args) {
         check.attempt([&] { message = setCheckMessage(ctx); });
         if (s.dataFilesValid) {
             check.note(message);
-            check.attempt([&] { loadtn(s); });
+            check.attempt([&] { loadClassTable(s); });
             check.attempt([&] { check.pupilTable(); });
             check.attempt([&] { check.reportStore(); });
         } else if (!message.empty()) {

@@ -26,7 +26,7 @@ int cmdOverview(CliContext& ctx, const std::vector<std::string>& args) {
     const auto pupils = chosenPupils(ctx, options, "overview");
     if (!pupils) return kExitDataProblem;
     AppState& s = *ctx.state;
-    loadallcom(s);  // the comments' words are what is counted and compared
+    loadAllCommentFiles(s);  // the comments' words are what is counted and compared
     const int classIndex = numberOption("--class", *options.value("--class"), 1, kClassSlots) - 1;
     std::string out = tabLine(overviewHeadings(s));
     for (const OverviewRow& row : classOverview(s, classIndex, report)) out += tabLine(overviewCells(row));

@@ -22,7 +22,7 @@ int cmdPupils(CliContext& ctx, const std::vector<std::string>& args) {
         if (p.inUse == 0 || (classSlot >= 0 && p.classIndex != classSlot)) continue;
         out += std::to_string(slot) + "\t" + std::to_string(p.classIndex + 1) + "\t" +
                asField(p.christianName.trimmed()) + "\t" + asField(p.surname.trimmed()) + "\t" +
-               asField(p.gender.trimmed()) + "\t" + makedate(p.dateOfBirth) + "\t" + std::to_string(p.senStage) + "\n";
+               asField(p.gender.trimmed()) + "\t" + dateText(p.dateOfBirth) + "\t" + std::to_string(p.senStage) + "\n";
     }
     writeStandardOutput(out);
     return kExitOk;

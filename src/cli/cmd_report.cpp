@@ -28,7 +28,7 @@ void loadNeededComments(AppState& s, const std::vector<PupilReportPair>& entries
     for (const PupilReportPair& e : entries) {
         if (count == needed.size()) break;
         s.session.currentReport = e.report;
-        loadpup(s, e.pupil);  // the report's choices into the grid
+        loadPupilReports(s, e.pupil);  // the report's choices into the grid
         for (int subject = 0; subject < kSubjects; ++subject)
             for (int section = 0; section < kSections; ++section)
                 for (int item = 0; item < kItems; ++item) {
@@ -42,7 +42,7 @@ void loadNeededComments(AppState& s, const std::vector<PupilReportPair>& entries
     s.session.currentReport = shown;
     for (int subject = 0; subject < kSubjects; ++subject)
         for (int item = 0; item < kItems; ++item)
-            if (needed[subject * kItems + item]) loadcom(s, item, subject);
+            if (needed[subject * kItems + item]) loadCommentFile(s, item, subject);
 }
 
 }  // namespace

@@ -29,7 +29,7 @@ int cmdSetup(CliContext& ctx, const std::vector<std::string>& args) {
         ui.folder = folder.substr(0, folder.find_last_of('/'));
     }
     const auto safety = guardSetsForRun(ctx);  // the set's lock and a backup of what is overwritten
-    dosetup(s, additional, classes / 10 - 1, pupils / 20 - 1);
+    setUpPupilFiles(s, additional, classes / 10 - 1, pupils / 20 - 1);
     if (!ui.questions.empty() && !ui.yes) {
         std::cerr << ui.questions.back() << "\n"
                   << "tallowby-cli: nothing was changed; give --yes to overwrite the existing files\n";

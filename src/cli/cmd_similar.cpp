@@ -16,7 +16,7 @@ int cmdSimilar(CliContext& ctx, const std::vector<std::string>& args) {
     const auto pupils = chosenPupils(ctx, options, "similar");
     if (!pupils) return kExitDataProblem;
     AppState& s = *ctx.state;
-    loadallcom(s);  // the comments' words are what is counted and compared
+    loadAllCommentFiles(s);  // the comments' words are what is counted and compared
     const int classIndex = numberOption("--class", *options.value("--class"), 1, kClassSlots) - 1;
     std::string out;
     for (const AlikePair& pair : reportsThatReadAlike(s, classIndex, report, minPercent))

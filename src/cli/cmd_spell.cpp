@@ -16,7 +16,7 @@ int cmdSpell(CliContext& ctx, const std::vector<std::string>& args) {
     const bool withNotes = options.flag("--notes") || !ctx.setFolder.empty();
     openProgram(ctx);
     AppState& s = *ctx.state;
-    loadallcom(s);
+    loadAllCommentFiles(s);
     if (!Dictionary::british()) {
         std::cerr << "tallowby-cli: " << missingDictionaryMessage() << "\n";
         return kExitDataProblem;

@@ -22,7 +22,7 @@ std::string setCheckMessage(CliContext& ctx) {
     AppState& s = *ctx.state;
     CliUi& ui = uiOf(ctx);
     ui.messages.clear();
-    filecheck(s, ctx.setFolder.empty() ? "Main Data" : "Data", true);
+    checkSetFiles(s, ctx.setFolder.empty() ? "Main Data" : "Data", true);
     return ui.messages.empty() ? std::string() : ui.messages.back();
 }
 
@@ -41,15 +41,15 @@ void openSetPaths(CliContext& ctx) {
 void openProgram(CliContext& ctx) {
     AppState& s = *ctx.state;
     openSetPaths(ctx);
-    loadtestn(s);
-    loadheadn(s);
+    loadTestNames(s);
+    loadHeadings(s);
     // The comment bank is left to the commands that compose reports: reading
     // 450 files would be most of the start of every other command.
-    filecheck(s, "Main Data", false);
+    checkSetFiles(s, "Main Data", false);
     s.dataLoaded = s.dataFilesValid;
     if (!s.dataLoaded) return;
-    loadpn(s);
-    loadtn(s);
+    loadPupilTable(s);
+    loadClassTable(s);
 }
 
 }  // namespace tallowby::cli

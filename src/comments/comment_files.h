@@ -14,7 +14,7 @@
 
 namespace tallowby {
 
-std::string commentFilePath(const ProgramFiles& files, int item, int subject);  // comfname
+std::string commentFilePath(const ProgramFiles& files, int item, int subject);
 // Writes the item's file from the bank (safely replaced) and marks the item
 // present; throws IoError naming the file.
 void saveCommentFile(const ProgramFiles& files, CommentBank& bank, int item, int subject);

@@ -8,7 +8,7 @@
 
 namespace tallowby {
 
-// Builds the bytes of an exchange file field by field (expcsv, newrecord).
+// Builds the bytes of an exchange file field by field (exportText, endRow).
 class CsvLineWriter {
 public:
     void field(std::string_view text);  // "," unless first on the line, then the quoted text
@@ -32,7 +32,7 @@ public:
     explicit CsvLineReader(std::string_view line, char quote = '"', char separator = ',')
         : rest_(line), quote_(quote), separator_(separator) {}
 
-    std::string_view next();  // impget with the option on
+    std::string_view next();  // the next field, quotes taken off
     bool atEnd() const { return exhausted_; }
 
 private:

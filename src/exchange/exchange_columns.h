@@ -26,7 +26,7 @@ struct TestColumn {
 // test the chosen score kinds in order. Empty when test data is off.
 std::vector<TestColumn> testColumns(const HeadingsRecord& headings);
 
-// Header name of a test column, e.g. "Sub2T1S5" (csvtn).
+// Header name of a test column, e.g. "Sub2T1S5" (exportTestHeading).
 std::string testColumnName(const TestColumn& column);
 
 // The whole header line's field texts: "cname", "sname", the chosen pupil

@@ -110,7 +110,7 @@ std::optional<double> readDateOfBirth(std::string_view field) {
         return std::nullopt;
     }
     const double value = dateValue(*year, *month, *day);
-    if (!isadate(value)) return std::nullopt;  // 31/12/1930 stands for "no date"
+    if (!validDate(value)) return std::nullopt;  // 31/12/1930 stands for "no date"
     return value;
 }
 

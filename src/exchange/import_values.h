@@ -14,7 +14,7 @@ namespace tallowby {
 // nullopt only when the number is too large to hold.
 std::optional<double> leadingNumber(std::string_view field);
 
-// A test value in its stored form (impbget): the nearest whole number n,
+// A test value in its stored form (StoredTestValue): the nearest whole number n,
 // halves to even, stored as n + 1 when it lies in 0..254.
 struct StoredTestValue {
     uint8_t stored = 0;

@@ -128,9 +128,9 @@ void ReportComposer::writeHeader() {
     const std::string className =
         (classIndex >= 0 && classIndex < kClassSlots) ? classTable_[classIndex].className.trimmed() : std::string();
     const std::string values[6] = {
-        makedate(pupil.reportDates[r]),
+        dateText(pupil.reportDates[r]),
         pupil.christianName.trimmed() + " " + pupil.surname.trimmed(),
-        makedate(pupil.dateOfBirth),
+        dateText(pupil.dateOfBirth),
         className,
         std::to_string(pupil.senStage),
         trimSpaces(current_.record->notes(r)),
@@ -158,22 +158,22 @@ const std::vector<std::string>& ReportComposer::compose(const PupilEntry& pupil,
     current_ = {&pupil, &record, &grid, r};
     pupilWords_.name = pupil.christianName.trimmed();
     pupilWords_.genderIndex = pupil.gender.trimmed() == "B" ? 0 : 1;
-    const int ssbj = scope.firstSubject, fsbj = scope.lastSubject;
+    const int firstSubject = scope.firstSubject, lastSubject = scope.lastSubject;
 
     writeHeader();
     for (int sec = scope.firstSection; sec <= scope.lastSection; ++sec) {
-        if (h.testPosition == sec) separateTestSection(ssbj, fsbj);
+        if (h.testPosition == sec) separateTestSection(firstSubject, lastSubject);
         if (h.nameAtSectionStart) commentsSinceName_ = 0;
         if (!h.printSection[sec]) continue;
         bool sectionShown = false;
         if (h.printSectionHeading[sec]) {
-            sectionShown = sectionHasContent(sec, ssbj, fsbj);
+            sectionShown = sectionHasContent(sec, firstSubject, lastSubject);
             if (sectionShown)
                 heading(h.sectionHeadings[sec].view());
             else
                 emptyField();
         }
-        for (int b = ssbj; b <= fsbj; ++b) {
+        for (int b = firstSubject; b <= lastSubject; ++b) {
             bool subjectShown = false;
             if (h.printSubjectHeadings[sec]) {
                 subjectShown = subjectHasContent(sec, b);
@@ -204,7 +204,7 @@ const std::vector<std::string>& ReportComposer::compose(const PupilEntry& pupil,
         }
         if (sectionShown && h.newParagraphPerSection) paragraphBreak();
     }
-    if (h.testPosition == 6) separateTestSection(ssbj, fsbj);
+    if (h.testPosition == 6) separateTestSection(firstSubject, lastSubject);
     csv_ = nullptr;
     return lines_;
 }

@@ -39,7 +39,7 @@ public:
                    const CommentBank& bank, const std::array<ClassEntry, kClassSlots>& classTable,
                    const PronounTable& pronouns);
 
-    // senreport: report r of the pupil; record is the pupil's report record
+    // composeReport: report r of the pupil; record is the pupil's report record
     // and grid the choices of report r. With a CSV row writer the report also
     // becomes one row (without its row end); paragraph breaks then make no
     // lines. A report number outside 0..7 gives no lines.
@@ -76,15 +76,15 @@ private:
         std::array<std::string, std::tuple_size_v<decltype(HeadingsRecord::testRanges)>> ranges;
     };
 
-    void writeHeader();                                                  // senheader
+    void writeHeader();
     void headerItem(const std::string& label, const std::string& value);
-    bool cellHasContent(int item, int section, int subject) const;       // anyscore
-    bool subjectHasContent(int section, int subject) const;              // anysub
-    bool sectionHasContent(int section, int firstSubject, int lastSubject) const;  // anysec
-    void heading(std::string_view a);                                    // hprint
-    void comment(int alternative, int item, int section, int subject);   // printcom
-    void line(std::string_view a);                                       // senpstr
-    void paragraphBreak();                                               // newpara
+    bool cellHasContent(int item, int section, int subject) const;
+    bool subjectHasContent(int section, int subject) const;
+    bool sectionHasContent(int section, int firstSubject, int lastSubject) const;
+    void heading(std::string_view a);
+    void comment(int alternative, int item, int section, int subject);
+    void line(std::string_view a);
+    void paragraphBreak();
     void startLines();
     std::string& nextLine();
     void storeLine(std::string_view line);
@@ -95,12 +95,12 @@ private:
 
     // Test narration (test_narration.cpp).
     int scoreByte(int test, int subject, int kind) const;
-    bool testHasValues(int test, int subject) const;                     // anytest, at testPlace
-    void writeTest(int test, int subject, int place);                    // dotest
-    void testSentence(int test, int subject);                            // narrtest
+    bool testHasValues(int test, int subject) const;                     // at testPlace
+    void writeTest(int test, int subject, int place);
+    void testSentence(int test, int subject);
     void testLines(int test, int subject, int place);
-    void appendValuePhrase(std::string& out, TestDisplay& d, int kind) const;  // testd
-    void separateTestSection(int firstSubject, int lastSubject);         // specialtest
+    void appendValuePhrase(std::string& out, TestDisplay& d, int kind) const;
+    void separateTestSection(int firstSubject, int lastSubject);
     const std::string& testHeading(int k) const { return typedTestWords_.headings[k]; }
     static TestWords testWords(const HeadingsRecord& h, bool lowerCased);
     const TestWords& sentenceWords() const;  // lower-cased when the place asks for it

@@ -18,7 +18,7 @@ void appendQuoted(std::string& out, std::string_view text) {
     out.append(text);
 }
 
-// The names of the separate test section's fields (csvspecialtest).
+// The names of the separate test section's fields (testSectionNames).
 void testSectionNames(CsvRowWriter& row, const HeadingsRecord& h, int firstSubject, int lastSubject) {
     if (!h.testDisplay[1]) return;
     row.field("testitle");

@@ -18,13 +18,13 @@ public:
     CsvRowWriter(const CsvRowWriter&) = delete;
     CsvRowWriter& operator=(const CsvRowWriter&) = delete;
 
-    void openField();                       // csvbegin
-    void closeField();                      // csvend
-    void emptyField();                      // csvnowt
-    void appendLine(std::string_view line);  // csvprint: the line and one space into the open field
+    void openField();
+    void closeField();
+    void emptyField();
+    void appendLine(std::string_view line);  // the line and one space into the open field
     void field(std::string_view a);          // csv: a whole field holding a, trimmed
     void startRow() { fieldCount_ = 0; }
-    void endRow();                          // newrecord: CR LF
+    void endRow();                          // CR LF
 
     const std::string& text() const { return *out_; }
     int fieldCount() const { return fieldCount_; }  // csvFieldCount: opening and closing quotes alike
@@ -43,6 +43,6 @@ private:
 // "sec<n>sub<m>head" for the heading of subject m in it, "sec<n>sub<m>" for
 // the subject's text; "testitle" and "testsub1".."testsub15" for the separate
 // test section.
-void writeCsvHeaderRow(CsvRowWriter& row, const HeadingsRecord& h, const ReportScope& scope);  // sencsvheads
+void writeCsvHeaderRow(CsvRowWriter& row, const HeadingsRecord& h, const ReportScope& scope);
 
 }  // namespace tallowby

@@ -14,37 +14,37 @@ namespace tallowby {
 long leadingWholeNumber(const std::string& text);
 
 struct LayoutDialogValues {
-    std::array<bool, 7> headerPrint{};          // reptonch(0..6)
-    std::array<bool, kSections> printSection{}; // seconch
-    std::array<bool, kSections> printSectionHeading{};   // pse
-    std::array<bool, kSections> printSubjectHeadings{};  // psu
-    bool newParagraphPerSection = false, newParagraphPerSubject = false;  // subtpcheck(1), (2)
-    bool nameAtSectionStart = false, nameAtSubjectStart = false;          // subtpcheck(3), (4)
-    std::string charsPerLine, linesPerPage;     // printset(0), printset(1)
+    std::array<bool, 7> headerPrint{};
+    std::array<bool, kSections> printSection{};
+    std::array<bool, kSections> printSectionHeading{};
+    std::array<bool, kSections> printSubjectHeadings{};
+    bool newParagraphPerSection = false, newParagraphPerSubject = false;  // paragraphBox(1), (2)
+    bool nameAtSectionStart = false, nameAtSubjectStart = false;          // paragraphBox(3), (4)
+    std::string charsPerLine, linesPerPage;     // printerBox(0), printerBox(1)
 };
 
-LayoutDialogValues layoutDialogValues(const HeadingsRecord& h);  // senprsetup's filling
+LayoutDialogValues layoutDialogValues(const HeadingsRecord& h);  // runLayoutDialog's filling
 // "Print Section 1: Weaknesses and": the heading cut so the caption is at most 32 characters.
 std::string sectionBoxCaption(const HeadingsRecord& h, int section);
-// seconch(i) clicked: clearing it clears that row's two heading boxes.
+// sectionBox(i) clicked: clearing it clears that row's two heading boxes.
 void sectionBoxClicked(LayoutDialogValues& v, int section, bool nowTicked);
 // "OK": every box into its setting; the two numbers only when within 20..160 and 20..120.
 void applyLayoutOk(HeadingsRecord& h, const LayoutDialogValues& v);
 
 struct TestPlaceValues {
-    bool display = false;             // testcheck(q)
+    bool display = false;
     int style = 0;                    // ts options, -1 when none selected
     std::array<bool, 6> valueBoxes{}; // kinds 0..4 and the range
     bool lowerCase = false;
 };
 struct TestDisplayValues {
     std::array<TestPlaceValues, 2> places;
-    int position = 0;                 // posopt, -1 when none selected
-    std::string sectionHeading;       // Text1
+    int position = 0;                 // positionOption, -1 when none selected
+    std::string sectionHeading;
 };
 
 TestDisplayValues testDisplayValues(const HeadingsRecord& h);
-std::string positionLabel(const HeadingsRecord& h, int section);      // testlab(j): "1:Strengths"
+std::string positionLabel(const HeadingsRecord& h, int section);      // "1:Strengths"
 std::string valueBoxCaption(const HeadingsRecord& h, int box);        // first five characters of the heading
 std::string valueBoxToolTip(const HeadingsRecord& h, int box);        // the whole heading
 void applyTestDisplayOk(HeadingsRecord& h, const TestDisplayValues& v);

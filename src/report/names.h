@@ -10,6 +10,7 @@ namespace tallowby {
 // Pronoun forms by row (see PronounForm), boy in column 0, girl in column 1.
 using PronounTable = std::array<std::array<std::string, 2>, 6>;
 enum PronounForm { kSubject = 0, kSubjectCapital, kPossessive, kObject, kReflexive, kPossessiveCapital };
+inline const PronounTable kPronouns{{{"he", "she"}, {"He", "She"}, {"his", "her"}, {"him", "her"}, {"himself", "herself"}, {"His", "Her"}}};
 
 // The pupil a comment is about.
 struct CommentPupil {
@@ -19,8 +20,8 @@ struct CommentPupil {
 };
 
 // inserts: the word due for the placeholder (the name, or "he"/"she").
-std::string putPupilInComment(const CommentPupil& pupil, std::string_view b, std::string_view inserts);  // doname
-std::string feminisePronouns(const CommentPupil& pupil, std::string b);                                 // heshe
+std::string putPupilInComment(const CommentPupil& pupil, std::string_view b, std::string_view inserts);
+std::string feminisePronouns(const CommentPupil& pupil, std::string b);
 
 // The same wording for comment after comment of a run, in buffers kept from
 // one comment to the next: a run of a class words hundreds of thousands of

@@ -21,7 +21,7 @@ int effectiveLinesPerPage(const HeadingsRecord& h);  // 20..120
 // whole; a longer one is cut after the last space within its first width - 1
 // characters (the piece keeps that space), or hard after width - 1 characters.
 // There is no limit on the number of pieces. width must be at least 3.
-std::vector<std::string> wrapLine(std::string_view a, int width);  // senfstring
+std::vector<std::string> wrapLine(std::string_view a, int width);
 
 using Page = std::vector<std::string>;
 // Every line wrapped (an empty line stays one empty line), in pages of pageLength.
@@ -37,7 +37,7 @@ std::vector<Page> reportPages(const std::vector<std::string>& lines, const Headi
 // no break (the short form decides that from out alone, which is wrong once
 // earlier pieces of the file have been handed on).
 void appendTextFilePages(const std::vector<std::string>& lines, const HeadingsRecord& h, std::string& out,
-                         bool atFileStart);  // senascreport
+                         bool atFileStart);
 inline void appendTextFilePages(const std::vector<std::string>& lines, const HeadingsRecord& h, std::string& out) {
     appendTextFilePages(lines, h, out, out.empty());
 }

@@ -15,7 +15,7 @@ struct TestDisplay {
     int narrated = 0;                // values already in the sentence
     int lastKind = -1;               // kind of the sentence's last value
 
-    void add(const std::string& a) {  // addtest
+    void add(const std::string& a) {
         items.push_back(a);
         oneLine += "   " + a;
     }

@@ -66,14 +66,14 @@ std::optional<long> wholeNumber(const std::string& box) {
 
 }  // namespace
 
-bool isadate(double value) { return inCalendarRange(value) && value != kNoDate; }
+bool validDate(double value) { return inCalendarRange(value) && value != kNoDate; }
 
 double dateValue(int year, int month, int day) {
     return static_cast<double>(daysFromCivil(year, static_cast<unsigned>(month), static_cast<unsigned>(day)) +
                                kEpochShift);
 }
 
-std::optional<double> isadate(const std::string& day, const std::string& month, const std::string& year) {
+std::optional<double> validDate(const std::string& day, const std::string& month, const std::string& year) {
     const auto d = wholeNumber(day), m = wholeNumber(month), y = wholeNumber(year);
     if (!d || !m || !y || *y < 0 || *m < 1 || *m > 12 || *d < 1) return std::nullopt;
     long fullYear = *y;
@@ -82,12 +82,12 @@ std::optional<double> isadate(const std::string& day, const std::string& month, 
     if (fullYear > 9999) return std::nullopt;
     if (*d > static_cast<long>(daysInMonth(fullYear, static_cast<unsigned>(*m)))) return std::nullopt;
     const double value = dateValue(static_cast<int>(fullYear), static_cast<int>(*m), static_cast<int>(*d));
-    if (!isadate(value)) return std::nullopt;
+    if (!validDate(value)) return std::nullopt;
     return value;
 }
 
-std::string makedate(double value) {
-    if (!isadate(value)) return {};
+std::string dateText(double value) {
+    if (!validDate(value)) return {};
     const Civil c = civilOf(value);
     const int yy = static_cast<int>(c.year % 100);
     return std::to_string(c.day) + "/" + std::to_string(c.month) + "/" + (yy < 10 ? "0" : "") + std::to_string(yy);
@@ -100,7 +100,7 @@ std::string dates(double value) {
 }
 
 DateBoxes dateBoxes(double value) {
-    if (!isadate(value)) return {};
+    if (!validDate(value)) return {};
     const Civil c = civilOf(value);
     const int yy = static_cast<int>(c.year % 100);
     return {std::to_string(c.day), std::to_string(c.month), (yy < 10 ? "0" : "") + std::to_string(yy)};

@@ -7,14 +7,14 @@
 
 namespace tallowby {
 
-bool isadate(double value);
+bool validDate(double value);
 // The three date boxes; nullopt when they do not form a date (or form 31/12/1930).
-std::optional<double> isadate(const std::string& day, const std::string& month, const std::string& year);
-std::string makedate(double value);  // "5/3/00"; "" when !isadate(value)
+std::optional<double> validDate(const std::string& day, const std::string& month, const std::string& year);
+std::string dateText(double value);  // "5/3/00"; "" when !validDate(value)
 std::string dates(double value);     // " 5/ 3/ 2000"; "" when value <= 0
 double dateValue(int year, int month, int day);  // a calendar date as a date value
 struct DateBoxes { std::string day, month, year; };
-DateBoxes dateBoxes(double value);   // filling the boxes; empty when !isadate(value)
+DateBoxes dateBoxes(double value);   // filling the boxes; empty when !validDate(value)
 std::string signPadded(long number); // " 7", "-1"
 
 }  // namespace tallowby

@@ -40,12 +40,12 @@ struct PupilFileSet {
     // Pupils and classes the files have room for; 0/0 when a file is missing.
     SetSize measure() const;
 
-    void loadClassTable();               // loadtn
-    void saveClass(int classSlot) const;  // savetn
+    void loadClassTable();
+    void saveClass(int classSlot) const;
     // Refuses a damaged pupil (a class beyond the table, a stage above 5)
     // with IoError(kDamagedRecord): class and stage bytes are used as indices.
-    void loadPupilTable();                // loadpn
-    void savePupil(int pupilSlot) const;  // savepn
+    void loadPupilTable();
+    void savePupil(int pupilSlot) const;
 
     PupilReports readReportRecord(int pupilSlot) const;
     void writeReportRecord(int pupilSlot, const PupilReports& record) const;

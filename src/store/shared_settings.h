@@ -14,11 +14,11 @@ struct SharedSettings {
     std::array<TestNames, kSubjects> testNames{};
     HeadingsRecord headings{};
 
-    void loadTestNames(const ProgramFiles& files);                   // loadtestn
-    void saveTestNames(const ProgramFiles& files, int subject) const;  // savetestn
+    void loadTestNames(const ProgramFiles& files);
+    void saveTestNames(const ProgramFiles& files, int subject) const;
     // Refuses a record whose pupil list order names a field that does not exist.
-    void loadHeadings(const ProgramFiles& files);                    // loadheadn
-    void saveHeadings(const ProgramFiles& files) const;              // saveheadn
+    void loadHeadings(const ProgramFiles& files);
+    void saveHeadings(const ProgramFiles& files) const;
 };
 
 }  // namespace tallowby

@@ -52,7 +52,7 @@ TEST_F(ClassOverview, ShowsHowFarEachReportHasGot) {
 TEST_F(ClassOverview, CountsTheChoicesOnScreenAndGivesThemBack) {
     // Tom is on screen with report 2; a choice made but not yet saved counts.
     s.session.currentReport = 1;
-    getrepscore(s);
+    showReportInGrid(s);
     s.session.selectionGrid[gridIndex(1, 0, 3)] = 4;
     const SelectionGrid onScreen = s.session.selectionGrid;
     const auto rows = classOverview(s, 0, 1);

@@ -41,9 +41,9 @@ TEST_F(DataFiles, SaversWriteOneRecordInPlace) {
     s.set.maxClassIndex = 59;
     s.set.maxPupilIndex = 599;
     s.set.classTable[59].className.set("Year 3");
-    savetn(s, 59);
+    saveClassEntry(s, 59);
     s.set.pupilTable[599] = ProgramFolder::pupil("Christabel Anne Marie", "Smith", 59);
-    savepn(s, 599);
+    savePupilEntry(s, 599);
 
     const auto classBytes = ProgramFolder::read(folder.path("sentname"));
     ASSERT_EQ(classBytes.size(), 1560u);
@@ -55,8 +55,8 @@ TEST_F(DataFiles, SaversWriteOneRecordInPlace) {
 
     s.set.classTable = {};
     s.set.pupilTable = {};
-    loadtn(s);
-    loadpn(s);
+    loadClassTable(s);
+    loadPupilTable(s);
     EXPECT_EQ(s.set.classTable[59].className.trimmed(), "Year 3");
     EXPECT_EQ(s.set.classTable[58].className.trimmed(), "Class name 59");
     EXPECT_EQ(s.set.pupilTable[599].christianName.str(), "Christabel Anne ");
@@ -64,24 +64,24 @@ TEST_F(DataFiles, SaversWriteOneRecordInPlace) {
 }
 
 TEST_F(DataFiles, SharedFilesRoundTrip) {
-    loadtestn(s);
-    loadheadn(s);
+    loadTestNames(s);
+    loadHeadings(s);
     EXPECT_EQ(s.settings.testNames[14].testName[0].trimmed(), "Reading test 15");
     s.settings.testNames[3].testName[4].set("Spelling age");
     s.settings.headings.charsPerLine = 77;
-    savetestn(s, 3);
-    saveheadn(s);
+    saveTestNames(s, 3);
+    saveHeadings(s);
     s.settings.testNames = {};
     s.settings.headings = {};
-    loadtestn(s);
-    loadheadn(s);
+    loadTestNames(s);
+    loadHeadings(s);
     EXPECT_EQ(s.settings.testNames[3].testName[4].trimmed(), "Spelling age");
     EXPECT_EQ(s.settings.headings.charsPerLine, 77);
     EXPECT_EQ(ProgramFolder::read(folder.path("headname")).size(), 2016u);
 }
 
 TEST_F(DataFiles, MissingFileNamesItsFullPath) {
-    EXPECT_EQ(fatal(loadpn), "Sorry, but file " + folder.path("senpname") +
+    EXPECT_EQ(fatal(loadPupilTable), "Sorry, but file " + folder.path("senpname") +
                                  " appears to be missing, and Tallowby is going to have to quit. ");
 }
 
@@ -96,7 +96,7 @@ TEST_F(DataFiles, DamagedFilesGiveAClearReadError) {
     };
     const Case cases[] = {
         {"pupil in a class beyond the table",
-         [](const ProgramFolder& f) { f.writeSet(20, 10, {{12, ProgramFolder::pupil("A", "B", 70)}}); }, loadpn,
+         [](const ProgramFolder& f) { f.writeSet(20, 10, {{12, ProgramFolder::pupil("A", "B", 70)}}); }, loadPupilTable,
          "senpname", "Unexpected error : 74 occurred: Damaged record: pupil slot 12 names class 71, beyond the class table"},
         {"stage above 5",
          [](const ProgramFolder& f) {
@@ -104,36 +104,36 @@ TEST_F(DataFiles, DamagedFilesGiveAClearReadError) {
              p.senStage = 6;
              f.writeSet(20, 10, {{3, p}});
          },
-         loadpn, "senpname", "Unexpected error : 74 occurred: Damaged record: pupil slot 3 has SEN stage 6, above 5"},
+         loadPupilTable, "senpname", "Unexpected error : 74 occurred: Damaged record: pupil slot 3 has SEN stage 6, above 5"},
         {"report stage above 5",
          [](const ProgramFolder& f) {
              auto p = ProgramFolder::pupil("A", "B", 0);
              p.reportStages[7] = 200;
              f.writeSet(20, 10, {{0, p}});
          },
-         loadpn, "senpname", "Damaged record: pupil slot 0 report 8 has SEN stage 200, above 5"},
+         loadPupilTable, "senpname", "Damaged record: pupil slot 0 report 8 has SEN stage 200, above 5"},
         {"short pupil table",
          [](const ProgramFolder& f) {
              f.writeSet(20, 10);
              ProgramFolder::write(f.path("senpname"), std::vector<uint8_t>(19 * 119 + 5));
          },
-         loadpn, "senpname", "Unexpected error : 62 occurred: Input past end of file while reading file: '"},
+         loadPupilTable, "senpname", "Unexpected error : 62 occurred: Input past end of file while reading file: '"},
         {"short class table",
          [](const ProgramFolder& f) {
              f.writeSet(20, 10);
              ProgramFolder::write(f.path("sentname"), std::vector<uint8_t>(26 * 9));
          },
-         loadtn, "sentname", "Unexpected error : 62 occurred: Input past end of file"},
+         loadClassTable, "sentname", "Unexpected error : 62 occurred: Input past end of file"},
         {"short test names",
          [](const ProgramFolder& f) { ProgramFolder::write(f.path("testname"), std::vector<uint8_t>(400 * 14)); },
-         loadtestn, "testname", replace},
+         loadTestNames, "testname", replace},
         {"headings naming a field that does not exist",
          [](const ProgramFolder& f) {
              auto h = ProgramFolder::defaultHeadings();
              h.listOrder[2] = 9;
              f.writeHeadings(h);
          },
-         loadheadn, "headname", "Damaged record: pupil list position 3 names field 9"},
+         loadHeadings, "headname", "Damaged record: pupil list position 3 names field 9"},
     };
     for (const auto& c : cases) {
         folder.writeSharedFiles();
@@ -150,7 +150,7 @@ TEST_F(DataFiles, FailedWriteIsReportedWithTheFileName) {
     folder.writeSet(20, 10);
     FaultInjection::failNthWrite(1);
     try {
-        savetn(s, 0);
+        saveClassEntry(s, 0);
         FAIL() << "a failed write was taken for a success";
     } catch (const FatalError& e) {
         EXPECT_EQ(std::string(e.what()),

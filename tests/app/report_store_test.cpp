@@ -44,7 +44,7 @@ struct ReportStore : ::testing::Test {
 
 TEST_F(ReportStore, FoldPacksSubjectValueItemAndSection) {
     choose(2, 3, 4, 7);
-    putrepscore(s);
+    storeGridInReport(s);
     EXPECT_EQ(s.session.reportBuffer.selectionCount(0), 1);
     EXPECT_EQ(s.session.reportBuffer.selSubjectChoice(0, 0), 39);
     EXPECT_EQ(s.session.reportBuffer.selItemSection(0, 0), 35);
@@ -54,7 +54,7 @@ TEST_F(ReportStore, FoldEnumeratesItemsThenSectionsThenSubjects) {
     choose(14, 1, 0, 2);
     choose(0, 1, 0, 5);
     choose(9, 0, 1, 1);
-    putrepscore(s);
+    storeGridInReport(s);
     ASSERT_EQ(s.session.reportBuffer.selectionCount(0), 3);
     EXPECT_EQ(s.session.reportBuffer.selSubjectChoice(0, 0), 0 * 16 + 5);
     EXPECT_EQ(s.session.reportBuffer.selSubjectChoice(0, 1), 14 * 16 + 2);
@@ -67,9 +67,9 @@ TEST_F(ReportStore, FoldAndUnfoldRoundTripEveryCorner) {
     choose(7, 2, 25, 4);
     const SelectionGrid before = s.session.selectionGrid;
     s.session.currentReport = 6;
-    putrepscore(s);
+    storeGridInReport(s);
     s.session.selectionGrid.fill(9);
-    getrepscore(s);
+    showReportInGrid(s);
     EXPECT_EQ(s.session.selectionGrid, before);
 }
 
@@ -79,9 +79,9 @@ TEST_F(ReportStore, FoldKeepsAtMost349CellsDroppingTheHighestItems) {
         for (int section = 0; section < 4; ++section)
             for (int subject = 0; subject < 10; ++subject) choose(subject, section, item, 2);
     EXPECT_TRUE(reportIsFull(s));
-    putrepscore(s);
+    storeGridInReport(s);
     EXPECT_EQ(s.session.reportBuffer.selectionCount(0), 349);
-    getrepscore(s);
+    showReportInGrid(s);
     EXPECT_EQ(chosenCellCount(s.session.selectionGrid), 349);
     // Items 0..7 whole (320), then item 8 up to section 2, subject 8 (29 more).
     EXPECT_EQ(s.session.selectionGrid[gridIndex(9, 3, 7)], 2);
@@ -98,8 +98,8 @@ TEST_F(ReportStore, AFullReportIsRecognisedBeforeTheNextChoice) {
     EXPECT_TRUE(reportIsFull(s));
     // Everything a full report shows survives a fold and unfold.
     const SelectionGrid before = s.session.selectionGrid;
-    putrepscore(s);
-    getrepscore(s);
+    storeGridInReport(s);
+    showReportInGrid(s);
     EXPECT_EQ(s.session.selectionGrid, before);
 }
 
@@ -109,7 +109,7 @@ TEST_F(ReportStore, FoldingOneReportLeavesTheOthersAndItsNotesAndScores) {
     const auto before = s.session.reportBuffer.bytes;
     choose(1, 1, 1, 1);
     s.session.currentReport = 3;
-    putrepscore(s);
+    storeGridInReport(s);
     for (std::size_t i = 0; i < before.size(); ++i) {
         const bool ownCount = i == 6 || i == 7;
         const bool ownFirstEntry = i == 2400 + 3 || i == 5200 + 3;
@@ -122,7 +122,7 @@ TEST_F(ReportStore, FoldingOneReportLeavesTheOthersAndItsNotesAndScores) {
 TEST_F(ReportStore, NoReportMeansNoFold) {
     choose(1, 1, 1, 1);
     s.session.currentReport = -1;
-    putrepscore(s);
+    storeGridInReport(s);
     EXPECT_EQ(s.session.reportBuffer.selectionCount(0), 0);
 }
 
@@ -136,7 +136,7 @@ TEST_F(ReportStore, DamagedSelectionListIsAReadErrorOfTheReportStore) {
     for (const auto& c : cases) {
         s.session.reportBuffer.setSelectionCount(0, c.count);
         s.session.reportBuffer.setSelection(0, 0, c.a, c.b);
-        const std::string message = fatal([&] { getrepscore(s); });
+        const std::string message = fatal([&] { showReportInGrid(s); });
         EXPECT_EQ(message.rfind("Unexpected error : 74 occurred: Damaged record: report 1", 0), 0u) << c.what;
         EXPECT_NE(message.find("while reading file: '" + folder.path("senchild") + "'"), std::string::npos) << c.what;
     }
@@ -151,7 +151,7 @@ TEST_F(ReportStore, ClearingTouchesOnlyMemory) {
     s.session.reportBuffer.setNotes(5, "Settled well");
     s.session.reportBuffer.setTestScore(5, 14, 4, 6, 8);
     s.session.reportBuffer.setSelection(5, 349, 9, 9);
-    clreport(s, 4, 5);
+    clearPupilReport(s, 4, 5);
     EXPECT_EQ(s.set.pupilTable[4].reportDates[5], 0.0);
     EXPECT_EQ(s.set.pupilTable[4].reportStages[5], 0);
     EXPECT_EQ(s.session.reportBuffer.selectionCount(5), 0);
@@ -160,7 +160,7 @@ TEST_F(ReportStore, ClearingTouchesOnlyMemory) {
     EXPECT_EQ(s.session.reportBuffer.selSubjectChoice(5, 349), 0);
 
     s.set.pupilTable[4].reportDates[2] = 1.0;
-    clpupil(s, 4);
+    clearPupil(s, 4);
     const PupilEntry& p = s.set.pupilTable[4];
     EXPECT_EQ(p.inUse, 0);
     EXPECT_EQ(p.christianName.str(), std::string(16, ' '));
@@ -172,55 +172,55 @@ TEST_F(ReportStore, ClearingTouchesOnlyMemory) {
 }
 
 TEST_F(ReportStore, SavedBufferIsNotWrittenAgainUntilReloaded) {
-    loadpup(s, 2);
+    loadPupilReports(s, 2);
     choose(0, 0, 0, 4);
-    savepup(s, 2, true);
+    savePupilReports(s, 2, true);
     EXPECT_TRUE(s.session.reportBufferSaved);
     const auto afterFirst = storeBytes();
     EXPECT_EQ(afterFirst[2 * 12200 + 1], 0);
     EXPECT_EQ(afterFirst[2 * 12200], 1);  // report 0 holds one selection
 
     choose(0, 0, 1, 4);
-    savepup(s, 2, true);
-    savepup(s, -1, true);
+    savePupilReports(s, 2, true);
+    savePupilReports(s, -1, true);
     EXPECT_EQ(storeBytes(), afterFirst);
 
     writeRecordAt(s, 3);  // a record built for a slot is written whatever the flag holds
     EXPECT_EQ(storeBytes()[3 * 12200], 1);
 
-    loadpup(s, 2);
+    loadPupilReports(s, 2);
     EXPECT_FALSE(s.session.reportBufferSaved);
     EXPECT_EQ(s.session.selectionGrid[gridIndex(0, 0, 0)], 4);
     EXPECT_EQ(s.session.selectionGrid[gridIndex(0, 0, 1)], 0);
 }
 
 TEST_F(ReportStore, FailedSaveIsNeverTakenAsSaved) {
-    loadpup(s, 1);
+    loadPupilReports(s, 1);
     FaultInjection::failNthWrite(1);
-    const std::string message = fatal([&] { savepup(s, 1, true); });
+    const std::string message = fatal([&] { savePupilReports(s, 1, true); });
     EXPECT_NE(message.find("when trying to save file " + folder.path("senchild") + "."), std::string::npos);
     EXPECT_FALSE(s.session.reportBufferSaved);
 }
 
 TEST_F(ReportStore, LoadingPastTheEndOfTheStoreIsAReadError) {
-    const std::string message = fatal([&] { loadpup(s, 20); });
+    const std::string message = fatal([&] { loadPupilReports(s, 20); });
     EXPECT_EQ(message, "Unexpected error : 62 occurred: Input past end of file while reading file: '" +
                            folder.path("senchild") + "'");
 }
 
 TEST_F(ReportStore, SwitchingToThePupilInTheBufferNeitherSavesNorLoads) {
     s.session.lists.pupilEntries = {"Lee Ann" + std::string(66, ' ') + "4", "Ray Bo" + std::string(66, ' ') + "7"};
-    newpup(s, 0, true);
+    goToPupilLine(s, 0, true);
     EXPECT_EQ(s.session.previousPupil, 4);
     s.session.currentReport = 2;
     choose(3, 3, 3, 3);
     const auto fileBefore = storeBytes();
-    newpup(s, 0, true);
+    goToPupilLine(s, 0, true);
     EXPECT_EQ(s.session.currentReport, 2);
     EXPECT_EQ(s.session.selectionGrid[gridIndex(3, 3, 3)], 3);
     EXPECT_EQ(storeBytes(), fileBefore);
 
-    newpup(s, 1, true);  // another pupil: the grid goes into report 2 of slot 4
+    goToPupilLine(s, 1, true);  // another pupil: the grid goes into report 2 of slot 4
     EXPECT_EQ(s.session.currentPupil, 7);
     EXPECT_EQ(s.session.currentReport, 0);
     EXPECT_EQ(storeBytes()[4 * 12200 + 4], 1);

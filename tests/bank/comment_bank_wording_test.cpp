@@ -72,11 +72,11 @@ struct BankWording : ::testing::TestWithParam<Pupil> {
     int chooseEverywhere(int a) {
         s.session.selectionGrid.fill(0);
         int chosen = 0;
-        for (int sbj = 0; sbj < kSubjects; ++sbj)
+        for (int subject = 0; subject < kSubjects; ++subject)
             for (int sec = 0; sec < kSections; ++sec)
                 for (int it = 0; it < kItems; ++it)
-                    if (!s.commentBank.text(sbj, sec, it, a).empty()) {
-                        s.session.selectionGrid[gridIndex(sbj, sec, it)] = static_cast<uint8_t>(a + 1);
+                    if (!s.commentBank.text(subject, sec, it, a).empty()) {
+                        s.session.selectionGrid[gridIndex(subject, sec, it)] = static_cast<uint8_t>(a + 1);
                         ++chosen;
                     }
         return chosen;
@@ -102,12 +102,12 @@ TEST_P(BankWording, EveryTextComposedWithThePronoun) {
 // The first comment of a subject takes the name instead; this also reads
 // each text as the bank holds it.
 TEST_P(BankWording, EveryTextComposedWithTheName) {
-    const CommentPupil pupil{GetParam().name, GetParam().girl ? 1 : 0, &s.pronouns};
-    for (int sbj = 0; sbj < kSubjects; ++sbj)
+    const CommentPupil pupil{GetParam().name, GetParam().girl ? 1 : 0, &kPronouns};
+    for (int subject = 0; subject < kSubjects; ++subject)
         for (int sec = 0; sec < kSections; ++sec)
             for (int it = 0; it < kItems; ++it)
                 for (int a = 0; a < kAlternatives; ++a) {
-                    const std::string text(s.commentBank.text(sbj, sec, it, a));
+                    const std::string text(s.commentBank.text(subject, sec, it, a));
                     if (text.empty()) continue;
                     EXPECT_TRUE(placeholdersStandAlone(text)) << text;
                     std::string line = putPupilInComment(pupil, text, pupil.name);

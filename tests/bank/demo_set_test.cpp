@@ -23,9 +23,9 @@ struct DemoSet : ::testing::Test {
     DemoSet() {
         s.attach(ui);
         resetForStartUp(s, test::kAppDir);
-        loadtestn(s);
-        loadheadn(s);
-        loadallcom(s);
+        loadTestNames(s);
+        loadHeadings(s);
+        loadAllCommentFiles(s);
         ui.folders.push_back(test::kAppDir + "/examples/SENDATA");
         loadAdditionalSet(s);
     }
@@ -53,13 +53,13 @@ TEST_F(DemoSet, EveryReportComposesFromChosenTexts) {
         if (!pupil.inUse) continue;
         for (int r = 0; r < kReports; ++r) {
             s.session.currentReport = r;
-            loadpup(s, p);
+            loadPupilReports(s, p);
             if (chosenCellCount(s.session.selectionGrid) == 0) continue;
-            for (int sbj = 0; sbj < kSubjects; ++sbj)
+            for (int subject = 0; subject < kSubjects; ++subject)
                 for (int sec = 0; sec < kSections; ++sec)
                     for (int it = 0; it < kItems; ++it)
-                        if (const int a = ReportComposer::chosenAlternative(s.session.selectionGrid, sbj, sec, it); a >= 0) {
-                            EXPECT_FALSE(s.commentBank.text(sbj, sec, it, a).empty()) << "pupil " << p + 1;
+                        if (const int a = ReportComposer::chosenAlternative(s.session.selectionGrid, subject, sec, it); a >= 0) {
+                            EXPECT_FALSE(s.commentBank.text(subject, sec, it, a).empty()) << "pupil " << p + 1;
                         }
             ReportComposer composer = composerFor(s);
             const auto& lines = composer.composeWholeReport(pupil, s.session.reportBuffer, s.session.selectionGrid, r);

@@ -23,7 +23,7 @@ inline std::string fileBytes(const std::string& path) {
 inline std::unique_ptr<AppState> stateWithInstalledBank() {
     auto s = std::make_unique<AppState>();
     s->files.folder = kAppDir;
-    loadallcom(*s);
+    loadAllCommentFiles(*s);
     return s;
 }
 

@@ -40,7 +40,7 @@ TEST_F(CliExchange, ExportsAClassInListOrderAndImportsItIntoAnother) {
               "Zo\xEB Brown  dob: Stage:0 Scores: ! ! ! !\n"
               "Ann Smith G dob:5/3/92 Stage:2 Scores: 10 7 3 Average\n"
               "Pupils stored: 2.\n");
-    loadpn(s);
+    loadPupilTable(s);
     EXPECT_EQ(s.set.pupilTable[1].surname.trimmed(), "Brown");
     EXPECT_EQ(s.set.pupilTable[4].surname.trimmed(), "Smith");
     EXPECT_EQ(s.set.pupilTable[4].classIndex, 5);

@@ -55,12 +55,12 @@ struct CommentFiles : ::testing::Test {
 };
 
 TEST_F(CommentFiles, PathOfAnItem) {
-    EXPECT_EQ(comfname(s, 11, 2), root + "/SENTEXT/Sub3/S3C12.txt");
+    EXPECT_EQ(commentFileName(s, 11, 2), root + "/SENTEXT/Sub3/S3C12.txt");
 }
 
 TEST_F(CommentFiles, EmptyItemIsSixtyLabelsWithEmptyLines) {
-    savecom(s, 0, 0);  // also makes the subject's folder
-    const std::string bytes = read(comfname(s, 0, 0));
+    saveCommentFile(s, 0, 0);  // also makes the subject's folder
+    const std::string bytes = read(commentFileName(s, 0, 0));
     EXPECT_EQ(bytes.substr(0, 12), "1a\r\n\r\n1b\r\n\r\n");
     EXPECT_EQ(bytes.substr(bytes.size() - 14), "10e\r\n\r\n10f\r\n\r\n");
     EXPECT_EQ(std::count(bytes.begin(), bytes.end(), '\n'), 120);
@@ -68,14 +68,14 @@ TEST_F(CommentFiles, EmptyItemIsSixtyLabelsWithEmptyLines) {
 }
 
 TEST_F(CommentFiles, SaveAndLoadRoundTripLeavingOtherItemsAlone) {
-    write(comfname(s, 4, 7), "untouched");
+    write(commentFileName(s, 4, 7), "untouched");
     s.commentBank.setText(7, 5, 3, 9, "X writes   neatly ");
     s.commentBank.setText(7, 0, 3, 0, "\xe9l\xe8ve");  // Windows-1252 bytes pass as they are
-    savecom(s, 3, 7);
-    EXPECT_EQ(read(comfname(s, 4, 7)), "untouched");
+    saveCommentFile(s, 3, 7);
+    EXPECT_EQ(read(commentFileName(s, 4, 7)), "untouched");
     AppState loaded;
     loaded.files.folder = root;
-    loadcom(loaded, 3, 7);
+    loadCommentFile(loaded, 3, 7);
     EXPECT_EQ(loaded.commentBank.text(7, 5, 3, 9), "X writes   neatly ");
     EXPECT_EQ(loaded.commentBank.text(7, 0, 3, 0), "\xe9l\xe8ve");
     EXPECT_EQ(loaded.commentBank.itemPresent(7, 3), 1);
@@ -87,20 +87,20 @@ TEST_F(CommentFiles, TextsFromDialogsNeverHoldALineBreak) {
     EXPECT_EQ(storeDialogText("\r\n"), "");
     // A break that reached the bank some other way is still written on one line.
     s.commentBank.setText(0, 0, 0, 0, "two\r\nlines");
-    savecom(s, 0, 0);
+    saveCommentFile(s, 0, 0);
     AppState loaded;
     loaded.files.folder = root;
-    loadcom(loaded, 0, 0);
+    loadCommentFile(loaded, 0, 0);
     EXPECT_EQ(loaded.commentBank.text(0, 0, 0, 0), "two lines");
     EXPECT_EQ(loaded.commentBank.text(0, 1, 0, 0), "");
 }
 
 TEST_F(CommentFiles, FailedWriteKeepsTheOldFileAndEndsWithTheSaveMessage) {
-    const std::string path = comfname(s, 0, 0);
+    const std::string path = commentFileName(s, 0, 0);
     write(path, wellFormed());
     FaultInjection::failNthWrite(1);
     try {
-        savecom(s, 0, 0);
+        saveCommentFile(s, 0, 0);
         FAIL() << "a failed write was reported as success";
     } catch (const FatalError& e) {
         EXPECT_NE(std::string(e.what()).find("when trying to save file " + path + "."), std::string::npos);
@@ -148,9 +148,9 @@ TEST_F(CommentFiles, FilesThatDoNotFollowTheFormat) {
 }
 
 TEST_F(CommentFiles, LoadAllReadsEveryItem) {
-    write(comfname(s, 29, 14), wellFormed());
-    write(comfname(s, 0, 0), wellFormed());
-    loadallcom(s);
+    write(commentFileName(s, 29, 14), wellFormed());
+    write(commentFileName(s, 0, 0), wellFormed());
+    loadAllCommentFiles(s);
     EXPECT_EQ(s.commentBank.text(14, 5, 29, 9), "t10f");
     EXPECT_EQ(s.commentBank.itemPresent(0, 0), 1);
     EXPECT_EQ(s.commentBank.itemPresent(14, 29), 1);
@@ -158,13 +158,13 @@ TEST_F(CommentFiles, LoadAllReadsEveryItem) {
 }
 
 TEST_F(CommentFiles, APreloadedBankIsTheBankReadInPlace) {
-    write(comfname(s, 29, 14), wellFormed());
-    write(comfname(s, 2, 3), replaceAll(wellFormed(), "t4d", "preloaded"));
+    write(commentFileName(s, 29, 14), wellFormed());
+    write(commentFileName(s, 2, 3), replaceAll(wellFormed(), "t4d", "preloaded"));
     CommentBankPreload preload(s.files);
-    loadallcom(s, &preload);
+    loadAllCommentFiles(s, &preload);
     AppState inPlace;
     inPlace.files = s.files;
-    loadallcom(inPlace);
+    loadAllCommentFiles(inPlace);
     for (const auto& [subject, item] : {std::pair{14, 29}, {3, 2}, {7, 7}}) {
         EXPECT_EQ(s.commentBank.itemPresent(subject, item), inPlace.commentBank.itemPresent(subject, item));
         for (int section = 0; section < kSections; ++section)
@@ -177,7 +177,7 @@ TEST_F(CommentFiles, APreloadedBankIsTheBankReadInPlace) {
     // A preload of another program folder is not this program's bank.
     AppState other;
     other.files.folder = root + "/elsewhere";
-    loadallcom(other, &preload);
+    loadAllCommentFiles(other, &preload);
     EXPECT_EQ(other.commentBank.itemPresent(14, 29), 0);
 }
 
@@ -202,11 +202,11 @@ TEST_F(CommentFiles, ReadingFromBothEndsGivesTheBankReadInOrder) {
         fs::remove_all(root + "/SENTEXT");
         fs::create_directory(root + "/SENTEXT");
         for (const auto& [subject, item] : c.plainFiles)
-            write(comfname(s, item, subject), replaceAll(wellFormed(), "t1a", "s" + std::to_string(subject) + "i" + std::to_string(item)));
+            write(commentFileName(s, item, subject), replaceAll(wellFormed(), "t1a", "s" + std::to_string(subject) + "i" + std::to_string(item)));
         if (c.unreadable) {
-            write(comfname(s, c.unreadable->second, c.unreadable->first), "");
-            fs::remove(comfname(s, c.unreadable->second, c.unreadable->first));
-            ASSERT_EQ(::mkfifo(comfname(s, c.unreadable->second, c.unreadable->first).c_str(), 0600), 0);
+            write(commentFileName(s, c.unreadable->second, c.unreadable->first), "");
+            fs::remove(commentFileName(s, c.unreadable->second, c.unreadable->first));
+            ASSERT_EQ(::mkfifo(commentFileName(s, c.unreadable->second, c.unreadable->first).c_str(), 0600), 0);
         }
         const CommentBankPreload::Result inOrder = readCommentBank(s.files);
 
@@ -232,7 +232,7 @@ TEST_F(CommentFiles, ReadingFromBothEndsGivesTheBankReadInOrder) {
 }
 
 TEST_F(CommentFiles, APreloadHandsTheBankOverBeforeItsLaterWorkAndEndsAfterIt) {
-    write(comfname(s, 0, 0), wellFormed());
+    write(commentFileName(s, 0, 0), wellFormed());
     std::promise<void> release;
     std::atomic<bool> laterWorkDone{false};
     {
@@ -240,7 +240,7 @@ TEST_F(CommentFiles, APreloadHandsTheBankOverBeforeItsLaterWorkAndEndsAfterIt) {
             go.wait();
             laterWorkDone = true;
         });
-        loadallcom(s, &preload);  // the later work is still waiting
+        loadAllCommentFiles(s, &preload);  // the later work is still waiting
         EXPECT_FALSE(laterWorkDone);
         EXPECT_EQ(s.commentBank.itemPresent(0, 0), 1);
         release.set_value();
@@ -249,10 +249,10 @@ TEST_F(CommentFiles, APreloadHandsTheBankOverBeforeItsLaterWorkAndEndsAfterIt) {
 }
 
 TEST_F(CommentFiles, AFileThatCannotBeReadEndsAPreloadedStartAsItEndsAnyOther) {
-    write(comfname(s, 0, 0), wellFormed());
-    write(comfname(s, 3, 2), "");
-    fs::remove(comfname(s, 3, 2));
-    ASSERT_EQ(::mkfifo(comfname(s, 3, 2).c_str(), 0600), 0);  // no plain file where the item's file belongs
+    write(commentFileName(s, 0, 0), wellFormed());
+    write(commentFileName(s, 3, 2), "");
+    fs::remove(commentFileName(s, 3, 2));
+    ASSERT_EQ(::mkfifo(commentFileName(s, 3, 2).c_str(), 0600), 0);  // no plain file where the item's file belongs
     const auto endingOf = [&](auto&& load) -> std::string {
         try {
             load();
@@ -261,10 +261,10 @@ TEST_F(CommentFiles, AFileThatCannotBeReadEndsAPreloadedStartAsItEndsAnyOther) {
         }
         return "no ending";
     };
-    const std::string inPlace = endingOf([&] { loadallcom(s); });
-    EXPECT_NE(inPlace.find(comfname(s, 3, 2)), std::string::npos) << inPlace;
+    const std::string inPlace = endingOf([&] { loadAllCommentFiles(s); });
+    EXPECT_NE(inPlace.find(commentFileName(s, 3, 2)), std::string::npos) << inPlace;
     CommentBankPreload preload(s.files);
-    EXPECT_EQ(endingOf([&] { loadallcom(s, &preload); }), inPlace);
+    EXPECT_EQ(endingOf([&] { loadAllCommentFiles(s, &preload); }), inPlace);
 }
 
 }  // namespace

@@ -53,8 +53,7 @@ struct Program {
         startUp(s, ui, set.root);
     }
     void select(std::vector<PupilReportPair> entries) {
-        for (size_t i = 0; i < entries.size(); ++i) s.pupilReportList[i] = entries[i];
-        s.pupilReportCount = static_cast<int>(entries.size()) - 1;
+        s.pupilReportList = std::move(entries);
     }
 };
 
@@ -109,7 +108,7 @@ const std::vector<WriteCase>& writeCases() {
         {"class table", {"SENDATA/sentname"}, {},
          [](Program& p) {
              p.s.set.classTable[2].className.set("Year 5");
-             savetn(p.s, 2);
+             saveClassEntry(p.s, 2);
              return true;
          }},
         {"pupil table", {"SENDATA/senpname"}, {},
@@ -121,45 +120,39 @@ const std::vector<WriteCase>& writeCases() {
         {"report store", {"SENDATA/senchild"}, {},
          [](Program& p) {
              p.s.session.selectionGrid[gridIndex(4, 2, 7)] = 3;
-             savepup(p.s, p.s.session.currentPupil, true);
+             savePupilReports(p.s, p.s.session.currentPupil, true);
              return true;
          }},
         {"test names", {"SENDATA/testname"}, {},
          [](Program& p) {
              p.s.settings.testNames[4].testName[1].set("Spelling age");
-             savetestn(p.s, 4);
+             saveTestNames(p.s, 4);
              return true;
          }},
         {"headings", {"SENDATA/headname"}, {},
          [](Program& p) {
              p.s.settings.headings.reportTitle.set("Termly review");
-             saveheadn(p.s);
+             saveHeadings(p.s);
              return true;
          }},
         {"comment file", {"SENTEXT/Sub1/S1C1.txt"}, {},
          [](Program& p) {
              p.s.commentBank.setText(0, 0, 0, 2, "X reads widely");
-             savecom(p.s, 0, 0);
+             saveCommentFile(p.s, 0, 0);
              return true;
          }},
         // The pupil on screen is saved first; the clipboard's own errors name no file.
         {"clipboard files on a cut", {"SENDATA/senchild", ""}, {},
          [](Program& p) {
-             p.s.copyList[0] = 3;
-             p.s.copyList[1] = 1;
-             p.s.copyCount = 1;
-             savecopy(p.s, true);
+             copyToClipboard(p.s, {3, 1}, true);
              return p.ui.pasteEnabled;
          }},
         {"pasting from the clipboard", {"SENDATA/senchild", ""},
          [](Program& p) {
-             p.s.copyList[0] = 3;
-             p.s.copyList[1] = 1;
-             p.s.copyCount = 1;
-             savecopy(p.s, false);
+             copyToClipboard(p.s, {3, 1}, false);
              p.s.session.currentClass = 2;
          },
-         [](Program& p) { return loadcopy(p.s) == 2; }},
+         [](Program& p) { return pasteIntoClass(p.s) == 2; }},
         {"import into the pupil table and report store", {"SENDATA/senpname", "SENDATA/senchild"}, {},
          [](Program& p) {
              const std::string file = "\"Amy\",\"Lee\"\r\n\"Bo\",\"Li\"\r\n";
@@ -178,7 +171,7 @@ const std::vector<WriteCase>& writeCases() {
          [](Program& p) {
              p.select({{3, 1}, {1, 1}});
              p.ui.fileNames.push_back(p.set.root + "/MailMerge/pupils.csv");
-             return doallexport(p.s, ExportScope::Selection);
+             return exportPupils(p.s, ExportScope::Selection);
          }},
     };
     return cases;

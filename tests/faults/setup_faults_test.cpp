@@ -37,7 +37,7 @@ TEST_F(SetupFaults, AFailedWriteLeavesTheOldSetWhole) {
         startUp(*s, ui, set.root);
         ui.answers.push_back(true);
         FaultInjection::failNthWrite(100000);
-        dosetup(*s, false, 5, 9);  // 60 classes, 200 pupils
+        setUpPupilFiles(*s, false, 5, 9);  // 60 classes, 200 pupils
         for (writes = 1; !FaultInjection::shouldFailWrite(); ++writes) {
         }
         writes = 100000 - writes;
@@ -53,7 +53,7 @@ TEST_F(SetupFaults, AFailedWriteLeavesTheOldSetWhole) {
         startUp(*s, ui, set.root);
         ui.answers.push_back(true);
         FaultInjection::failNthWrite(n);
-        EXPECT_THROW(dosetup(*s, false, 5, 9), FatalError) << "write " << n;
+        EXPECT_THROW(setUpPupilFiles(*s, false, 5, 9), FatalError) << "write " << n;
         FaultInjection::reset();
         const std::string now = setFiles(set.root);
         EXPECT_TRUE(now == before || now == after) << "write " << n << " of " << writes << " left a broken set";

@@ -8,7 +8,6 @@
 #include <chrono>
 #include <thread>
 
-#include "app/app_state.h"
 #include "report/names.h"
 
 namespace tallowby {
@@ -22,17 +21,16 @@ struct NameCase {
     const char* expected;
 };
 
-class DonameTest : public ::testing::TestWithParam<NameCase> {};
+class PutPupilInComment : public ::testing::TestWithParam<NameCase> {};
 
-TEST_P(DonameTest, ReplacesPlaceholderAndPronouns) {
+TEST_P(PutPupilInComment, ReplacesPlaceholderAndPronouns) {
     const NameCase& c = GetParam();
-    const AppState s;
-    const CommentPupil pupil{c.pupil, c.genderIndex, &s.pronouns};
+    const CommentPupil pupil{c.pupil, c.genderIndex, &kPronouns};
     EXPECT_EQ(putPupilInComment(pupil, c.text, c.inserts), c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    WorkedExamples, DonameTest,
+    WorkedExamples, PutPupilInComment,
     ::testing::Values(
         NameCase{"Tom", 0, "X is able to hold his pencil", "Tom", "Tom is able to hold his pencil"},
         NameCase{"Tom", 0, "X is able to hold his pencil", "he", "He is able to hold his pencil"},
@@ -45,7 +43,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "She tries. She will be praised when she does so"}));
 
 INSTANTIATE_TEST_SUITE_P(
-    EdgeCases, DonameTest,
+    EdgeCases, PutPupilInComment,
     ::testing::Values(
         // A capital X inside the name is never taken for a placeholder.
         NameCase{"Xavier", 0, "X and X", "Xavier", "Xavier and Xavier"},
@@ -70,8 +68,7 @@ TEST(NameSubstitutionAtLength, TenMegabytesOfPlaceholdersAndPronouns) {
     const pid_t child = fork();
     if (child == 0) {
         constexpr std::size_t kLength = 10u << 20;
-        const AppState s;
-        const CommentPupil jane{"Jane", 1, &s.pronouns};
+        const CommentPupil jane{"Jane", 1, &kPronouns};
         const std::string placeholders = putPupilInComment(jane, std::string(kLength, 'X'), "she");
         const std::string firstPlaceholders = "Sheshesh";
         const std::string firstSentences = "She said she saw her hat. Jane said she saw her";

@@ -10,10 +10,10 @@ using namespace tallowby;
 TEST(Dates, ShortAndLongForms) {
     const double march5 = dateValue(2000, 3, 5);
     EXPECT_EQ(march5, 36590.0);
-    EXPECT_EQ(makedate(march5), "5/3/00");
-    EXPECT_EQ(makedate(dateValue(1993, 11, 17)), "17/11/93");
-    EXPECT_EQ(makedate(kNoDate), "");
-    EXPECT_EQ(makedate(0), "");
+    EXPECT_EQ(dateText(march5), "5/3/00");
+    EXPECT_EQ(dateText(dateValue(1993, 11, 17)), "17/11/93");
+    EXPECT_EQ(dateText(kNoDate), "");
+    EXPECT_EQ(dateText(0), "");
     EXPECT_EQ(dates(march5), " 5/ 3/ 2000");
     EXPECT_EQ(dates(kNoDate), " 31/ 12/ 1930");
     EXPECT_EQ(dates(0), "");
@@ -22,8 +22,8 @@ TEST(Dates, ShortAndLongForms) {
 
 TEST(Dates, DamagedValuesGiveNoDate) {
     for (double v : {-5.0, std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(), 1e300}) {
-        EXPECT_FALSE(isadate(v));
-        EXPECT_EQ(makedate(v), "");
+        EXPECT_FALSE(validDate(v));
+        EXPECT_EQ(dateText(v), "");
         EXPECT_EQ(dates(v), "");
     }
 }
@@ -45,7 +45,7 @@ TEST(Dates, DateBoxes) {
         {"0", "3", "00", 0},
     };
     for (const Case& c : cases) {
-        const auto v = isadate(c.d, c.m, c.y);
+        const auto v = validDate(c.d, c.m, c.y);
         if (c.expected == 0) {
             EXPECT_FALSE(v.has_value()) << c.d << "/" << c.m << "/" << c.y;
         } else {

@@ -48,7 +48,7 @@ public:
     std::string chooseFolder(const std::string&, const std::string&, const std::string&) override {
         return next(folders);
     }
-    void showDataControls(bool puton) override { dataShown = puton; }
+    void showDataControls(bool on) override { dataShown = on; }
     void setPasteEnabled(bool enabled) override { pasteEnabled = enabled; }
     void drawGrid(bool) override { ++gridDraws; }
     void showReportLines(const std::vector<std::string>& lines) override { shownReports.push_back(lines); }

@@ -191,7 +191,7 @@ private slots:
     void gridCellsAreButtonsThatSayTheirChoiceAndScores() {
         s().session.selectionGrid[gridIndex(0, 0, 2)] = 2;
         s().session.reportBuffer.setTestScore(s().session.currentReport, 0, 0, 0, 13);
-        w().newsub(false);
+        w().drawSubjectGrid(false);
         QAccessibleInterface* iface = gridCellInterface(*w().grid(), 2 * 6);
         QCOMPARE(iface->role(), QAccessible::Button);
         QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("Reading, Attainment, column 3: alternative 2 chosen"));
@@ -215,7 +215,7 @@ private slots:
     void everyControlOfTheCommentDialogsIsNamed() {
         QStringList names;
         whenShown<SelectionDialogView>(*h, [&](SelectionDialogView&) { names = walkAndCheckNames(); });
-        w().senimgClick(3 * 6 + 1);
+        w().gridCellClicked(3 * 6 + 1);
         QVERIFY(names.contains(QStringLiteral("Comment 2")));
         QVERIFY(names.contains(QStringLiteral("Text of comment 2")));
         QVERIFY(names.contains(QStringLiteral("Show comment 2 in all sections")));
@@ -224,9 +224,9 @@ private slots:
         whenShown<SelectionDialogView>(*h, [&](SelectionDialogView& d) {
             names = walkAndCheckNames();
             whenShown<TestNameDialog>(*h, [](TestNameDialog&) { walkAndCheckNames(); });
-            d.mcomClick(0);
+            d.nameOrOkClicked(0);
         });
-        w().senimgClick(27 * 6);
+        w().gridCellClicked(27 * 6);
         for (const char* expected : {"Raw", "Standard 2", "Percentile", "Age, years", "Age, months", "No comment, chosen"})
             QVERIFY2(names.contains(QString::fromLatin1(expected)), qPrintable(names.join(" | ")));
 
@@ -236,9 +236,9 @@ private slots:
                 link.upButton(2)->click();
                 QCOMPARE(accessibleName(link.textBox(2)), QStringLiteral("Difficulties, text of comment 3"));
             });
-            d.linkcomClick(1);
+            d.linkClicked(1);
         });
-        w().senimgClick(3 * 6 + 1);
+        w().gridCellClicked(3 * 6 + 1);
         QVERIFY(names.contains(QStringLiteral("Link Attainment to other comments")));
         QVERIFY(names.contains(QStringLiteral("Progress, comment 2")));
         QVERIFY(h->fatalMessages.empty());
@@ -246,20 +246,20 @@ private slots:
 
     void everyControlOfTheEditingDialogsIsNamed() {
         namesIn<ClassFormDialog>();
-        w().chcomClick(kClassDetailsButton);
+        w().chooserButtonClicked(kClassDetailsButton);
         namesIn<PupilFormDialog>();
-        w().chcomClick(kAlterPupilButton);
+        w().chooserButtonClicked(kAlterPupilButton);
         namesIn<ReportFormDialog>([](ReportFormDialog& d) {
             QCOMPARE(accessibleName(d.notesBox()), QStringLiteral("Notes"));
             QCOMPARE(accessibleName(d.box(6)).trimmed(), QStringLiteral("SEN Stage"));
         });
-        w().chcomClick(kReportDetailsButton);
+        w().chooserButtonClicked(kReportDetailsButton);
         namesIn<HeadingsFormDialog>([](HeadingsFormDialog& d) {
             QCOMPARE(accessibleName(d.headingBox(16)), QStringLiteral("Section Headings 2"));
         });
         w().headingsClick();
         namesIn<ListOrderFormDialog>();
-        w().chcomClick(kDisplayButton);
+        w().chooserButtonClicked(kDisplayButton);
         h->then<LayoutFormDialog>([this](LayoutFormDialog& d) {
             d.show();
             QVERIFY(QTest::qWaitForWindowActive(&d));
@@ -268,9 +268,9 @@ private slots:
             d.testDisplayButton()->click();
             d.reject();
         });
-        w().rsetupClick();
+        w().layoutSetupClicked();
         namesIn<ReportOutputWindow>();
-        w().chcomClick(kViewAllButton);
+        w().chooserButtonClicked(kViewAllButton);
         QVERIFY(h->fatalMessages.empty());
     }
 
@@ -281,14 +281,14 @@ private slots:
         });
         w().poneClick(1);
         namesIn<SetupDialog>();
-        w().supClick(1);
+        w().setupClicked(1);
         namesIn<ExportOptionsDialog>([this](ExportOptionsDialog& d) {
             d.field(3)->setChecked(true);  // "Test Data" shows its button
             namesIn<TestDataQtDialog>();
             d.testDataClicked();
             QVERIFY(activate(&d));
         });
-        w().expupClick(0);
+        w().exportClicked(0);
     }
 
     void zoomFromTheKeyboardIsRememberedBesideTheProgram() {
@@ -359,22 +359,22 @@ private slots:
             };
         };
         whenShown<SelectionDialogView>(*h, noneCut(QStringLiteral("selection-zoom-200")));
-        w().senimgClick(27 * 6);
+        w().gridCellClicked(27 * 6);
         whenShown<SelectionDialogView>(*h, [&](SelectionDialogView& d) {
             whenShown<LinkDialogView>(*h, noneCut(QStringLiteral("link-zoom-200")));
-            d.linkcomClick(0);
+            d.linkClicked(0);
         });
-        w().senimgClick(3 * 6);
+        w().gridCellClicked(3 * 6);
         whenShown<PupilFormDialog>(*h, noneCut(QStringLiteral("pupil-zoom-200")));
-        w().chcomClick(kAlterPupilButton);
+        w().chooserButtonClicked(kAlterPupilButton);
         whenShown<ReportFormDialog>(*h, noneCut(QStringLiteral("report-zoom-200")));
-        w().chcomClick(kReportDetailsButton);
+        w().chooserButtonClicked(kReportDetailsButton);
         whenShown<HeadingsFormDialog>(*h, noneCut(QStringLiteral("headings-zoom-200")));
         w().headingsClick();
         whenShown<ListOrderFormDialog>(*h, noneCut(QStringLiteral("order-zoom-200")));
-        w().chcomClick(kDisplayButton);
+        w().chooserButtonClicked(kDisplayButton);
         whenShown<LayoutFormDialog>(*h, noneCut(QStringLiteral("layout-zoom-200")));
-        w().rsetupClick();
+        w().layoutSetupClicked();
         whenShown<SelectPupilsDialog>(*h, noneCut(QStringLiteral("select-zoom-200")));
         w().poneClick(1);
         QApplication::setFont(normalFont);
@@ -433,15 +433,15 @@ private slots:
         ProgramFolder other;
         other.writeSharedFilesAndSet();
         h->script.folders.push_back(other.file("SENDATA"));
-        w().loadpfClick(1);
+        w().loadSetClicked(1);
         QVERIFY(h->fatalMessages.empty());
         QCOMPARE(where->text(), QStringLiteral("Additional pupil files: ") + QString::fromStdString(other.file("SENDATA")) +
                                     QStringLiteral(" - Class 1: Oak - Amy Adams - Report 1"));
-        w().loadpfClick(0);
+        w().loadSetClicked(0);
         QVERIFY(where->text().startsWith(QStringLiteral("Main pupil files - ")));
 
         // No pupil files at all.
-        w().mainicons(false);
+        w().enableDataControls(false);
         QCOMPARE(where->text(), QStringLiteral("No pupil files open"));
     }
 };

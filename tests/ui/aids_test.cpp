@@ -103,9 +103,9 @@ private slots:
             // A known word offers no spelling entries.
             menu.reset(ui::spellingMenu(box, pointAt(box, "help"), *h.state));
             QVERIFY(!menuEntry(menu.get(), QString::fromLatin1(ui::kAddToWordList)));
-            d.mcomClick(1);
+            d.nameOrOkClicked(1);
         });
-        h.window->senimgClick(cellNumber(1, 3));
+        h.window->gridCellClicked(cellNumber(1, 3));
         QVERIFY(h.actions.empty());
         QVERIFY(h.script.messages.empty());
 
@@ -113,7 +113,7 @@ private slots:
         QVERIFY(list.open(QIODevice::ReadOnly));
         QCOMPARE(list.readAll(), QByteArray("Kwabenaa\r\n"));
         // The saved bank holds the word, and the batch tool knows it from the same list.
-        QFile comments(QString::fromStdString(comfname(*h.state, 3, 0)));
+        QFile comments(QString::fromStdString(commentFileName(*h.state, 3, 0)));
         QVERIFY(comments.open(QIODevice::ReadOnly));
         QVERIFY(comments.readAll().contains("will receive help from Kwabenaa\r\n"));
         QCOMPARE(cliSpell(folder->path()), 0);
@@ -124,8 +124,8 @@ private slots:
         ui::MainWindow& w = *h.window;
         // Amy (on screen) and Tom are given the same comment; Amy's is not yet saved.
         const auto choose = [&h, &w](int k) {
-            h.then<SelectionDialogView>([k](SelectionDialogView& d) { d.brickimClick(k); });
-            w.senimgClick(cellNumber(1, 3));
+            h.then<SelectionDialogView>([k](SelectionDialogView& d) { d.brickClicked(k); });
+            w.gridCellClicked(cellNumber(1, 3));
         };
         choose(3);
         w.comboClick(1, 1);  // Brown Tom

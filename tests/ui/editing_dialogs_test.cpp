@@ -118,7 +118,7 @@ private slots:
             typeInto(d.box(0), "Eve");
             QTest::keyClick(d.box(0), Qt::Key_Escape);
         });
-        e.w().chcomClick(kAddPupilButton);
+        e.w().chooserButtonClicked(kAddPupilButton);
         QCOMPARE(e.h.dialogsShown, 1);
         QCOMPARE(entries(e.w().chooser(1)), (QStringList{"Adams Amy", "Brown Tom"}));
         QCOMPARE(cliPupils(folder->path()), before);
@@ -136,7 +136,7 @@ private slots:
             for (int i = 0; i < 7; ++i) typeInto(d.box(i), typed[i]);
             QTest::keyClick(d.box(6), Qt::Key_Return);  // OK is the default button
         });
-        e.w().chcomClick(kAddPupilButton);
+        e.w().chooserButtonClicked(kAddPupilButton);
         QVERIFY(e.h.fatalMessages.empty());
         QVERIFY(cliPupils(folder->path()).contains("3\t1\tEve\tClark\tG\t29/2/04\t3\n"));
         QCOMPARE(entries(e.w().chooser(1)), (QStringList{"Adams Amy", "Brown Tom", "Clark Eve"}));
@@ -151,7 +151,7 @@ private slots:
             d.classChoice()->setCurrentIndex(1);
             d.findChild<QPushButton*>("cmdOK")->click();
         });
-        e.w().chcomClick(kAlterPupilButton);
+        e.w().chooserButtonClicked(kAlterPupilButton);
         QCOMPARE(e.w().chooser(0)->currentIndex(), 1);
         QCOMPARE(entries(e.w().chooser(1)), (QStringList{"Adams Amy", "Young Zoe"}));
         QVERIFY(cliPupils(folder->path()).contains("1\t2\tAmy\tAdams\t"));
@@ -160,10 +160,10 @@ private slots:
     void deleteWithNoKeepsAndWithYesRemoves() {
         EditingWindow e(folder->path());
         e.h.script.answers = {false};
-        e.w().chcomClick(kDeletePupilButton);
+        e.w().chooserButtonClicked(kDeletePupilButton);
         QVERIFY(cliPupils(folder->path()).contains("1\t1\tAmy"));
         e.h.script.answers = {true};
-        e.w().chcomClick(kDeletePupilButton);
+        e.w().chooserButtonClicked(kDeletePupilButton);
         QVERIFY(!cliPupils(folder->path()).contains("Amy"));
         QCOMPARE(entries(e.w().chooser(1)), QStringList{"Brown Tom"});
         QCOMPARE(e.s().session.currentPupil, 0);
@@ -185,7 +185,7 @@ private slots:
             d.box(6)->setText("5");
             QTest::keyClick(d.box(6), Qt::Key_Escape);
         });
-        e.w().chcomClick(kReportDetailsButton);
+        e.w().chooserButtonClicked(kReportDetailsButton);
         QCOMPARE(buffer.notes(0), "Copied notes" + std::string(286, ' '));
         QCOMPARE(e.s().session.selectionGrid[gridIndex(0, 0, 0)], 4);
         QCOMPARE(e.s().set.pupilTable[1].reportStages[0], 0);
@@ -203,7 +203,7 @@ private slots:
             QTest::keyClicks(d.notesBox(), "Spells 50 words.");
             d.findChild<QPushButton*>("cmdOK")->click();
         });
-        e.w().chcomClick(kReportDetailsButton);
+        e.w().chooserButtonClicked(kReportDetailsButton);
         e.w().comboClick(1, 1);  // Tom: Amy's record goes to the report store
         const std::string typed = "Reads well and writes neatly.\r\nSpells 50 words.";
         QCOMPARE(folder->storedRecord(1).notes(0), typed + std::string(298 - typed.size(), ' '));
@@ -222,7 +222,7 @@ private slots:
             QCOMPARE(d.notesBox()->toPlainText(), QString(288, 'n') + QStringLiteral("\n12345678"));
             d.findChild<QPushButton*>("cmdOK")->click();
         });
-        e.w().chcomClick(kReportDetailsButton);
+        e.w().chooserButtonClicked(kReportDetailsButton);
         QCOMPARE(e.s().session.reportBuffer.notes(0), std::string(288, 'n') + "\r\n12345678");
     }
 
@@ -259,7 +259,7 @@ private slots:
             QTest::keyClick(d.box(6), Qt::Key_Return);
             QVERIFY(!d.isVisible());
         });
-        e.w().chcomClick(kAlterPupilButton);
+        e.w().chooserButtonClicked(kAlterPupilButton);
         QCOMPARE(e.h.script.messages.size(), std::size_t(1));
         QVERIFY(cliPupils(folder->path()).contains("1\t1\tAmy\tAdams\tG\t28/2/15\t3\n"));
     }
@@ -279,8 +279,8 @@ private slots:
             d.findChild<QPushButton*>("cmdOK")->click();
             QVERIFY(!d.isVisible());
         });
-        e.w().chcomClick(kReportDetailsButton);
-        QCOMPARE(QString::fromStdString(makedate(e.s().set.pupilTable[1].reportDates[0])), QStringLiteral("28/2/15"));
+        e.w().chooserButtonClicked(kReportDetailsButton);
+        QCOMPARE(QString::fromStdString(dateText(e.s().set.pupilTable[1].reportDates[0])), QStringLiteral("28/2/15"));
     }
 
     void headingsQuitThenOk() {
@@ -321,7 +321,7 @@ private slots:
             d.box(4 + 1)->click();  // then the Christian name
             d.button(1)->click();
         });
-        e.w().chcomClick(kDisplayButton);
+        e.w().chooserButtonClicked(kDisplayButton);
         QCOMPARE(e.h.script.messages.size(), size_t(1));
         QCOMPARE(e.h.script.messages[0].text,
                  std::string("You must select at least 1 piece of data to display - please choose again!"));
@@ -341,7 +341,7 @@ private slots:
             d.printerBox(1)->setText("75x");
             d.okButton()->click();
         });
-        e.w().rsetupClick();
+        e.w().layoutSetupClicked();
         HeadingsRecord saved = headingsOnDisk(*folder);
         QCOMPARE(saved.charsPerLine, int16_t(70));
         QCOMPARE(saved.linesPerPage, int16_t(75));
@@ -357,7 +357,7 @@ private slots:
             d.positionOption(6)->click();
             d.okButton()->click();
         });
-        e.w().rsetupClick();  // the layout dialog is then closed with its close box
+        e.w().layoutSetupClicked();  // the layout dialog is then closed with its close box
         saved = headingsOnDisk(*folder);
         QCOMPARE(saved.testPosition, int16_t(6));
         QCOMPARE(saved.testDisplay[1], int16_t(1));
@@ -374,7 +374,7 @@ private slots:
             FaultInjection::failNthWrite(1);
             d.okButton()->click();
         });
-        e.w().rsetupClick();
+        e.w().layoutSetupClicked();
         FaultInjection::reset();
         QCOMPARE(e.h.fatalMessages.size(), size_t(1));
         QVERIFY(QString::fromStdString(e.h.fatalMessages[0]).contains("when trying to save file"));
@@ -391,7 +391,7 @@ private slots:
             readOnly = d.textBox()->isReadOnly();
             count = d.wordCountLabel()->text();
         });
-        e.w().chcomClick(kViewAllButton);
+        e.w().chooserButtonClicked(kViewAllButton);
         QCOMPARE(shown, QStringLiteral("Amy text s0 c0 i0 a1."));
         QVERIFY(readOnly);
         QCOMPARE(count, QStringLiteral("Words: 6"));

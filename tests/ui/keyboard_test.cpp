@@ -186,7 +186,7 @@ private slots:
         h->script.fileNames.push_back(folder->file("MailMerge/ctrlp.txt"));
         press(Qt::Key_P, Qt::ControlModifier);
         QCOMPARE(h->script.proposedNames.size(), std::size_t(1));
-        w().mainicons(false);
+        w().enableDataControls(false);
         press(Qt::Key_P, Qt::ControlModifier);
         QCOMPARE(h->script.proposedNames.size(), std::size_t(1));
     }

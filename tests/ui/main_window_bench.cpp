@@ -31,7 +31,7 @@ void BM_StatusOnMouseMove(benchmark::State& state) {
     ui::MainWindow& w = *harness().window;
     int cell = 0;
     for (auto _ : state) {
-        w.senimgMouseMove(cell);
+        w.gridCellHovered(cell);
         cell = (cell + 7) % 180;
     }
 }
@@ -43,7 +43,7 @@ void BM_SubjectChange(benchmark::State& state) {
     int subject = 0;
     for (auto _ : state) {
         subject = 1 - subject;
-        w.subiconClick(subject);
+        w.subjectButtonClicked(subject);
     }
 }
 BENCHMARK(BM_SubjectChange);
@@ -55,7 +55,7 @@ void BM_SubjectChangeAndPaint(benchmark::State& state) {
     int subject = 0;
     for (auto _ : state) {
         subject = 1 - subject;
-        w.subiconClick(subject);
+        w.subjectButtonClicked(subject);
         benchmark::DoNotOptimize(w.grid()->grab());
     }
 }

@@ -167,7 +167,7 @@ private slots:
         QCOMPARE(w.chooser(1)->count(), 0);
         QCOMPARE(w.chooser(2)->count(), 0);
         QCOMPARE(h.state->session.currentReport, -1);
-        w.senimgClick(cellNumber(1, 1));
+        w.gridCellClicked(cellNumber(1, 1));
         QCOMPARE(h.dialogsShown, 0);
 
         w.comboClick(0, 0);
@@ -214,14 +214,14 @@ private slots:
     void pointingDescribesTheCellAndSubjectButtonsMove() {
         WindowHarness h(folder->path());
         ui::MainWindow& w = *h.window;
-        w.senimgMouseMove(cellNumber(2, 3));
+        w.gridCellHovered(cellNumber(2, 3));
         QCOMPARE(w.statusLabel(0)->text().trimmed(), QStringLiteral("Reading"));
         QCOMPARE(w.statusLabel(1)->text().trimmed(), QStringLiteral("Difficulties"));
         QCOMPARE(w.statusLabel(2)->text(), QStringLiteral("4: X text s0 c2 i3 a0"));
-        w.senimgMouseMove(cellNumber(0, 27));
+        w.gridCellHovered(cellNumber(0, 27));
         QCOMPARE(w.statusLabel(1)->text(), QStringLiteral("Test Results"));
 
-        w.subiconClick(3);
+        w.subjectButtonClicked(3);
         QCOMPARE(h.state->session.currentSubject, 3);
         QVERIFY(w.subjectButton(3)->isChecked());
         QCOMPARE(w.statusLabel(0)->text().trimmed(), QStringLiteral("Spelling"));
@@ -287,9 +287,9 @@ private slots:
                 QCOMPARE(d.windowTitle(), QStringLiteral("Select Comment from: Reading - Progress - Column 4"));
                 QVERIFY(d.testPanel()->isHidden());
                 QCOMPARE(d.textBox(2)->toPlainText(), QStringLiteral("X text s0 c1 i3 a2"));
-                d.brickimClick(3);
+                d.brickClicked(3);
             });
-            w.senimgClick(cell);
+            w.gridCellClicked(cell);
             QVERIFY(h.actions.empty());
             QCOMPARE(shownStripCell(w, cell), 3 * 6 + 1);
             QCOMPARE(w.statusLabel(2)->text(), QStringLiteral("4: X text s0 c1 i3 a2"));
@@ -305,7 +305,7 @@ private slots:
         WindowHarness again(folder->path());
         QCOMPARE(again.state->session.currentPupil, 1);
         QCOMPARE(shownStripCell(*again.window, cell), 3 * 6 + 1);
-        again.window->senexitClick();
+        again.window->exitClicked();
         QCOMPARE(again.quits, 1);
 
         QVERIFY2(cliReport(folder->path(), 1).contains(QStringLiteral("text s0 c1 i3 a2")),
@@ -316,11 +316,11 @@ private slots:
         WindowHarness h(folder->path());
         h.then<SelectionDialogView>([](SelectionDialogView& d) {
             d.textBox(4)->setPlainText(QStringLiteral("  X counts\nto ten.  "));
-            d.mcomClick(1);
+            d.nameOrOkClicked(1);
         });
-        h.window->senimgClick(cellNumber(2, 3));
+        h.window->gridCellClicked(cellNumber(2, 3));
 
-        QFile file(QString::fromStdString(comfname(*h.state, 3, 0)));
+        QFile file(QString::fromStdString(commentFileName(*h.state, 3, 0)));
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QList<QByteArray> lines = file.readAll().split('\n');
         // Alternative 5 of section c is pair 4 * 6 + 2 = 26: label and text on lines 53 and 54.
@@ -331,9 +331,9 @@ private slots:
 
     void openingAndClosingWithoutAlterationsWritesNothing() {
         WindowHarness h(folder->path());
-        h.window->senimgClick(cellNumber(1, 8));  // closed with the close box
+        h.window->gridCellClicked(cellNumber(1, 8));  // closed with the close box
         QCOMPARE(h.dialogsShown, 1);
-        QVERIFY(!QFile::exists(QString::fromStdString(comfname(*h.state, 8, 0))));
+        QVERIFY(!QFile::exists(QString::fromStdString(commentFileName(*h.state, 8, 0))));
     }
 
     void testCellShowsItsPanelAndRenamesTheTest() {
@@ -345,16 +345,16 @@ private slots:
             h.then<ui::TestNameDialog>([](ui::TestNameDialog& t) {
                 QCOMPARE(t.nameBox()->text(), QStringLiteral("Test 2"));
                 t.nameBox()->setText(QStringLiteral("Salford Reading"));
-                t.comClick();
+                t.okClicked();
             });
-            d.mcomClick(0);
+            d.nameOrOkClicked(0);
             QCOMPARE(d.testPanel()->title(),
                      QStringLiteral("Please enter scores/details for Reading Test  2: Salford Reading"));
             d.scoreBox(0)->setText(QStringLiteral("97"));
             d.rangeList()->setCurrentIndex(4);
-            d.mcomClick(1);
+            d.nameOrOkClicked(1);
         });
-        h.window->senimgClick(cellNumber(0, 26));
+        h.window->gridCellClicked(cellNumber(0, 26));
         QVERIFY(h.fatalMessages.empty());
         QCOMPARE(h.state->session.reportBuffer.testScore(0, 0, 1, 0), 98);
         QCOMPARE(h.state->session.reportBuffer.testScore(0, 0, 1, 6), 4);
@@ -387,9 +387,9 @@ private slots:
             QCOMPARE(monthsBox->accessibleName(), QStringLiteral("Age, months"));
             QTest::keyClicks(yearsBox, "7");
             QTest::keyClicks(monthsBox, "3");
-            d.mcomClick(1);
+            d.nameOrOkClicked(1);
         });
-        h.window->senimgClick(cellNumber(0, 25));
+        h.window->gridCellClicked(cellNumber(0, 25));
         QCOMPARE(h.state->session.reportBuffer.testScore(0, 0, 0, 4), 8);  // score 4: 7 years
         QCOMPARE(h.state->session.reportBuffer.testScore(0, 0, 0, 5), 4);  // score 5: 3 months
         h.window->comboClick(1, 1);  // Tom Brown: Amy's record goes to the report store
@@ -420,12 +420,12 @@ private slots:
                     link.hand(sec)->setChecked(true);
                     link.handClick(sec);
                 }
-                link.sbrickimClick(1);
-                link.command1Click();
+                link.brickClicked(1);
+                link.okClicked();
             });
-            d.linkcomClick(6);
+            d.linkClicked(6);
         });
-        h.window->senimgClick(cellNumber(1, 3));
+        h.window->gridCellClicked(cellNumber(1, 3));
         QVERIFY(h.fatalMessages.empty());
         ui::MainWindow& w = *h.window;
         QCOMPARE(shownStripCell(w, cellNumber(1, 3)), 7 * 6 + 1);
@@ -438,11 +438,11 @@ private slots:
         WindowHarness h(folder->path());
         for (int n = 0; n < kMaxSelections; ++n) h.state->session.selectionGrid[180 + n] = 1;  // subjects 1 and 2
         h.then<SelectionDialogView>([&h](SelectionDialogView& d) {
-            d.brickimClick(2);
+            d.brickClicked(2);
             QVERIFY(!d.isHidden() || h.script.messages.size() == 1);
-            d.mcomClick(1);
+            d.nameOrOkClicked(1);
         });
-        h.window->senimgClick(cellNumber(1, 3));
+        h.window->gridCellClicked(cellNumber(1, 3));
         QCOMPARE(h.script.messages.size(), std::size_t(1));
         QCOMPARE(h.script.messages[0].text, std::string(kReportFullMessage));
         QCOMPARE(shownStripCell(*h.window, cellNumber(1, 3)), 1);
@@ -468,10 +468,10 @@ private slots:
         WindowHarness h(folder->path());
         h.then<SelectionDialogView>([](SelectionDialogView& d) {
             d.textBox(0)->setPlainText(QStringLiteral("changed"));
-            d.mcomClick(1);
+            d.nameOrOkClicked(1);
         });
         FaultInjection::failNthWrite(1);
-        h.window->senimgClick(cellNumber(0, 3));
+        h.window->gridCellClicked(cellNumber(0, 3));
         QCOMPARE(h.fatalMessages.size(), std::size_t(1));
         QVERIFY(QString::fromStdString(h.fatalMessages[0]).startsWith(QStringLiteral("Unexpected error :")));
         QVERIFY(QString::fromStdString(h.fatalMessages[0]).contains(QStringLiteral("when trying to save file")));

@@ -38,7 +38,7 @@ void MenusClipboardTest::copyThenPasteIntoAnotherClass() {
     w.pickPupils({{"Adams Amy"}, {"Cole Cal"}});
     w.trigger("copypup0");
     QVERIFY(paste->isEnabled());
-    QCOMPARE(w.s().copyCount, 1);
+    QCOMPARE(w.s().clipboardPupils, 2);
 
     w.h->window->comboClick(0, 1);  // class Ash
     w.script().answers.push_back(true);
@@ -84,14 +84,14 @@ void MenusClipboardTest::pasteIntoAFullSetWarns() {
         if (slot == 19) continue;
         s.set.pupilTable[slot].inUse = -1;
         s.set.pupilTable[slot].classIndex = 2;
-        savepn(s, slot);
+        savePupilEntry(s, slot);
     }
     w.pickPupils({{"Adams Amy"}, {"Brown Tom"}});
     w.trigger("copypup0");
     w.script().answers.push_back(true);
     w.trigger("pastepup");
     QCOMPARE(w.script().messages.back().text, fullWarningText("paste all these pupil details"));
-    QCOMPARE(s.copyCount, 0);  // the clipboard is shortened to what fitted
+    QCOMPARE(s.clipboardPupils, 1);  // the clipboard is shortened to what fitted
     QCOMPARE(s.set.pupilTable[19].inUse, int16_t(-1));
 }
 
@@ -118,7 +118,7 @@ void MenusClipboardTest::cutPupilsOutliveExitAndRestart() {
     paste->trigger();
     QCOMPARE(pupilsOfClass(*next.state, 1), (std::vector<std::string>{"Adams", "Young"}));
     const std::size_t asked = next.script.questions.size();
-    next.window->senexitClick();  // pasted: nothing waits, nothing to ask
+    next.window->exitClicked();  // pasted: nothing waits, nothing to ask
     QCOMPARE(next.quits, 1);
     QCOMPARE(next.script.questions.size(), asked);
     QVERIFY2(cliCheckProblems(w.folder.path()).isEmpty(), qPrintable(cliCheckProblems(w.folder.path())));
@@ -137,7 +137,7 @@ void MenusClipboardTest::selectPupilsShowsNamesWhole() {
         QCOMPARE(d.list(kPrintList)->item(0)->text(), QStringLiteral("Adams Amy"));
     });
     w.trigger("copypup0");  // closed with the close box: nothing copied
-    QCOMPARE(w.s().copyCount, -1);
+    QCOMPARE(w.s().clipboardPupils, 0);
 }
 
 static const bool registered = registerPrintingSuite<MenusClipboardTest>();

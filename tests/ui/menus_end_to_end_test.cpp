@@ -32,17 +32,17 @@ void MenusEndToEndTest::newSetToAdditionalSet() {
 
     // Three pupils in class 1, each with a comment chosen in subject 1.
     s.set.classTable[0].className.set("Oak");
-    savetn(s, 0);
+    saveClassEntry(s, 0);
     const char* names[3][2] = {{"Ann", "Ames"}, {"Ben", "Bell"}, {"Cat", "Cox"}};
     for (int slot = 0; slot < 3; ++slot) {
         s.set.pupilTable[slot].inUse = -1;
         s.set.pupilTable[slot].christianName.set(names[slot][0]);
         s.set.pupilTable[slot].surname.set(names[slot][1]);
         s.set.pupilTable[slot].gender.set(slot == 1 ? "B" : "G");
-        savepn(s, slot);
+        savePupilEntry(s, slot);
     }
     for (int a = 0; a < kAlternatives; ++a) s.commentBank.setText(0, 0, 0, a, "X reads book " + std::to_string(a + 1));
-    senpupud(s, 0);
+    fillPupilList(s, 0);
     for (int line = 0; line < 3; ++line) {
         w.h->window->comboClick(1, line);  // leaving a pupil stores its choices
         s.session.selectionGrid[gridIndex(0, 0, 0)] = static_cast<uint8_t>(line + 1);

@@ -57,8 +57,8 @@ public:
             st.set.pupilTable[3].inUse = -1;
             st.set.pupilTable[3].christianName.set("Cal");
             st.set.pupilTable[3].surname.set("Cole");
-            savepn(st, 3);
-            senpupud(st, 0);
+            savePupilEntry(st, 3);
+            fillPupilList(st, 0);
             st.settings.headings.headerPrint[2] = 1;  // each report starts with "Name:..."
             st.settings.headings.headerLabels[1].set("Name:");
         }

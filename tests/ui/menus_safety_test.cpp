@@ -77,10 +77,10 @@ void MenusSafetyTest::aSecondWindowReadsOnlyAndTheBatchToolWaitsForTheFirst() {
 
     // A click in the grid, another pupil, and Exit: nothing is written.
     const int shown = second.dialogsShown;
-    second.window->senimgClick(0);
+    second.window->gridCellClicked(0);
     QCOMPARE(second.dialogsShown, shown);
     second.window->comboClick(1, 1);
-    second.window->senexitClick();
+    second.window->exitClicked();
     QCOMPARE(setFiles(first), before);
 
     const CliResult refused = cliImport(first);
@@ -111,7 +111,7 @@ void MenusSafetyTest::theSetIsBackedUpOnceTheWindowShowsItOrReadOnlyWhenItCannot
     QVERIFY2(said.find("could not save a backup") != std::string::npos, said.c_str());
     QVERIFY2(said.find("opened to read only") != std::string::npos, said.c_str());
     QVERIFY(!h.window->action(QStringLiteral("rsetup"))->isEnabled());
-    h.window->senexitClick();
+    h.window->exitClicked();
     QCOMPARE(readFile(folder.file("SENDATA/senchild")), before);
 }
 

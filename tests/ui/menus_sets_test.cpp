@@ -119,26 +119,26 @@ void MenusSetsTest::loadTakesATypedFolderWithOneClick() {
     MenuWindow w;
     const QString typed = QString::fromStdString(w.file("SENDATA"));
     QDir(QString::fromStdString(w.folder.path())).mkpath(QStringLiteral("SENDATA2"));  // two ways to complete "SEND"
-    ui::FolderDialog convform(nullptr, QStringLiteral("Load Additional Pupil File"), QStringLiteral("Load"),
+    ui::FolderDialog folderDialog(nullptr, QStringLiteral("Load Additional Pupil File"), QStringLiteral("Load"),
                               QStringLiteral("Please click on the appropriate folder SENdata:"));
-    convform.setDirectory(QString::fromStdString(w.folder.path()));
-    convform.show();
-    convform.activateWindow();  // typed into, as a teacher types, with the dialog in front
-    QVERIFY(QTest::qWaitForWindowActive(&convform));
-    auto* name = convform.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));  // the folder name box
+    folderDialog.setDirectory(QString::fromStdString(w.folder.path()));
+    folderDialog.show();
+    folderDialog.activateWindow();  // typed into, as a teacher types, with the dialog in front
+    QVERIFY(QTest::qWaitForWindowActive(&folderDialog));
+    auto* name = folderDialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));  // the folder name box
     QVERIFY(name);
     name->setFocus();
     QTest::keyClicks(name, typed);
     QTest::qWait(300);  // time for the folder's entries to be listed
     QCOMPARE(QApplication::activePopupWidget(), nullptr);
     QPushButton* load = nullptr;
-    for (QAbstractButton* button : convform.findChild<QDialogButtonBox*>()->buttons())
+    for (QAbstractButton* button : folderDialog.findChild<QDialogButtonBox*>()->buttons())
         if (button->text() == QStringLiteral("Load")) load = qobject_cast<QPushButton*>(button);
     QVERIFY(load);
     // A click as the window system delivers it, so that an open popup would take it.
-    QTest::mouseClick(convform.windowHandle(), Qt::LeftButton, {}, load->mapTo(&convform, load->rect().center()));
-    QCOMPARE(convform.result(), int(QDialog::Accepted));
-    QCOMPARE(convform.chosenFolder(), typed);
+    QTest::mouseClick(folderDialog.windowHandle(), Qt::LeftButton, {}, load->mapTo(&folderDialog, load->rect().center()));
+    QCOMPARE(folderDialog.result(), int(QDialog::Accepted));
+    QCOMPARE(folderDialog.chosenFolder(), typed);
 }
 
 static const bool registered = registerPrintingSuite<MenusSetsTest>();

@@ -36,15 +36,12 @@ void chooseThree(AppState& s) {
     s.settings.headings.linesPerPage = 20;
     s.settings.headings.headerPrint[6] = 1;
     s.session.currentReport = 0;
-    loadpup(s, 1);
+    loadPupilReports(s, 1);
     std::string notes;
     for (int word = 0; word < 29; ++word) notes += "aaaaaaaaa ";  // 29 lines of 10 at 20 a line
     s.session.reportBuffer.setNotes(0, notes);
     writeRecordAt(s, 1);
-    s.pupilReportList[0] = {1, 0};
-    s.pupilReportList[1] = {0, 0};
-    s.pupilReportList[2] = {3, 0};
-    s.pupilReportCount = 2;
+    s.pupilReportList = {{1, 0}, {0, 0}, {3, 0}};
 }
 
 }  // namespace
@@ -147,9 +144,9 @@ void PrintPdfTest::progressDialogNamesThePupilAndCancels() {
     for (int slot = 4; slot < 8; ++slot) {  // seven pupils in Oak
         s.set.pupilTable[slot].inUse = -1;
         s.set.pupilTable[slot].surname.set("Extra" + std::to_string(slot));
-        savepn(s, slot);
+        savePupilEntry(s, slot);
     }
-    senpupud(s, 0);
+    fillPupilList(s, 0);
     std::vector<Pick> picks;
     for (const char* name : {"Adams", "Brown", "Cole", "Extra4", "Extra5", "Extra6", "Extra7"}) picks.push_back({name, 0});
     w.pickPupils(picks);
@@ -222,7 +219,7 @@ void PrintPdfTest::batchToolKeepsTheBytesOfThePdfName() {
 
 void PrintPdfTest::batchToolWritesPdf() {
     MenuWindow w;
-    saveheadn(w.s());  // the batch tool reads the name line's setting from the file
+    saveHeadings(w.s());  // the batch tool reads the name line's setting from the file
     const QString cli = QStringLiteral(TALLOWBY_APP_DIR "/tallowby-cli");
     const QString out = QString::fromStdString(w.file("MailMerge/cli.pdf"));
     QProcess run;

@@ -78,15 +78,15 @@ void ProgramFolder::writePupilSet() {
     NullUi ui;
     s.attach(ui);
     resetForStartUp(s, path());
-    dosetup(s, false, 0, 0);  // 10 classes, 20 pupils
+    setUpPupilFiles(s, false, 0, 0);  // 10 classes, 20 pupils
     s.set.classTable[0].className.set("Oak");
     s.set.classTable[1].className.set("Ash");
-    savetn(s, 0);
-    savetn(s, 1);
+    saveClassEntry(s, 0);
+    saveClassEntry(s, 1);
     s.set.pupilTable[0] = pupil("Tom", "Brown", "B", 0);
     s.set.pupilTable[1] = pupil("Amy", "Adams", "G", 0);
     s.set.pupilTable[2] = pupil("Zoe", "Young", "G", 1);
-    for (int slot = 0; slot < 3; ++slot) savepn(s, slot);
+    for (int slot = 0; slot < 3; ++slot) savePupilEntry(s, slot);
 }
 
 void ProgramFolder::writeCommentFile(int subject, int item) {
@@ -97,7 +97,7 @@ void ProgramFolder::writeCommentFile(int subject, int item) {
             s.commentBank.setText(subject, sec, item, a,
                                   "X text s" + std::to_string(subject) + " c" + std::to_string(sec) + " i" +
                                       std::to_string(item) + " a" + std::to_string(a));
-    savecom(s, item, subject);
+    saveCommentFile(s, item, subject);
 }
 
 PupilReports ProgramFolder::storedRecord(int slot) const {

@@ -43,9 +43,9 @@ void writeRecords(AppState& s, const std::string& path, uint64_t offset, std::sp
     }
 }
 
-void checkCopyList(const AppState& s) {
-    for (int k = 0; k <= s.copyCount; ++k) {
-        const int p = s.copyList.at(k);
+void checkCopyList(const AppState& s, const std::vector<int>& pupils) {
+    if (pupils.size() > static_cast<std::size_t>(kPupilSlots)) throw std::out_of_range("copy list longer than a set");
+    for (const int p : pupils) {
         if (p < 0 || p > s.set.maxPupilIndex) throw std::out_of_range("copy list names no pupil slot");
     }
 }
@@ -70,80 +70,75 @@ std::string fullWarningText(const std::string& what) {
            "create an additional file using Setup before trying again.";
 }
 
-void fullwarning(AppState& s, const std::string& what) {
+void showFullWarning(AppState& s, const std::string& what) {
     s.ui->showMessage(fullWarningText(what), kProgramTitle, MessageIcon::None);
 }
 
-void copyChosenPupils(AppState& s, int index, bool confirmed) {
-    if (!confirmed || s.copyCount < 0) return;
-    savecopy(s, index == 1);
-}
-
-void savecopy(AppState& s, bool cut) {
-    checkCopyList(s);
-    savepup(s, s.session.currentPupil, true);
+void copyToClipboard(AppState& s, const std::vector<int>& pupils, bool cut) {
+    checkCopyList(s, pupils);
+    savePupilReports(s, s.session.currentPupil, true);
     if (cut) beforeSetChange(s, SetChange::Cut);
-    const int count = s.copyCount + 1;
+    const int count = static_cast<int>(pupils.size());
 
     std::vector<uint8_t> entries;
     entries.reserve(count * kPupilRecordLength);
     for (int k = 0; k < count; ++k) {
-        const auto bytes = encodePupil(s.set.pupilTable[s.copyList[k]]);
+        const auto bytes = encodePupil(s.set.pupilTable[pupils[k]]);
         entries.insert(entries.end(), bytes.begin(), bytes.end());
     }
     std::vector<uint8_t> records;
     records.reserve(count * kReportRecordLength);
     for (int k = 0; k < count; ++k) {
-        const auto bytes = readRecords(s, s.set.reportStorePath, s.copyList[k] * kReportRecordLength, kReportRecordLength);
+        const auto bytes = readRecords(s, s.set.reportStorePath, pupils[k] * kReportRecordLength, kReportRecordLength);
         records.insert(records.end(), bytes.begin(), bytes.end());
     }
     writeRecords(s, s.files.clipboardPupilPath(), 0, entries);
     writeRecords(s, s.files.clipboardReportPath(), 0, records);
+    s.clipboardPupils = count;
     keepClipboardCount(s, cut);
     s.view->setPasteEnabled(true);
 
     if (!cut) {
-        if (s.session.currentPupil != -1) loadpup(s, s.session.currentPupil);
+        if (s.session.currentPupil != -1) loadPupilReports(s, s.session.currentPupil);
         return;
     }
     // Only now, with both clipboard files whole, are the pupils taken out of the set.
     for (int k = 0; k < count; ++k) {
         try {
-            freeSlot(s, s.copyList[k]);
+            freeSlot(s, pupils[k]);
         } catch (const IoError& error) {
             clipboardError(s, error);
         }
     }
     s.session.previousPupil = -1;  // the buffer holds a cleared record, no pupil's
-    senpupud(s, 0);
+    fillPupilList(s, 0);
 }
 
-int pastepup(AppState& s) {
-    if (!confirm(s, kPasteQuestion) || s.copyCount < 0) return 0;
-    return loadcopy(s);
+int pastePupils(AppState& s) {
+    if (!confirm(s, kPasteQuestion) || s.clipboardPupils == 0) return 0;
+    return pasteIntoClass(s);
 }
 
-int loadcopy(AppState& s) {
+int pasteIntoClass(AppState& s) {
     std::vector<int> destinations;
-    const int wanted = s.copyCount + 1;
+    const int wanted = s.clipboardPupils;
     for (int p = 0; p <= s.set.maxPupilIndex && p < kPupilSlots && static_cast<int>(destinations.size()) < wanted; ++p) {
         if (s.set.pupilTable[p].inUse == 0) destinations.push_back(p);
     }
     if (static_cast<int>(destinations.size()) < wanted) {
-        fullwarning(s, kPasteAllWhat);
+        showFullWarning(s, kPasteAllWhat);
         // Cut pupils are nowhere else: only the teacher's word lets some of them go.
         const int fitting = static_cast<int>(destinations.size());
         if (cutPupilsNotPasted(s) > 0 && (fitting == 0 || !mayPastePartOfCutPupils(s, fitting))) return 0;
-        s.copyCount = fitting - 1;  // the rest is never pasted
+        s.clipboardPupils = fitting;  // the rest is never pasted
         if (destinations.empty()) {
             keepClipboardCount(s, false);
             return 0;
         }
     }
     const int count = static_cast<int>(destinations.size());
-    for (int k = 0; k < count; ++k) s.copyList[k] = destinations[k];
 
-    savepup(s, s.session.currentPupil, true);
+    savePupilReports(s, s.session.currentPupil, true);
     beforeSetChange(s, SetChange::Paste);
     // Everything is read and checked before the open set is written.
     const auto entries = readRecords(s, s.files.clipboardPupilPath(), 0, count * kPupilRecordLength);
@@ -169,7 +164,7 @@ int loadcopy(AppState& s) {
     for (int k = 0; k < count; ++k) {
         s.set.pupilTable[destinations[k]] = pupils[k];
         try {
-            savepn(s, destinations[k]);
+            savePupilEntry(s, destinations[k]);
         } catch (const IoError& error) {
             clipboardError(s, error);
         }
@@ -177,7 +172,7 @@ int loadcopy(AppState& s) {
     keepClipboardCount(s, false);
     s.session.previousPupil = -1;
     s.session.reportBufferSaved = true;  // the buffer holds the last pasted record
-    senpupud(s, 0);
+    fillPupilList(s, 0);
     return count;
 }
 

@@ -1,9 +1,10 @@
 #pragma once
 // Copy, cut and paste of pupils with all eight reports. The clipboard is the
 // pair of files tempname (pupil entries) and temchild (report records) in the
-// main SENDATA folder, with copyCount in AppState: record k + 1 of each file
-// holds entry k. The pupils taken come from copyList (slots of the open set).
+// main SENDATA folder, holding clipboardPupils entries (AppState): record k + 1
+// of each file holds entry k.
 #include <string>
+#include <vector>
 
 #include "app/app_state.h"
 
@@ -13,23 +14,19 @@ inline constexpr const char* kPasteQuestion = "Paste pupil names from clipboard 
 inline constexpr const char* kPasteAllWhat = "paste all these pupil details";
 
 std::string fullWarningText(const std::string& what);
-void fullwarning(AppState& s, const std::string& what);
+void showFullWarning(AppState& s, const std::string& what);
 
-// copypup_Click(index) once the Select Pupils dialog has closed: copies (0) or
-// cuts (1) the pupils of copyList when the dialog was confirmed with pupils.
-void copyChosenPupils(AppState& s, int index, bool confirmed);
+// Writes the pupils (slots of the open set) to the clipboard and enables
+// "Paste"; for a cut, then frees their slots in the open set. Both clipboard
+// files are whole before any slot is cleared.
+void copyToClipboard(AppState& s, const std::vector<int>& pupils, bool cut);
 
-// Writes the pupils of copyList to the clipboard and enables "Paste"; for a
-// cut, then frees their slots in the open set. Both clipboard files are whole
-// before any slot is cleared.
-void savecopy(AppState& s, bool cut);
-
-// pastepup_Click: asks, then pastes. Returns the number of pupils pasted.
-int pastepup(AppState& s);
+// pasteClicked: asks, then pastes. Returns the number of pupils pasted.
+int pastePupils(AppState& s);
 
 // Pastes the clipboard into free slots of the current class; with too few
 // free slots it says so and pastes what fits, shortening the clipboard.
 // Returns the number of pupils pasted.
-int loadcopy(AppState& s);
+int pasteIntoClass(AppState& s);
 
 }  // namespace tallowby

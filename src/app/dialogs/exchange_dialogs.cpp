@@ -77,20 +77,20 @@ void ExchangeOptionsDialog::takeTicks() {
 void ExchangeOptionsDialog::start() {
     takeTicks();
     if (!isImport()) {
-        doallexport(s_, scope_);
+        exportPupils(s_, scope_);
         return;
     }
-    if (importcsv(s_, table_)) saveButtonShown_ = true;
+    if (chooseAndReadImportFile(s_, table_)) saveButtonShown_ = true;
 }
 
 ImportStoreResult ExchangeOptionsDialog::saveImported() {
     if (!isImport()) return {};
-    return impallchild(s_, table_);
+    return storeImportedPupils(s_, table_);
 }
 
 void ExchangeOptionsDialog::quit() {
     takeTicks();
-    saveheadn(s_);
+    saveHeadings(s_);
 }
 
 }  // namespace tallowby

@@ -1,6 +1,6 @@
 #pragma once
-// The logic behind the options dialog (expopt) and the test data dialog
-// (timpform) that export and import share. The Qt dialogs show these models'
+// The logic behind the options dialog (ExchangeOptionsDialog) and the test data dialog
+// (TestDataDialog) that export and import share. The Qt dialogs show these models'
 // captions and ticks and call their buttons; the models do all the rest.
 #include <array>
 #include <string>
@@ -15,20 +15,20 @@ namespace tallowby {
 
 enum class ExchangeDirection { Export, Import };
 
-// timpform: which tests and which score kinds take part.
+// TestDataDialog: which tests and which score kinds take part.
 class TestDataDialog {
 public:
-    TestDataDialog(const AppState& s, ExchangeDirection direction);  // dotimpform steps 1..4
+    TestDataDialog(const AppState& s, ExchangeDirection direction);  // TestDataDialog steps 1..4
 
     std::string formCaption() const;        // "Test data to Export"
     std::string scoreFrameCaption() const;  // "Select which scores to Export for each Test"
     std::string testFrameCaption() const;   // "Select which Tests to Export for each Subject"
     static constexpr const char* okCaption = "OK";
 
-    std::array<bool, 6> scoreKindTicks{};           // incheck(0..5)
+    std::array<bool, 6> scoreKindTicks{};
     std::array<std::string, 6> scoreKindCaptions;
-    std::array<std::string, kSubjects> subjectLabels;  // Label1(0..14)
-    std::array<bool, kSubjects * kTests> testTicks{};  // Check1(5s + t)
+    std::array<std::string, kSubjects> subjectLabels;
+    std::array<bool, kSubjects * kTests> testTicks{};
     std::array<std::string, kSubjects * kTests> testCaptions;
     std::array<std::string, kSubjects * kTests> testTooltips;
 
@@ -39,16 +39,16 @@ private:
     ExchangeDirection direction_;
 };
 
-// expopt: the exchange options and the buttons that start, save and quit.
+// ExchangeOptionsDialog: the exchange options and the buttons that start, save and quit.
 class ExchangeOptionsDialog {
 public:
-    // expimpone: ticks from the stored options. scope matters for export only.
+    // ExchangeOptionsDialog: ticks from the stored options. scope matters for export only.
     ExchangeOptionsDialog(AppState& s, ExchangeDirection direction, ExportScope scope = ExportScope::One);
 
     std::string formCaption() const;        // "Select data to Export"
     std::string frameCaption() const;       // "Click below to select data to Export"
-    std::string testButtonCaption() const;  // impcom(3)
-    std::string startCaption() const;       // impcom(0)
+    std::string testButtonCaption() const;
+    std::string startCaption() const;
     static constexpr const char* quitCaption = "Quit";
     static constexpr const char* saveCaption =
         "Click here to save the imported data below, and overwrite previous names and scores";
@@ -57,23 +57,23 @@ public:
 
     bool isImport() const { return direction_ == ExchangeDirection::Import; }
     bool headerCheckVisible() const { return !isImport(); }
-    bool importPartVisible() const { return isImport(); }  // List1 and impcom(1); the dialog's tall form
+    bool importPartVisible() const { return isImport(); }  // summaryList and button(1); the dialog's tall form
     bool testButtonVisible() const { return fieldTicks[3]; }  // follows the "Test Data" tick at once
     bool saveButtonVisible() const { return saveButtonShown_; }
 
-    std::array<bool, 4> fieldTicks{};  // expon(0..3)
-    bool headerTick = false;           // Check1
+    std::array<bool, 4> fieldTicks{};
+    bool headerTick = false;
 
-    TestDataDialog testDataDialog() const;  // impcom(3)
-    // impcom(0): takes the ticks, then exports or reads the import file.
+    TestDataDialog testDataDialog() const;
+    // button(0): takes the ticks, then exports or reads the import file.
     void start();
-    // impcom(1): stores the lines read (import only).
+    // button(1): stores the lines read (import only).
     ImportStoreResult saveImported();
-    // impcom(2): takes the ticks and writes the headings file; the caller hides the dialog.
+    // button(2): takes the ticks and writes the headings file; the caller hides the dialog.
     void quit();
 
     const ImportTable& importTable() const { return table_; }
-    const std::vector<std::string>& summaryLines() const { return table_.summaries; }  // List1
+    const std::vector<std::string>& summaryLines() const { return table_.summaries; }
 
 private:
     void takeTicks();

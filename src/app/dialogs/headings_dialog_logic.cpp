@@ -32,8 +32,8 @@ void headingsClick(AppState& s, EditingDialogs& dialogs) {
     const bool confirmed = dialogs.showHeadingsForm(form);
     if (!confirmed) return;
     storeHeadingsForm(s.settings.headings, form);
-    saveheadn(s);
-    subheads(s);
+    saveHeadings(s);
+    showSubjectHeadings(s);
 }
 
 }  // namespace tallowby

@@ -11,11 +11,11 @@ namespace tallowby {
 class EditingDialogs;
 
 struct HeadingsForm {
-    std::array<std::string, 6> reportText;   // rtext(0) title, rtext(1..5) header labels
-    std::array<std::string, 37> headingText; // htext: 15 subjects, 6 sections, 8 tests, 8 ranges
+    std::array<std::string, 6> reportText;   // reportText(0) title, reportText(1..5) header labels
+    std::array<std::string, 37> headingText; // 15 subjects, 6 sections, 8 tests, 8 ranges
 };
 
-// Where each group of htext boxes starts.
+// Where each group of headingText boxes starts.
 inline constexpr int kSubjectBoxes = 0;
 inline constexpr int kSectionBoxes = 15;
 inline constexpr int kTestHeadingBoxes = 21;
@@ -25,7 +25,7 @@ HeadingsForm headingsFormFrom(const HeadingsRecord& h);
 // Every box trimmed and cut to its field's width; ranges 9 and 10 keep their values.
 void storeHeadingsForm(HeadingsRecord& h, const HeadingsForm& form);
 
-// headings_Click: show the dialog; on "OK" store, write the headings file and
+// headingsClick: show the dialog; on "OK" store, write the headings file and
 // put the headings on the main window. "Quit" changes nothing.
 void headingsClick(AppState& s, EditingDialogs& dialogs);
 

@@ -25,20 +25,20 @@ TestDisplayForm testDisplayFormFrom(const HeadingsRecord& h) {
     return form;
 }
 
-void senprsetup(AppState& s, EditingDialogs& dialogs) {
+void runLayoutDialog(AppState& s, EditingDialogs& dialogs) {
     LayoutForm form = layoutFormFrom(s.settings.headings);
-    const bool confirmed = dialogs.showLayoutForm(form, [&] { testsetcomClick(s, dialogs); });
+    const bool confirmed = dialogs.showLayoutForm(form, [&] { testDisplayButtonClicked(s, dialogs); });
     if (!confirmed) return;
     applyLayoutOk(s.settings.headings, form.values);
-    saveheadn(s);
+    saveHeadings(s);
 }
 
-void testsetcomClick(AppState& s, EditingDialogs& dialogs) {
+void testDisplayButtonClicked(AppState& s, EditingDialogs& dialogs) {
     TestDisplayForm form = testDisplayFormFrom(s.settings.headings);
     const bool confirmed = dialogs.showTestDisplayForm(form);
     if (!confirmed) return;
     applyTestDisplayOk(s.settings.headings, form.values);
-    saveheadn(s);
+    saveHeadings(s);
 }
 
 }  // namespace tallowby

@@ -17,12 +17,12 @@ inline constexpr const char* kTestDisplayCaption = "Select Test Display Options"
 
 struct LayoutForm {
     LayoutDialogValues values;
-    std::array<std::string, kSections> sectionCaptions;  // seconch(0..5)
+    std::array<std::string, kSections> sectionCaptions;
 };
 
 struct TestDisplayForm {
     TestDisplayValues values;
-    std::array<std::string, kSections> positionLabels;  // testlab(0..5); option 7 has none
+    std::array<std::string, kSections> positionLabels;  // positionLabel(0..5); option 7 has none
     std::array<std::string, 6> valueCaptions;          // the six value boxes of each place
     std::array<std::string, 6> valueToolTips;
 };
@@ -30,11 +30,11 @@ struct TestDisplayForm {
 LayoutForm layoutFormFrom(const HeadingsRecord& h);
 TestDisplayForm testDisplayFormFrom(const HeadingsRecord& h);
 
-// rsetup_Click / senprsetup: on "OK" the settings are stored and the headings
+// layoutSetupClicked / runLayoutDialog: on "OK" the settings are stored and the headings
 // file written. Closing it otherwise changes nothing of its own, but what the
 // test display dialog confirmed meanwhile stays stored.
-void senprsetup(AppState& s, EditingDialogs& dialogs);
-// testsetcom_Click: the test display dialog; its "OK" stores and saves at once.
-void testsetcomClick(AppState& s, EditingDialogs& dialogs);
+void runLayoutDialog(AppState& s, EditingDialogs& dialogs);
+// testDisplayButtonClicked: the test display dialog; its "OK" stores and saves at once.
+void testDisplayButtonClicked(AppState& s, EditingDialogs& dialogs);
 
 }  // namespace tallowby

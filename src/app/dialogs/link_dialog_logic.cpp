@@ -41,14 +41,14 @@ void setupLinkDialog(AppState& s, LinkDialog& d, int alternative) {
         d.captions[sec] = s.settings.headings.sectionHeadings[sec].trimmed();
         d.isCurrentSection[sec] = sec == s.session.currentSection;
         d.shownAlt[sec] = alternative;
-        pickbrick(s, d, alternative, sec, true);
+        showAlternative(s, d, alternative, sec, true);
         d.linked[sec] = s.settings.headings.linkFlags[sec] == 1;
     }
     s.trackBankEdits = true;
     d.sectionEdited.fill(false);
 }
 
-void pickbrick(const AppState& s, LinkDialog& d, int alternative, int section, bool withText) {
+void showAlternative(const AppState& s, LinkDialog& d, int alternative, int section, bool withText) {
     const int value = s.session.selectionGrid[gridIndex(s.session.currentSubject, section, s.session.currentItem)];
     d.highlighted[section] = value == alternative + 1;
     d.brickCell[section] = stripCell(alternative + 1, section);
@@ -63,20 +63,20 @@ void linkTextChanged(AppState& s, LinkDialog& d, int section, const std::string&
     d.sectionEdited[section] = true;
 }
 
-void comupClick(AppState& s, LinkDialog& d, int section) {
-    if (validSection(section) && d.shownAlt[section] < kAlternatives - 1) disupdown(s, d, +1, section);
+void upClicked(AppState& s, LinkDialog& d, int section) {
+    if (validSection(section) && d.shownAlt[section] < kAlternatives - 1) stepAlternative(s, d, +1, section);
 }
 
-void comdownClick(AppState& s, LinkDialog& d, int section) {
-    if (validSection(section) && d.shownAlt[section] > 0) disupdown(s, d, -1, section);
+void downClicked(AppState& s, LinkDialog& d, int section) {
+    if (validSection(section) && d.shownAlt[section] > 0) stepAlternative(s, d, -1, section);
 }
 
-void disupdown(AppState& s, LinkDialog& d, int step, int section) {
+void stepAlternative(AppState& s, LinkDialog& d, int step, int section) {
     s.trackBankEdits = false;
     if (d.sectionEdited[section]) storeShownText(s, d, section);
     d.sectionEdited[section] = false;
     d.shownAlt[section] += step;
-    pickbrick(s, d, d.shownAlt[section], section, true);
+    showAlternative(s, d, d.shownAlt[section], section, true);
     s.trackBankEdits = true;
 }
 
@@ -102,7 +102,7 @@ std::vector<int> chooseWithLinks(AppState& s, LinkDialog& d, int section) {
 
     for (int sec : reached) {
         cellOf(s, sec) = value;
-        pickbrick(s, d, d.shownAlt[sec], sec, false);
+        showAlternative(s, d, d.shownAlt[sec], sec, false);
     }
     return reached;
 }

@@ -1,5 +1,5 @@
 #pragma once
-// The logic of the comment linking dialog (Linkform): one item of the current
+// The logic of the comment linking dialog (LinkDialog): one item of the current
 // subject shown across its six sections, one alternative per section, with
 // linked sections following the first linked one when a comment is chosen.
 // The Qt dialog mirrors this state and forwards its events.
@@ -16,9 +16,9 @@ struct LinkDialog {
     std::array<bool, kSections> isCurrentSection{}; // caption drawn in the button-text colour
     std::array<int, kSections> shownAlt{};
     std::array<bool, kSections> sectionEdited{};
-    std::array<std::string, kSections> texts;       // comtext(0..5) as the user sees them
-    std::array<bool, kSections> highlighted{};      // sbrickim(s) from the highlighted strip
-    std::array<int, kSections> brickCell{};         // strip cell of sbrickim(s)
+    std::array<std::string, kSections> texts;       // texts(0..5) as the user sees them
+    std::array<bool, kSections> highlighted{};      // brick(s) from the highlighted strip
+    std::array<int, kSections> brickCell{};         // strip cell of brick(s)
     std::array<bool, kSections> linked{};           // hand(0..5)
 };
 
@@ -26,16 +26,16 @@ inline constexpr const char* kLinkHandTip = "Click to Link to other Comments";
 inline constexpr const char* kLinkBrickTip = "Click to Select this Comment (+ Linked ones)";
 
 void setupLinkDialog(AppState& s, LinkDialog& d, int alternative);
-void pickbrick(const AppState& s, LinkDialog& d, int alternative, int section, bool withText);
-void linkTextChanged(AppState& s, LinkDialog& d, int section, const std::string& text);  // comtext_Change
-void comupClick(AppState& s, LinkDialog& d, int section);
-void comdownClick(AppState& s, LinkDialog& d, int section);
-void disupdown(AppState& s, LinkDialog& d, int step, int section);
+void showAlternative(const AppState& s, LinkDialog& d, int alternative, int section, bool withText);
+void linkTextChanged(AppState& s, LinkDialog& d, int section, const std::string& text);
+void upClicked(AppState& s, LinkDialog& d, int section);
+void downClicked(AppState& s, LinkDialog& d, int section);
+void stepAlternative(AppState& s, LinkDialog& d, int step, int section);
 void handClick(AppState& s, LinkDialog& d, int section, bool checked);
-// sbrickim_Click(s): returns the sections whose grid cell changed, for the main
+// chooseWithLinks(s): returns the sections whose grid cell changed, for the main
 // grid to redraw. A choice that would give the report more chosen comments than
 // it can store is refused with a message and changes nothing.
 std::vector<int> chooseWithLinks(AppState& s, LinkDialog& d, int section);
-void linkOk(AppState& s, LinkDialog& d);  // Command1_Click
+void linkOk(AppState& s, LinkDialog& d);
 
 }  // namespace tallowby

@@ -10,8 +10,8 @@ namespace tallowby {
 
 namespace {
 
-// frupdate: frame y keeps the chosen field ticked; the rest are switched off.
-void frupdate(ListOrderDialog& d, int y) {
+// keepChosenField: frame y keeps the chosen field ticked; the rest are switched off.
+void keepChosenField(ListOrderDialog& d, int y) {
     for (int k = 0; k < 4; ++k) {
         OrderBox& box = d.boxes[boxIndex(y, k)];
         if (k == d.newListOrder[y]) {
@@ -23,8 +23,8 @@ void frupdate(ListOrderDialog& d, int y) {
     }
 }
 
-// frdisplay: frame y offers the fields not yet given a position.
-void frdisplay(ListOrderDialog& d, int y) {
+// offerFreeFields: frame y offers the fields not yet given a position.
+void offerFreeFields(ListOrderDialog& d, int y) {
     for (int k = 0; k < 4; ++k) {
         OrderBox& box = d.boxes[boxIndex(y, k)];
         box.ticked = false;
@@ -32,8 +32,8 @@ void frdisplay(ListOrderDialog& d, int y) {
     }
 }
 
-// Chk_Click: the box's tick has just changed.
-void chkClick(ListOrderDialog& d, int index) {
+// orderBoxClicked: the box's tick has just changed.
+void orderBoxClicked(ListOrderDialog& d, int index) {
     const int frame = index / 4, field = index % 4;
     OrderBox& box = d.boxes[index];
     if (!box.ticked && d.orderStep == -1) {  // while showing, the order cannot be unticked
@@ -44,8 +44,8 @@ void chkClick(ListOrderDialog& d, int index) {
     d.fieldChosen[field] = true;
     d.newListOrder[frame] = field;
     if (frame < 3) {
-        frupdate(d, frame);
-        frdisplay(d, frame + 1);
+        keepChosenField(d, frame);
+        offerFreeFields(d, frame + 1);
         d.frameVisible[frame + 1] = true;
         d.orderStep = frame + 1;
     } else {
@@ -57,7 +57,6 @@ void chkClick(ListOrderDialog& d, int index) {
 
 ListOrderDialog showingOrder(const AppState& s) {
     ListOrderDialog d;
-    d.fieldNames = s.displayFieldNames;
     d.frameVisible.fill(true);
     for (int frame = 0; frame < 4; ++frame)
         for (int field = 0; field < 4; ++field) {
@@ -73,7 +72,7 @@ ListOrderDialog showingOrder(const AppState& s) {
 void boxClicked(ListOrderDialog& d, int index) {
     if (index < 0 || index >= 16 || !d.boxes[index].enabled || !d.frameVisible[index / 4]) return;
     d.boxes[index].ticked = !d.boxes[index].ticked;
-    chkClick(d, index);
+    orderBoxClicked(d, index);
 }
 
 void alterClicked(ListOrderDialog& d) {
@@ -98,14 +97,14 @@ bool okClicked(AppState& s, ListOrderDialog& d) {
     return true;
 }
 
-void disorder(AppState& s, EditingDialogs& dialogs) {
+void chooseListOrder(AppState& s, EditingDialogs& dialogs) {
     ListOrderDialog d = showingOrder(s);
     const bool confirmed = dialogs.showListOrderForm(d);
     if (!confirmed) return;
     for (int position = 0; position < 4; ++position)
         s.settings.headings.listOrder[position] = static_cast<int16_t>(d.newListOrder[position]);
-    saveheadn(s);
-    senpupud(s, 0);
+    saveHeadings(s);
+    fillPupilList(s, 0);
 }
 
 }  // namespace tallowby

@@ -23,7 +23,7 @@ struct OrderBox {
 struct ListOrderDialog {
     std::array<OrderBox, 16> boxes;
     std::array<bool, 4> frameVisible{};
-    std::array<std::string, 4> fieldNames;  // captions of the four boxes of a frame
+    std::array<std::string, 4> fieldNames{"SEN Stage", "Christian Name", "Surname", "Gender"};  // a frame's four boxes
     bool okVisible = false;
     bool quitVisible = true;
     // -1 only showing; 0..3 choosing the field of that position; 4 all chosen;
@@ -35,17 +35,17 @@ struct ListOrderDialog {
 
 inline int boxIndex(int frame, int field) { return 4 * frame + field; }
 
-// disorder's filling: every frame shows the field of its position, ticked.
+// chooseListOrder's filling: every frame shows the field of its position, ticked.
 ListOrderDialog showingOrder(const AppState& s);
-// A click on box index by the user: its tick turns over, then Chk_Click runs.
+// A click on box index by the user: its tick turns over, then orderBoxClicked runs.
 void boxClicked(ListOrderDialog& d, int index);
-void alterClicked(ListOrderDialog& d);  // discom(0) "Alter"
-// discom(1) "OK": false (after the message) when nothing is chosen, so the
+void alterClicked(ListOrderDialog& d);  // button(0) "Alter"
+// button(1) "OK": false (after the message) when nothing is chosen, so the
 // dialog stays open; true when it may close as confirmed.
 bool okClicked(AppState& s, ListOrderDialog& d);
 
 // The button "Display": on "OK" the new order is stored, the headings file
 // written and the pupil list refilled with its first pupil selected.
-void disorder(AppState& s, EditingDialogs& dialogs);
+void chooseListOrder(AppState& s, EditingDialogs& dialogs);
 
 }  // namespace tallowby

@@ -12,15 +12,16 @@ namespace tallowby {
 
 namespace {
 
-bool picksReports(const AppState& s) { return s.selectMode == kSelectPrint || s.selectMode == kSelectExport; }
+bool picksReports(const SelectPupilsForm& form) { return form.mode == SelectMode::Print || form.mode == SelectMode::Export; }
 
-const char* modeWordOf(int selectMode) {
-    switch (selectMode) {
-        case kSelectCopy: return "Copy";
-        case kSelectCut: return "Cut";
-        case kSelectExport: return "Export";
-        default: return "Print";
+const char* modeWordOf(SelectMode mode) {
+    switch (mode) {
+        case SelectMode::Copy: return "Copy";
+        case SelectMode::Cut: return "Cut";
+        case SelectMode::Export: return "Export";
+        case SelectMode::Print: break;
     }
+    return "Print";
 }
 
 void addSorted(std::vector<std::string>& list, std::string line) {
@@ -64,28 +65,30 @@ std::string printListLine(int report, const std::string& pupilLine) {
     return "REPORT:" + signPadded(report) + "  " + pupilLine;
 }
 
-std::string addlines(AppState& s, int slot) { return pupilLine(s, slot); }
+std::string selectablePupilLine(AppState& s, int slot) { return pupilLine(s, slot); }
 
-void somepupud(AppState& s, SelectPupilsForm& form) {
+void fillSelectablePupils(AppState& s, SelectPupilsForm& form) {
     form.pupilList.clear();
     form.pupilSelected = -1;
     for (int slot = 0; slot <= s.set.maxPupilIndex && slot < kPupilSlots; ++slot) {
         const PupilEntry& pupil = s.set.pupilTable[slot];
-        if (pupil.inUse != 0 && pupil.classIndex == s.session.currentClass) addSorted(form.pupilList, addlines(s, slot));
+        if (pupil.inUse != 0 && pupil.classIndex == s.session.currentClass) addSorted(form.pupilList, selectablePupilLine(s, slot));
     }
 }
 
-void prepareSelectPupils(AppState& s, SelectPupilsForm& form) {
-    form.modeWord = modeWordOf(s.selectMode);
-    form.fullHeight = picksReports(s);
-    if (s.selectMode == kSelectPrint) form.reportLabel = "Click below to select Report to be printed";
-    if (s.selectMode == kSelectExport) form.reportLabel = "Click below to select Report for data export";
+void prepareSelectPupils(AppState& s, SelectMode mode, SelectPupilsForm& form) {
+    form.mode = mode;
+    form.modeWord = modeWordOf(mode);
+    form.fullHeight = picksReports(form);
+    form.reportLabel.clear();
+    if (mode == SelectMode::Print) form.reportLabel = "Click below to select Report to be printed";
+    if (mode == SelectMode::Export) form.reportLabel = "Click below to select Report for data export";
     form.addCaption = "Add selected name to " + form.modeWord + " List";
     form.removeCaption = "Remove selected name from " + form.modeWord + " List";
     form.printListCaption = form.modeWord + " List";
     form.caption = "Select Pupils to " + form.modeWord;
 
-    somepupud(s, form);
+    fillSelectablePupils(s, form);
     closeReportList(form);
     form.reportList.clear();
     form.reportSelected = -1;
@@ -93,20 +96,21 @@ void prepareSelectPupils(AppState& s, SelectPupilsForm& form) {
     form.pendingPupil = -1;
     form.printList.clear();
     form.printSelected = -1;
+    form.chosenPupils.clear();
 }
 
-bool choosesome(AppState& s, SelectPupilsForm& form, const ShowSelectPupils& show) {
-    prepareSelectPupils(s, form);
+bool selectPupils(AppState& s, SelectMode mode, SelectPupilsForm& form, const ShowSelectPupils& show) {
+    prepareSelectPupils(s, mode, form);
     if (show) show(form);
     return form.confirmed;
 }
 
-int wspup(SelectPupilsForm& form, int line, int list) {
+int slotOfListLine(SelectPupilsForm& form, int line, int list) {
     const std::vector<std::string>& lines = form.list(list);
     return validLine(lines, line) ? slotOfLine(lines[line]) : -1;
 }
 
-int wlpup(SelectPupilsForm& form, int line) {
+int reportOfPrintLine(SelectPupilsForm& form, int line) {
     if (!validLine(form.printList, line)) return 0;
     const std::string& text = form.printList[line];
     // The report number is the single character at position 9; anything else reads as 0.
@@ -114,7 +118,7 @@ int wlpup(SelectPupilsForm& form, int line) {
     return text[8] - '0';
 }
 
-void getreportnum(AppState& s, SelectPupilsForm& form) {
+void offerReports(AppState& s, SelectPupilsForm& form) {
     form.reportFrameVisible = true;
     form.pupilListEnabled = false;
     form.reportList.clear();
@@ -123,17 +127,17 @@ void getreportnum(AppState& s, SelectPupilsForm& form) {
         form.reportList.push_back(reportLine(s, form.pendingPupil, report));
     // Selecting the first line raises a click; the list is not armed yet, so it is ignored.
     form.reportSelected = 0;
-    combo_Click(s, form, kReportList);
+    selectPupilsListClicked(s, form, kReportList);
 }
 
-void chcom_Click(AppState& s, SelectPupilsForm& form, int index) {
+void selectPupilsButtonClicked(AppState& s, SelectPupilsForm& form, int index) {
     if (index == kAddButton) {
         if (!validLine(form.pupilList, form.pupilSelected)) return;
-        form.pendingPupil = wspup(form, form.pupilSelected, kPupilList);
+        form.pendingPupil = slotOfListLine(form, form.pupilSelected, kPupilList);
         if (form.pendingPupil < 0 || form.pendingPupil >= kPupilSlots) return;
-        form.pendingLine = addlines(s, form.pendingPupil);
-        if (picksReports(s)) {
-            getreportnum(s, form);
+        form.pendingLine = selectablePupilLine(s, form.pendingPupil);
+        if (picksReports(form)) {
+            offerReports(s, form);
         } else {
             form.printList.push_back(form.pendingLine);
         }
@@ -142,7 +146,7 @@ void chcom_Click(AppState& s, SelectPupilsForm& form, int index) {
         if (!validLine(form.printList, form.printSelected)) return;
         const std::string line = trimSpaces(form.printList[form.printSelected]);
         removeLine(form.printList, form.printSelected);
-        if (picksReports(s)) {
+        if (picksReports(form)) {
             addSorted(form.pupilList, line.size() > kReportPrefixLength ? line.substr(kReportPrefixLength) : "");
             closeReportList(form);
         } else {
@@ -151,7 +155,7 @@ void chcom_Click(AppState& s, SelectPupilsForm& form, int index) {
     }
 }
 
-void combo_Click(AppState&, SelectPupilsForm& form, int index) {
+void selectPupilsListClicked(AppState&, SelectPupilsForm& form, int index) {
     if (index == kReportList && form.reportListArmed && validLine(form.reportList, form.reportSelected)) {
         form.printList.push_back(printListLine(form.reportSelected + 1, form.pendingLine));
         closeReportList(form);
@@ -159,22 +163,24 @@ void combo_Click(AppState&, SelectPupilsForm& form, int index) {
     form.reportListArmed = true;
 }
 
-void cmdOK_Click(AppState& s, SelectPupilsForm& form) {
+void selectPupilsOkClicked(AppState& s, SelectPupilsForm& form) {
     const int n = std::min(static_cast<int>(form.printList.size()), kPupilSlots);
-    s.pupilReportCount = n - 1;
-    if (picksReports(s)) {
-        for (int i = 0; i < n; ++i) s.pupilReportList[i] = {wspup(form, i, kPrintList), wlpup(form, i) - 1};
+    if (picksReports(form)) {
+        s.pupilReportList.clear();
+        for (int i = 0; i < n; ++i) s.pupilReportList.push_back({slotOfListLine(form, i, kPrintList), reportOfPrintLine(form, i) - 1});
     } else {
-        s.copyCount = n - 1;
-        for (int i = 0; i < n; ++i) s.copyList[i] = wspup(form, i, kPrintList);
+        form.chosenPupils.clear();
+        for (int i = 0; i < n; ++i) form.chosenPupils.push_back(slotOfListLine(form, i, kPrintList));
     }
     form.confirmed = true;
 }
 
 bool chooseReportsToPrint(AppState& s, SelectPupilsForm& form, const ShowSelectPupils& show) {
-    s.selectMode = kSelectPrint;
-    choosesome(s, form, show);
-    return form.confirmed && s.pupilReportCount >= 0;
+    return selectPupils(s, SelectMode::Print, form, show) && !s.pupilReportList.empty();
+}
+
+bool chooseReportsToExport(AppState& s, SelectPupilsForm& form, const ShowSelectPupils& show) {
+    return selectPupils(s, SelectMode::Export, form, show);
 }
 
 }  // namespace tallowby

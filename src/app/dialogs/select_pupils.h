@@ -1,5 +1,5 @@
 #pragma once
-// The Select Pupils dialog (someform) as data. It picks pupils of the current
+// The Select Pupils dialog (SelectPupilsDialog) as data. It picks pupils of the current
 // class for printing and export (each with one of its reports) or for copy and
 // cut. The Qt dialog only shows this model and forwards clicks to it; what the
 // lists hold and what OK stores is decided here.
@@ -11,20 +11,22 @@
 
 namespace tallowby {
 
-enum SelectMode { kSelectPrint = 0, kSelectCopy = 1, kSelectCut = 2, kSelectExport = 3 };
+// What the pupils are picked for: print and export pick one report of each.
+enum class SelectMode { Print, Copy, Cut, Export };
 
-// The lists of someform, by their control index.
-enum SomeFormList { kPrintList = 0, kPupilList = 1, kReportList = 2 };
-// Its two buttons, by their control index (chcom(3), chcom(4)).
+// The lists of SelectPupilsDialog, by their control index.
+enum SelectPupilsList { kPrintList = 0, kPupilList = 1, kReportList = 2 };
+// Its two buttons, by their control index (button(3), button(4)).
 inline constexpr int kAddButton = 3;
 inline constexpr int kRemoveButton = 4;
 
 struct SelectPupilsForm {
+    SelectMode mode = SelectMode::Print;
     std::string caption;           // "Select Pupils to " + modeWord
-    std::string reportLabel;       // Label1, above the report list
-    std::string addCaption;        // chcom(3)
-    std::string removeCaption;     // chcom(4)
-    std::string printListCaption;  // nframe(0)
+    std::string reportLabel;       // reportLabel, above the report list
+    std::string addCaption;
+    std::string removeCaption;
+    std::string printListCaption;
     bool fullHeight = true;        // copy and cut shorten the dialog: no report list
 
     std::vector<std::string> pupilList;   // combo(1): sorted without regard to case
@@ -41,7 +43,10 @@ struct SelectPupilsForm {
     int pendingPupil = -1;         // pupil taken from the list, waiting for its report
     std::string pendingLine;
     bool reportListArmed = false;  // false while the program fills the report list
-    bool confirmed = false;        // OK was clicked (cmdOK_Click)
+    bool confirmed = false;        // OK was clicked (selectPupilsOkClicked)
+    // After OK in copy and cut: the slots of the print list, in its order.
+    // Print and export put their pupils and reports into s.pupilReportList.
+    std::vector<int> chosenPupils;
 
     std::vector<std::string>& list(int index);
     int& selected(int index);
@@ -51,18 +56,18 @@ struct SelectPupilsForm {
 // the dialog is hidden (OK or its close box).
 using ShowSelectPupils = std::function<void(SelectPupilsForm&)>;
 
-// Prepares the form for s.selectMode and shows it; true when OK was clicked.
-bool choosesome(AppState& s, SelectPupilsForm& form, const ShowSelectPupils& show);
-void prepareSelectPupils(AppState& s, SelectPupilsForm& form);  // choosesome without showing
+// Prepares the form for the mode and shows it; true when OK was clicked.
+bool selectPupils(AppState& s, SelectMode mode, SelectPupilsForm& form, const ShowSelectPupils& show);
+void prepareSelectPupils(AppState& s, SelectMode mode, SelectPupilsForm& form);  // selectPupils without showing
 
-void somepupud(AppState& s, SelectPupilsForm& form);  // the pupils of the current class
-std::string addlines(AppState& s, int slot);          // the pupil line of a slot
-int wspup(SelectPupilsForm& form, int line, int list);  // slot of a line; -1 when there is none
-int wlpup(SelectPupilsForm& form, int line);             // report number (1..8) of a print list line
-void getreportnum(AppState& s, SelectPupilsForm& form);
-void chcom_Click(AppState& s, SelectPupilsForm& form, int index);
-void combo_Click(AppState& s, SelectPupilsForm& form, int index);
-void cmdOK_Click(AppState& s, SelectPupilsForm& form);  // the caller hides the dialog
+void fillSelectablePupils(AppState& s, SelectPupilsForm& form);  // the pupils of the current class
+std::string selectablePupilLine(AppState& s, int slot);          // the pupil line of a slot
+int slotOfListLine(SelectPupilsForm& form, int line, int list);  // slot of a line; -1 when there is none
+int reportOfPrintLine(SelectPupilsForm& form, int line);             // report number (1..8) of a print list line
+void offerReports(AppState& s, SelectPupilsForm& form);
+void selectPupilsButtonClicked(AppState& s, SelectPupilsForm& form, int index);
+void selectPupilsListClicked(AppState& s, SelectPupilsForm& form, int index);
+void selectPupilsOkClicked(AppState& s, SelectPupilsForm& form);  // the caller hides the dialog
 
 // "REPORT:" + sign-padded report number + two spaces + the pupil line.
 std::string printListLine(int report, const std::string& pupilLine);
@@ -71,5 +76,8 @@ inline constexpr std::size_t kReportPrefixLength = 11;
 // The Report menu's "One" and "Selection" ask for this before the print run.
 // "Selection": true when the user confirmed a non-empty print list.
 bool chooseReportsToPrint(AppState& s, SelectPupilsForm& form, const ShowSelectPupils& show);
+// The Export menu's "Selection": true when the user clicked OK (an empty list
+// then exports nothing).
+bool chooseReportsToExport(AppState& s, SelectPupilsForm& form, const ShowSelectPupils& show);
 
 }  // namespace tallowby

@@ -71,7 +71,7 @@ bool openSelectionDialog(AppState& s, SelectionDialog& d) {
     for (int k = 0; k < kAlternatives; ++k)
         d.texts[k] = s.commentBank.text(s.session.currentSubject, s.session.currentSection, s.session.currentItem, k);
     d.test = TestPanel{};
-    if (isTestCell(s.session.currentSection, s.session.currentItem)) puttest(s, d.test);
+    if (isTestCell(s.session.currentSection, s.session.currentItem)) fillTestPanel(s, d.test);
     d.altEdited.fill(false);
     s.trackBankEdits = true;
     const std::string where = isTestCell(s.session.currentSection, s.session.currentItem)
@@ -100,17 +100,17 @@ bool chooseAlternative(AppState& s, SelectionDialog& d, int k) {
         return false;
     }
     cell = static_cast<uint8_t>(k);
-    findistext(s, d, true);
+    finishSelection(s, d, true);
     return true;
 }
 
-void confirmSelection(AppState& s, SelectionDialog& d) { findistext(s, d, true); }
+void confirmSelection(AppState& s, SelectionDialog& d) { finishSelection(s, d, true); }
 
-void findistext(AppState& s, SelectionDialog& d, bool saveTexts) {
+void finishSelection(AppState& s, SelectionDialog& d, bool saveTexts) {
     if (d.test.visible) {
         const int t = testNumber(s);
         for (int k = 0; k < 6; ++k)
-            s.session.reportBuffer.setTestScore(s.session.currentReport, s.session.currentSubject, t, k, sengetsc(d.test.scores[k]));
+            s.session.reportBuffer.setTestScore(s.session.currentReport, s.session.currentSubject, t, k, storedScore(d.test.scores[k]));
         s.session.reportBuffer.setTestScore(s.session.currentReport, s.session.currentSubject, t, 6,
                                     static_cast<uint8_t>(d.test.rangeIndex));
     }
@@ -118,7 +118,7 @@ void findistext(AppState& s, SelectionDialog& d, bool saveTexts) {
     d.shown = false;
 }
 
-uint8_t sengetsc(const std::string& box) {
+uint8_t storedScore(const std::string& box) {
     const std::string text = trimSpaces(box);
     if (text.empty()) return 0;
     const double stored = std::nearbyint(leadingNumber(text) + 1.0);  // halves go to the even neighbour
@@ -126,20 +126,20 @@ uint8_t sengetsc(const std::string& box) {
     return static_cast<uint8_t>(stored);
 }
 
-std::string senputsc(uint8_t stored) { return stored == 0 ? std::string() : std::to_string(stored - 1); }
+std::string scoreText(uint8_t stored) { return stored == 0 ? std::string() : std::to_string(stored - 1); }
 
-std::string testcaption(const AppState& s) {
+std::string testPanelCaption(const AppState& s) {
     const std::string full = "Please enter scores/details for " + s.settings.headings.subjectHeadings[s.session.currentSubject].trimmed() +
                              " Test " + signPadded(testNumber(s) + 1) + ": " +
                              s.settings.testNames[s.session.currentSubject].testName[testNumber(s)].str();
     return trimSpaces(std::string_view(full).substr(0, 80));
 }
 
-void puttest(const AppState& s, TestPanel& panel) {
+void fillTestPanel(const AppState& s, TestPanel& panel) {
     const int t = testNumber(s);
     panel.visible = true;
-    panel.caption = testcaption(s);
-    for (int k = 0; k < 6; ++k) panel.scores[k] = senputsc(s.session.reportBuffer.testScore(s.session.currentReport, s.session.currentSubject, t, k));
+    panel.caption = testPanelCaption(s);
+    for (int k = 0; k < 6; ++k) panel.scores[k] = scoreText(s.session.reportBuffer.testScore(s.session.currentReport, s.session.currentSubject, t, k));
     for (int k = 0; k < 7; ++k) {
         const std::size_t width = k < 5 ? 4 : 1;
         panel.labels[k] = trimSpaces(std::string_view(s.settings.headings.testHeadings[k].str()).substr(0, width));
@@ -155,8 +155,8 @@ std::string testNameForEditing(const AppState& s) { return s.settings.testNames[
 
 void renameTest(AppState& s, SelectionDialog& d, const std::string& typed) {
     s.settings.testNames[s.session.currentSubject].testName[testNumber(s)].set(trimSpaces(typed));
-    d.test.caption = testcaption(s);
-    savetestn(s, s.session.currentSubject);
+    d.test.caption = testPanelCaption(s);
+    saveTestNames(s, s.session.currentSubject);
 }
 
 void openLinking(AppState& s, SelectionDialog& d, int k, LinkDialog& link) {
@@ -165,7 +165,7 @@ void openLinking(AppState& s, SelectionDialog& d, int k, LinkDialog& link) {
     d.altEdited.fill(false);
     setupLinkDialog(s, link, k);
     s.trackBankEdits = true;
-    findistext(s, d, false);
+    finishSelection(s, d, false);
 }
 
 }  // namespace tallowby

@@ -1,5 +1,5 @@
 #pragma once
-// The logic of the comment selection dialog (Distext): what it shows for the
+// The logic of the comment selection dialog (SelectionDialog): what it shows for the
 // clicked cell, what each of its controls does, and what it stores when it is
 // finished. The Qt dialog only mirrors this state and forwards its events.
 // The cell is the one in currentSubject, currentSection and currentItem.
@@ -14,23 +14,23 @@ namespace tallowby {
 
 struct LinkDialog;
 
-// Frame1: scores and range of a test cell (section 0, items 25..29).
+// TestPanel: scores and range of a test cell (section 0, items 25..29).
 struct TestPanel {
     bool visible = false;
     std::string caption;
-    std::array<std::string, 6> scores;  // scbox(0..5), at most 3 characters each
-    std::array<std::string, 7> labels;  // lab(0..6)
-    std::vector<std::string> ranges;    // Combo1: nine entries
+    std::array<std::string, 6> scores;  // scores(0..5), at most 3 characters each
+    std::array<std::string, 7> labels;
+    std::vector<std::string> ranges;    // nine entries
     int rangeIndex = 0;
 };
 
 struct SelectionDialog {
     std::string caption;
     int chosen = 0;                    // the cell's grid value when opened (brick drawn highlighted)
-    std::array<std::string, kAlternatives> texts;  // comtext(0..9) as the user sees them
+    std::array<std::string, kAlternatives> texts;  // texts(0..9) as the user sees them
     std::array<bool, kAlternatives> altEdited{};
     TestPanel test;
-    bool shown = false;                // false once findistext has hidden it
+    bool shown = false;                // false once finishSelection has hidden it
 };
 
 inline constexpr const char* kNoCommentTip = "Click to select no Comment";
@@ -48,26 +48,26 @@ int stripCell(int alternative, int section);  // cell number in a picture strip
 // Steps 1..6 of opening for the current cell; false (nothing opened) without a pupil.
 bool openSelectionDialog(AppState& s, SelectionDialog& d);
 
-// comtext_Change(k): the view reports each alteration of a text box.
+// commentTextChanged(k): the view reports each alteration of a text box.
 void commentTextChanged(AppState& s, SelectionDialog& d, int k, const std::string& text);
-// brickim_Click(k), k = 0..10. A choice that would give the report more chosen
+// chooseAlternative(k), k = 0..10. A choice that would give the report more chosen
 // comments than it can store is refused with a message; false then, and the
 // dialog stays open.
 bool chooseAlternative(AppState& s, SelectionDialog& d, int k);
-// mcom_Click(1), OK.
+// nameOrOkClicked(1), OK.
 void confirmSelection(AppState& s, SelectionDialog& d);
-void findistext(AppState& s, SelectionDialog& d, bool saveTexts);
+void finishSelection(AppState& s, SelectionDialog& d, bool saveTexts);
 
-uint8_t sengetsc(const std::string& box);  // stored form of a score box
-std::string senputsc(uint8_t stored);      // text of a score box
-std::string testcaption(const AppState& s);
-void puttest(const AppState& s, TestPanel& panel);
+uint8_t storedScore(const std::string& box);  // stored form of a score box
+std::string scoreText(uint8_t stored);      // text of a score box
+std::string testPanelCaption(const AppState& s);
+void fillTestPanel(const AppState& s, TestPanel& panel);
 
-// mcom_Click(0): the name put into the test name dialog, and its confirmation.
+// nameOrOkClicked(0): the name put into the test name dialog, and its confirmation.
 std::string testNameForEditing(const AppState& s);
 void renameTest(AppState& s, SelectionDialog& d, const std::string& typed);
 
-// linkcom_Click(k) steps 1..5: store the altered texts, set up the linking
+// linkClicked(k) steps 1..5: store the altered texts, set up the linking
 // dialog on alternative k and hide this dialog.
 void openLinking(AppState& s, SelectionDialog& d, int k, LinkDialog& link);
 

@@ -21,7 +21,7 @@ bool reportSelected(const AppState& s) {
 
 }  // namespace
 
-void chcomClick(AppState& s, EditingDialogs& dialogs, int index) {
+void chooserButtonClicked(AppState& s, EditingDialogs& dialogs, int index) {
     switch (index) {
         case kViewAllButton:
             if (pupilSelected(s)) viewAll(s);
@@ -31,30 +31,30 @@ void chcomClick(AppState& s, EditingDialogs& dialogs, int index) {
             break;
         case kClassDetailsButton:
             if (s.session.lists.classSelected >= 0 && s.session.lists.classSelected <= s.set.maxClassIndex)
-                classalter(s, dialogs, s.session.lists.classSelected);
+                alterClass(s, dialogs, s.session.lists.classSelected);
             break;
         case kAddPupilButton:
-            pupadd(s, dialogs);
+            addPupil(s, dialogs);
             break;
         case kAlterPupilButton:
-            if (pupilSelected(s)) pupalter(s, dialogs, s.session.currentPupil, false);
+            if (pupilSelected(s)) alterPupil(s, dialogs, s.session.currentPupil, false);
             break;
         case kDeletePupilButton:
-            if (confirmWarning(s, kDeletePupilQuestion) && pupilSelected(s)) pupdelete(s, s.session.currentPupil);
+            if (confirmWarning(s, kDeletePupilQuestion) && pupilSelected(s)) deletePupil(s, s.session.currentPupil);
             break;
         case kDisplayButton:
-            disorder(s, dialogs);
+            chooseListOrder(s, dialogs);
             break;
         case kReportDetailsButton:
             if (pupilSelected(s) && reportSelected(s)) {
                 s.session.currentReport = s.session.lists.reportSelected;
-                repalter(s, dialogs, s.session.currentPupil);
+                alterReport(s, dialogs, s.session.currentPupil);
             }
             break;
         case kDeleteReportButton:
             if (pupilSelected(s) && reportSelected(s) && confirmWarning(s, kDeleteReportQuestion)) {
                 s.session.currentReport = s.session.lists.reportSelected;
-                repdelete(s, s.session.currentPupil, s.session.currentReport);
+                deleteReport(s, s.session.currentPupil, s.session.currentReport);
             }
             break;
         default:

@@ -1,6 +1,6 @@
 #pragma once
 // The buttons of the class, pupil and report frames of the main window
-// (chcom_Click). A button whose need is not met does nothing and says nothing.
+// (chooserButtonClicked). A button whose need is not met does nothing and says nothing.
 #include "app/app_state.h"
 
 namespace tallowby {
@@ -22,6 +22,6 @@ enum ChooserButton {
 inline constexpr const char* kDeletePupilQuestion = "Are you sure you want to delete this pupil's name and data?";
 inline constexpr const char* kDeleteReportQuestion = "Are you sure you want to delete the data in this report?";
 
-void chcomClick(AppState& s, EditingDialogs& dialogs, int index);
+void chooserButtonClicked(AppState& s, EditingDialogs& dialogs, int index);
 
 }  // namespace tallowby

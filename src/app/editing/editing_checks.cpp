@@ -15,7 +15,7 @@ constexpr int kGenderBox = 2;
 // Three empty boxes leave the date as it is; anything else must be a date.
 bool dateAccepted(const std::string& day, const std::string& month, const std::string& year) {
     if (trimSpaces(day).empty() && trimSpaces(month).empty() && trimSpaces(year).empty()) return true;
-    return isadate(day, month, year).has_value();
+    return validDate(day, month, year).has_value();
 }
 
 std::string dateMessage(const std::string& field) {

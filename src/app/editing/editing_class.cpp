@@ -11,13 +11,13 @@ ClassForm classFormFrom(const AppState& s, int classSlot) {
     return {"Name for class: " + signPadded(classSlot + 1), s.set.classTable.at(classSlot).className.trimmed()};
 }
 
-void classalter(AppState& s, EditingDialogs& dialogs, int classSlot) {
+void alterClass(AppState& s, EditingDialogs& dialogs, int classSlot) {
     ClassForm form = classFormFrom(s, classSlot);
     if (dialogs.showClassForm(form)) {
         s.set.classTable.at(classSlot).className.set(trimSpaces(form.name));
-        savetn(s, classSlot);
+        saveClassEntry(s, classSlot);
     }
-    senclud(s, classSlot);
+    fillClassList(s, classSlot);
 }
 
 }  // namespace tallowby

@@ -10,6 +10,6 @@ class EditingDialogs;
 ClassForm classFormFrom(const AppState& s, int classSlot);
 // On "OK" the name is stored and written at once; either way the class list
 // is refilled with that class selected.
-void classalter(AppState& s, EditingDialogs& dialogs, int classSlot);
+void alterClass(AppState& s, EditingDialogs& dialogs, int classSlot);
 
 }  // namespace tallowby

@@ -11,30 +11,30 @@
 
 namespace tallowby {
 
-// clform: the name of one class.
+// ClassForm: the name of one class.
 struct ClassForm {
     std::string caption;  // "Name for class:  3"
-    std::string name;     // namein(0), at most 24 characters
+    std::string name;     // box(0), at most 24 characters
 };
 
-// nform: "Pupil Details".
+// PupilForm: "Pupil Details".
 struct PupilForm {
-    std::string christianName;  // namein(0): 24 may be typed, 16 are kept
-    std::string surname;        // namein(1)
-    std::string gender;         // namein(2)
-    std::string day, month, year;  // namein(3..5), date of birth
-    std::string stage;          // namein(6)
+    std::string christianName;  // 24 may be typed, 16 are kept
+    std::string surname;
+    std::string gender;
+    std::string day, month, year;  // box(3..5), date of birth
+    std::string stage;
     std::vector<std::string> classLines;  // combo(0)
     int classSelected = 0;
 };
 
-// rform: "Report Details" of one report.
+// ReportForm: "Report Details" of one report.
 struct ReportForm {
     std::string frameCaption;        // "Report  2: "
-    std::string day, month, year;    // namein(3..5), date of the report
-    std::string stage;               // namein(6)
-    std::string notes;               // Text1, without the stored padding
-    std::array<std::string, kReports> transferCaptions;  // trcom(0..7)
+    std::string day, month, year;    // box(3..5), date of the report
+    std::string stage;
+    std::string notes;               // notes, without the stored padding
+    std::array<std::string, kReports> transferCaptions;
     int report = 0;                  // its transfer button is disabled
 };
 

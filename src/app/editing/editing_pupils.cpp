@@ -14,7 +14,7 @@
 
 namespace tallowby {
 
-PupilForm pupilFormFrom(const AppState& s, int pupilSlot, bool addone) {
+PupilForm pupilFormFrom(const AppState& s, int pupilSlot, bool isNewPupil) {
     const PupilEntry& pupil = s.set.pupilTable.at(pupilSlot);
     PupilForm form;
     form.christianName = pupil.christianName.trimmed();
@@ -24,7 +24,7 @@ PupilForm pupilFormFrom(const AppState& s, int pupilSlot, bool addone) {
     form.day = born.day;
     form.month = born.month;
     form.year = born.year;
-    form.stage = addone ? std::string() : std::to_string(pupil.senStage);
+    form.stage = isNewPupil ? std::string() : std::to_string(pupil.senStage);
     form.classLines = fillClassChoice(s);
     form.classSelected = s.session.currentClass;
     return form;
@@ -35,48 +35,48 @@ void storePupilForm(AppState& s, int pupilSlot, const PupilForm& form) {
     pupil.christianName.set(trimSpaces(form.christianName));
     pupil.surname.set(trimSpaces(form.surname));
     pupil.gender.set(genderFromBox(form.gender));
-    if (auto born = isadate(form.day, form.month, form.year)) pupil.dateOfBirth = *born;
+    if (auto born = validDate(form.day, form.month, form.year)) pupil.dateOfBirth = *born;
     if (auto stage = stageFromBox(form.stage)) pupil.senStage = *stage;
     // The class list has one line per class; anything else is no choice.
     if (form.classSelected >= 0 && form.classSelected <= s.set.maxClassIndex)
         pupil.classIndex = static_cast<uint8_t>(form.classSelected);
 }
 
-void pupadd(AppState& s, EditingDialogs& dialogs) {
+void addPupil(AppState& s, EditingDialogs& dialogs) {
     int slot = -1;
     for (int p = 0; p <= s.set.maxPupilIndex && slot == -1; ++p)
         if (s.set.pupilTable[p].inUse == 0) slot = p;
     if (slot == -1) {
-        fullwarning(s, " add this pupil's name");
+        showFullWarning(s, " add this pupil's name");
         return;
     }
     s.set.pupilTable[slot].inUse = -1;
-    if (!pupalter(s, dialogs, slot, true)) s.set.pupilTable[slot].inUse = 0;
+    if (!alterPupil(s, dialogs, slot, true)) s.set.pupilTable[slot].inUse = 0;
 }
 
-bool pupalter(AppState& s, EditingDialogs& dialogs, int pupilSlot, bool addone) {
-    PupilForm form = pupilFormFrom(s, pupilSlot, addone);
+bool alterPupil(AppState& s, EditingDialogs& dialogs, int pupilSlot, bool isNewPupil) {
+    PupilForm form = pupilFormFrom(s, pupilSlot, isNewPupil);
     if (!dialogs.showPupilForm(form)) return false;
 
     storePupilForm(s, pupilSlot, form);
-    if (addone) {
+    if (isNewPupil) {
         // The buffer is about to be built for the new slot: the pupil on
         // screen keeps its choices, and the newcomer starts with eight empty reports.
-        if (s.session.previousPupil != -1) savepup(s, s.session.previousPupil, true);
-        clallreports(s, pupilSlot);
+        if (s.session.previousPupil != -1) savePupilReports(s, s.session.previousPupil, true);
+        clearPupilReports(s, pupilSlot);
         writeRecordAt(s, pupilSlot);
     }
     writePupilEntry(s, pupilSlot);
 
     s.session.currentClass = s.set.pupilTable[pupilSlot].classIndex;
-    senclud(s, s.session.currentClass);
-    senpupud(s, pupilSlot + 1);
+    fillClassList(s, s.session.currentClass);
+    fillPupilList(s, pupilSlot + 1);
     return true;
 }
 
-void pupdelete(AppState& s, int pupilSlot) {
+void deletePupil(AppState& s, int pupilSlot) {
     clearSlotOnDisc(s, pupilSlot);
-    senpupud(s, 0);
+    fillPupilList(s, 0);
 }
 
 }  // namespace tallowby

@@ -9,13 +9,13 @@ namespace tallowby {
 
 class EditingDialogs;
 
-PupilForm pupilFormFrom(const AppState& s, int pupilSlot, bool addone);
+PupilForm pupilFormFrom(const AppState& s, int pupilSlot, bool isNewPupil);
 // Names, gender, date of birth, stage and class from the dialog's boxes; a
 // date or stage that fails its rule leaves the stored value as it was.
 void storePupilForm(AppState& s, int pupilSlot, const PupilForm& form);
 
-void pupadd(AppState& s, EditingDialogs& dialogs);
-bool pupalter(AppState& s, EditingDialogs& dialogs, int pupilSlot, bool addone);  // true when confirmed
-void pupdelete(AppState& s, int pupilSlot);
+void addPupil(AppState& s, EditingDialogs& dialogs);
+bool alterPupil(AppState& s, EditingDialogs& dialogs, int pupilSlot, bool isNewPupil);  // true when confirmed
+void deletePupil(AppState& s, int pupilSlot);
 
 }  // namespace tallowby

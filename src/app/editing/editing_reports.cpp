@@ -45,7 +45,7 @@ ReportForm reportFormFrom(const AppState& s, int pupilSlot, int report) {
 
 void storeReportForm(AppState& s, int pupilSlot, int report, const ReportForm& form) {
     PupilEntry& pupil = s.set.pupilTable.at(pupilSlot);
-    if (auto written = isadate(form.day, form.month, form.year)) pupil.reportDates.at(report) = *written;
+    if (auto written = validDate(form.day, form.month, form.year)) pupil.reportDates.at(report) = *written;
     if (auto stage = stageFromBox(form.stage)) pupil.reportStages.at(report) = *stage;
     s.session.reportBuffer.setNotes(report, form.notes);
 }
@@ -55,27 +55,27 @@ std::string transferReport(AppState& s, int from) {
     if (from < 0 || from >= kReports || to < 0 || to >= kReports || from == to)
         throw std::out_of_range("transfer between reports");
     copyReport(s.session.reportBuffer, from, to);
-    getrepscore(s);
-    newsub(s, false);
+    showReportInGrid(s);
+    drawSubjectGrid(s, false);
     return notesForEditing(s.session.reportBuffer.notes(to));
 }
 
-void repalter(AppState& s, EditingDialogs& dialogs, int pupilSlot) {
+void alterReport(AppState& s, EditingDialogs& dialogs, int pupilSlot) {
     const int report = s.session.currentReport;
     ReportForm form = reportFormFrom(s, pupilSlot, report);
     const bool confirmed = dialogs.showReportForm(form, [&](int from) { return transferReport(s, from); });
     if (!confirmed) return;
     storeReportForm(s, pupilSlot, report, form);
     writePupilEntry(s, pupilSlot);
-    senrepud(s, report);
+    fillReportList(s, report);
 }
 
-void repdelete(AppState& s, int pupilSlot, int report) {
-    clreport(s, pupilSlot, report);
+void deleteReport(AppState& s, int pupilSlot, int report) {
+    clearPupilReport(s, pupilSlot, report);
     writePupilEntry(s, pupilSlot);
-    getrepscore(s);
-    newsub(s, false);
-    senrepud(s, report);
+    showReportInGrid(s);
+    drawSubjectGrid(s, false);
+    fillReportList(s, report);
 }
 
 }  // namespace tallowby

@@ -14,11 +14,11 @@ class EditingDialogs;
 
 ReportForm reportFormFrom(const AppState& s, int pupilSlot, int report);
 void storeReportForm(AppState& s, int pupilSlot, int report, const ReportForm& form);
-// trcom_Click: report `from` replaces the choices, test values and notes of
+// transferClicked: report `from` replaces the choices, test values and notes of
 // currentReport at once (not its date or stage); returns the notes to show.
 std::string transferReport(AppState& s, int from);
 
-void repalter(AppState& s, EditingDialogs& dialogs, int pupilSlot);  // report currentReport
-void repdelete(AppState& s, int pupilSlot, int report);
+void alterReport(AppState& s, EditingDialogs& dialogs, int pupilSlot);  // report currentReport
+void deleteReport(AppState& s, int pupilSlot, int report);
 
 }  // namespace tallowby

@@ -11,7 +11,7 @@ namespace {
 bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
 // The current report of the current pupil as it stands on screen, shown in
-// "Report output" (senscreenrep). Without a pupil or report there is nothing to show.
+// "Report output" (showReportLines). Without a pupil or report there is nothing to show.
 void showReport(AppState& s, const ReportScope& scope) {
     if (s.session.currentPupil < 0 || s.session.currentPupil >= kPupilSlots || s.session.currentReport < 0 || s.session.currentReport >= kReports)
         return;

@@ -34,9 +34,9 @@ const std::vector<TestColumn>& columnsInForce(const HeadingsRecord& h) {
 
 }  // namespace
 
-void impchild(AppState& s, const ImportRecord& record, int p, HeldSetFiles& files) {
-    clallreports(s, p);
-    clpupil(s, p);
+void storeImportedPupil(AppState& s, const ImportRecord& record, int p, HeldSetFiles& files) {
+    clearPupilReports(s, p);
+    clearPupil(s, p);
     PupilEntry& pupil = s.set.pupilTable[p];
     const auto& fields = s.settings.headings.exportFields;
     pupil.christianName.set(record.christianName.trimmed());
@@ -62,7 +62,7 @@ ImportStoreResult storeImportTable(AppState& s, const ImportTable& table) {
     ImportStoreResult result;
     const int total = static_cast<int>(table.records.size());
     if (total == 0) return result;
-    savepup(s, s.session.currentPupil, true);
+    savePupilReports(s, s.session.currentPupil, true);
     beforeSetChange(s, SetChange::Import);
     {
         ReportBufferLoan loan(s);
@@ -71,7 +71,7 @@ ImportStoreResult storeImportTable(AppState& s, const ImportTable& table) {
             const int lastSlot = std::min(s.set.maxPupilIndex, kPupilSlots - 1);
             for (int p = 0; p <= lastSlot && result.stored < total; ++p) {
                 if (s.set.pupilTable[p].inUse != 0) continue;
-                impchild(s, table.records[result.stored], p, files);
+                storeImportedPupil(s, table.records[result.stored], p, files);
                 ++result.stored;
             }
             files.close();
@@ -81,7 +81,7 @@ ImportStoreResult storeImportTable(AppState& s, const ImportTable& table) {
         loan.giveBackByForgetting();
     }
     result.notStored = total - result.stored + table.linesNotRead;
-    senpupud(s, 0);
+    fillPupilList(s, 0);
     return result;
 }
 
@@ -95,7 +95,7 @@ std::string importStoredMessage(const ImportStoreResult& result) {
     return message;
 }
 
-ImportStoreResult impallchild(AppState& s, const ImportTable& table) {
+ImportStoreResult storeImportedPupils(AppState& s, const ImportTable& table) {
     if (table.importLast() < 0) return {};
     const ImportStoreResult result = storeImportTable(s, table);
     s.ui->showMessage(importStoredMessage(result), kProgramTitle, MessageIcon::Information);

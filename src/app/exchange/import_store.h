@@ -11,18 +11,18 @@ struct ImportStoreResult {
     int notStored = 0;  // lines for which no free slot was left, and lines the table could not hold
 };
 
-// impchild: clears slot p and its reports, fills them from the record and
+// storeImportedPupil: clears slot p and its reports, fills them from the record and
 // writes both through the set's files held open for the import; a failed
 // write throws IoError.
-void impchild(AppState& s, const ImportRecord& record, int pupilSlot, HeldSetFiles& files);
+void storeImportedPupil(AppState& s, const ImportRecord& record, int pupilSlot, HeldSetFiles& files);
 
 // The stores without the message: saves the current pupil, walks the free
 // slots in order, then gives the buffer back and refreshes the pupil list.
 ImportStoreResult storeImportTable(AppState& s, const ImportTable& table);
 
-// impallchild: stores the table and tells the user how many lines were stored
+// storeImportedPupils: stores the table and tells the user how many lines were stored
 // and how many were not. Does nothing while nothing has been read.
-ImportStoreResult impallchild(AppState& s, const ImportTable& table);
+ImportStoreResult storeImportedPupils(AppState& s, const ImportTable& table);
 
 std::string importStoredMessage(const ImportStoreResult& result);
 

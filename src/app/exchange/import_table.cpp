@@ -54,7 +54,7 @@ StoredTestValue readRangeValue(const RangeTexts& ranges, std::string_view field,
     return value;
 }
 
-// impbget for each test column of the line, appending to its summary.
+// StoredTestValue for each test column of the line, appending to its summary.
 void readTestValues(const RangeTexts& ranges, const std::vector<TestColumn>& columns, CsvLineReader& fields,
                     ImportRecord& record, std::string& summary) {
     summary.reserve(summary.size() + 8 + 4 * columns.size());  // " Scores:" and " 123" a column
@@ -88,7 +88,7 @@ ImportRecord readPupilLine(const HeadingsRecord& headings, const RangeTexts& ran
         summary += " dob:";
         if (const auto date = readDateOfBirth(field)) {
             record.dateOfBirth = *date;
-            summary += makedate(*date);
+            summary += dateText(*date);
         } else if (!trimSpaces(field).empty()) {
             summary += kUnreadableMark;  // keeps the no-date marker
         }
@@ -191,14 +191,14 @@ ImportTable readImportFileFromDisc(const HeadingsRecord& headings, const std::st
     return builder.finish();
 }
 
-bool importcsv(AppState& s, ImportTable& table) {
+bool chooseAndReadImportFile(AppState& s, ImportTable& table) {
     const std::string chosen = chooseOpenFile(s);
     if (chosen.empty()) return false;
     s.outputFileName = chosen;
     s.view->setBusy(true);
     ImportTable read;
     try {
-        read = readImportFileFromDisc(s.settings.headings, chosen, s.importDelimiter);
+        read = readImportFileFromDisc(s.settings.headings, chosen);
     } catch (const IoError& error) {
         s.view->setBusy(false);
         // The teacher's file, not a data file: say so and carry on, so that no

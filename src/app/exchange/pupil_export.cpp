@@ -30,41 +30,41 @@ bool entryIsExportable(const AppState& s, int pupil, int report) {
 
 }  // namespace
 
-void expcsv(CsvLineWriter& out, const std::string& text) { out.field(text); }
+void exportText(CsvLineWriter& out, const std::string& text) { out.field(text); }
 
-void csvtn(CsvLineWriter& out, int test, int value, int subject) {
+void exportTestHeading(CsvLineWriter& out, int test, int value, int subject) {
     out.field(testColumnName({subject, test, value}));
 }
 
-void exptest(CsvLineWriter& out, const PupilReports& record, int report, int test, int value, int subject) {
+void exportTestValue(CsvLineWriter& out, const PupilReports& record, int report, int test, int value, int subject) {
     const uint8_t stored = record.testScore(report, subject, test, value);
     out.field(stored == 0 ? std::string() : std::to_string(stored - 1));
 }
 
-void expheader(CsvLineWriter& out, const AppState& s, int pupilSlot) {
+void exportPupilFields(CsvLineWriter& out, const AppState& s, int pupilSlot) {
     const PupilEntry& pupil = s.set.pupilTable[pupilSlot];
     const auto& fields = s.settings.headings.exportFields;
     out.field(pupil.christianName.trimmed());
     out.field(pupil.surname.trimmed());
     if (optionOn(fields[0])) out.field(pupil.gender.trimmed());
-    if (optionOn(fields[1])) out.field(makedate(pupil.dateOfBirth));
+    if (optionOn(fields[1])) out.field(dateText(pupil.dateOfBirth));
     if (optionOn(fields[2])) out.field(std::to_string(pupil.senStage));
 }
 
-void csvexpheader(CsvLineWriter& out, const HeadingsRecord& headings) {
+void exportHeaderLine(CsvLineWriter& out, const HeadingsRecord& headings) {
     out.startLine();
     for (const std::string& name : headerFieldNames(headings)) out.field(name);
     out.endLine();
 }
 
-void doexport(CsvLineWriter& out, const AppState& s, int pupilSlot, int report) {
+void exportPupilLine(CsvLineWriter& out, const AppState& s, int pupilSlot, int report) {
     out.startLine();
-    expheader(out, s, pupilSlot);
+    exportPupilFields(out, s, pupilSlot);
     for (const TestColumn& column : testColumns(s.settings.headings)) {
         if (column.isRange()) {
             out.field(rangeText(s.settings.headings, s.session.reportBuffer.testScore(report, column.subject, column.test, column.value)));
         } else {
-            exptest(out, s.session.reportBuffer, report, column.test, column.value, column.subject);
+            exportTestValue(out, s.session.reportBuffer, report, column.test, column.value, column.subject);
         }
     }
 }
@@ -72,16 +72,15 @@ void doexport(CsvLineWriter& out, const AppState& s, int pupilSlot, int report) 
 void exportTo(AppState& s, ExportScope scope, const ExportOutput& output) {
     constexpr std::size_t kPieceSize = 1 << 20;
     CsvLineWriter out;
-    if (optionOn(s.settings.headings.exportHeader)) csvexpheader(out, s.settings.headings);
+    if (optionOn(s.settings.headings.exportHeader)) exportHeaderLine(out, s.settings.headings);
     if (scope == ExportScope::One) {
-        if (entryIsExportable(s, s.session.currentPupil, s.session.currentReport)) doexport(out, s, s.session.currentPupil, s.session.currentReport);
+        if (entryIsExportable(s, s.session.currentPupil, s.session.currentReport)) exportPupilLine(out, s, s.session.currentPupil, s.session.currentReport);
     } else {
-        const bool endEachLine = s.pupilReportCount > 0;
-        for (int i = 0; i <= s.pupilReportCount && i < kPupilSlots; ++i) {
-            const PupilReportPair entry = s.pupilReportList[i];
+        const bool endEachLine = s.pupilReportList.size() > 1;
+        for (const PupilReportPair& entry : s.pupilReportList) {
             if (!entryIsExportable(s, entry.pupil, entry.report)) continue;
-            loadpup(s, entry.pupil);
-            doexport(out, s, entry.pupil, entry.report);
+            loadPupilReports(s, entry.pupil);
+            exportPupilLine(out, s, entry.pupil, entry.report);
             if (endEachLine) out.endLine();
             if (out.bytes().size() >= kPieceSize) {
                 output(out.bytes());
@@ -101,8 +100,8 @@ std::string exportBytes(AppState& s, ExportScope scope) {
 int pupilsInExport(const AppState& s, ExportScope scope) {
     if (scope == ExportScope::One) return entryIsExportable(s, s.session.currentPupil, s.session.currentReport) ? 1 : 0;
     int pupils = 0;
-    for (int i = 0; i <= s.pupilReportCount && i < kPupilSlots; ++i)
-        pupils += entryIsExportable(s, s.pupilReportList[i].pupil, s.pupilReportList[i].report) ? 1 : 0;
+    for (const PupilReportPair& entry : s.pupilReportList)
+        pupils += entryIsExportable(s, entry.pupil, entry.report) ? 1 : 0;
     return pupils;
 }
 
@@ -123,10 +122,10 @@ bool writeExchangeFile(AppState& s, const std::string& path, const std::string& 
     }
 }
 
-bool doallexport(AppState& s, ExportScope scope) {
+bool exportPupils(AppState& s, ExportScope scope) {
     if (scope == ExportScope::Selection) {
-        if (s.pupilReportCount < 0) return false;
-        savepup(s, s.session.currentPupil, true);
+        if (s.pupilReportList.empty()) return false;
+        savePupilReports(s, s.session.currentPupil, true);
     }
     const std::string chosen = chooseCsvSaveFile(s, "SENexport");
     if (chosen.empty()) return false;

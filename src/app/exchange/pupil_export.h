@@ -14,17 +14,17 @@ namespace tallowby {
 enum class ExportScope { One, Selection };
 
 // The field writers, each adding to the line being built in out.
-void expcsv(CsvLineWriter& out, const std::string& text);
-void csvtn(CsvLineWriter& out, int test, int value, int subject);
-void exptest(CsvLineWriter& out, const PupilReports& record, int report, int test, int value, int subject);
-void expheader(CsvLineWriter& out, const AppState& s, int pupilSlot);
-void csvexpheader(CsvLineWriter& out, const HeadingsRecord& headings);  // ends with CR LF
+void exportText(CsvLineWriter& out, const std::string& text);
+void exportTestHeading(CsvLineWriter& out, int test, int value, int subject);
+void exportTestValue(CsvLineWriter& out, const PupilReports& record, int report, int test, int value, int subject);
+void exportPupilFields(CsvLineWriter& out, const AppState& s, int pupilSlot);
+void exportHeaderLine(CsvLineWriter& out, const HeadingsRecord& headings);  // ends with CR LF
 // One data line's fields, test values taken from the record in reportBuffer.
-void doexport(CsvLineWriter& out, const AppState& s, int pupilSlot, int report);
+void exportPupilLine(CsvLineWriter& out, const AppState& s, int pupilSlot, int report);
 
 // The whole file for the scope, without asking or writing anything: used by
-// doallexport and by the batch tool, which has its own list of entries.
-// "Selection" loads each entry's record with loadpup; the caller gives the
+// exportPupils and by the batch tool, which has its own list of entries.
+// "Selection" loads each entry's record with loadPupilReports; the caller gives the
 // buffer back afterwards.
 std::string exportBytes(AppState& s, ExportScope scope);
 
@@ -36,11 +36,11 @@ void exportTo(AppState& s, ExportScope scope, const ExportOutput& output);
 // How many pupils exportBytes writes for the scope.
 int pupilsInExport(const AppState& s, ExportScope scope);
 
-// doallexport: asks for the file ("SENexport", CSV proposed), writes it whole,
+// exportPupils: asks for the file ("SENexport", CSV proposed), writes it whole,
 // gives the buffer back and says how many pupils went where. A file that
 // cannot be written is reported and the program goes on. Returns true when
 // the file was written.
-bool doallexport(AppState& s, ExportScope scope);
+bool exportPupils(AppState& s, ExportScope scope);
 
 // "Unexpected error : 13 occurred: ... when trying to save file <path>."
 std::string exchangeSaveErrorMessage(const std::string& path, const IoError& error);

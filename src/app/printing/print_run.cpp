@@ -13,7 +13,7 @@
 namespace tallowby {
 
 ReportComposer composerFor(const AppState& s) {
-    return ReportComposer(s.settings.headings, s.settings.testNames, s.commentBank, s.set.classTable, s.pronouns);
+    return ReportComposer(s.settings.headings, s.settings.testNames, s.commentBank, s.set.classTable, kPronouns);
 }
 
 namespace {
@@ -38,7 +38,7 @@ bool composeEach(AppState& s, const PrintRequest& request, CsvRowWriter* csvRow,
         if (!keepGoing(request.progress, i, total)) return false;
         const PupilReportPair& e = request.entries[i];
         if (!validEntry(s, e)) continue;
-        if (request.fromStore) loadpup(s, e.pupil, e.report);
+        if (request.fromStore) loadPupilReports(s, e.pupil, e.report);
         sink(composer.composeWholeReport(s.set.pupilTable[e.pupil], s.session.reportBuffer, s.session.selectionGrid, e.report, csvRow));
     }
     return keepGoing(request.progress, total, total);
@@ -48,7 +48,7 @@ RunOutcome pagedRun(AppState& s, const PrintRequest& request) {
     PrinterPort* printer = request.printer;
     if (!printer || !printer->beginDocument()) return RunOutcome::Cancelled;
     const bool finished = composeEach(s, request, nullptr, [&](const std::vector<std::string>& lines) {
-        for (const Page& page : reportPages(lines, s.settings.headings)) printer->printPage(page);  // senlpreport
+        for (const Page& page : reportPages(lines, s.settings.headings)) printer->printPage(page);
     });
     if (!finished) {
         printer->abortDocument();
@@ -74,15 +74,14 @@ RunOutcome fileRun(AppState& s, const PrintRequest& request) {
 
 }  // namespace
 
-PrintRequest menuRequest(const AppState& s, bool doall, OutputKind kind) {
+PrintRequest menuRequest(const AppState& s, bool forSelection, OutputKind kind) {
     PrintRequest request;
     request.kind = kind;
-    request.fromStore = doall;
-    if (!doall) {
+    request.fromStore = forSelection;
+    if (!forSelection) {
         request.entries = {{s.session.currentPupil, s.session.currentReport}};
-    } else if (s.pupilReportCount >= 0) {
-        const int count = s.pupilReportCount + 1 < kPupilSlots ? s.pupilReportCount + 1 : kPupilSlots;
-        request.entries.assign(s.pupilReportList.begin(), s.pupilReportList.begin() + count);
+    } else {
+        request.entries = s.pupilReportList;
     }
     return request;
 }
@@ -149,10 +148,10 @@ int reportsInRun(const AppState& s, const PrintRequest& request) {
 }
 
 RunOutcome printReports(AppState& s, const PrintRequest& request) {
-    if (request.fromStore) savepup(s, s.session.currentPupil, true);
+    if (request.fromStore) savePupilReports(s, s.session.currentPupil, true);
     const RunOutcome outcome = isPaged(request.kind) ? pagedRun(s, request) : fileRun(s, request);
     // Give the buffer back to the pupil on screen, with its report in the grid.
-    if (request.fromStore && s.session.currentPupil >= 0 && outcome != RunOutcome::Cancelled) loadpup(s, s.session.currentPupil);
+    if (request.fromStore && s.session.currentPupil >= 0 && outcome != RunOutcome::Cancelled) loadPupilReports(s, s.session.currentPupil);
     return outcome;
 }
 

@@ -32,10 +32,10 @@ struct PrintRequest {
     RunProgress progress;            // optional
 };
 
-// The request of the Report menu: "One" (doall false) is the current report
+// The request of the Report menu: "One" (forSelection false) is the current report
 // of the current pupil as it stands on screen, "Selection" the entries chosen
 // in Select Pupils, composed from the stored records.
-PrintRequest menuRequest(const AppState& s, bool doall, OutputKind kind);
+PrintRequest menuRequest(const AppState& s, bool forSelection, OutputKind kind);
 // A run of entries composed from the stored records, as the batch tool runs them.
 PrintRequest storedReportsRequest(std::vector<PupilReportPair> entries, OutputKind kind);
 
@@ -46,7 +46,7 @@ enum class RunOutcome { Written, Cancelled, Stopped };
 // write the file ends the program through reportSaveError; the file is
 // replaced whole, so an old file is never left half-written. Entries whose
 // report is not 0..7 or whose slot is outside the set are skipped.
-RunOutcome printReports(AppState& s, const PrintRequest& request);  // senpmagicall
+RunOutcome printReports(AppState& s, const PrintRequest& request);
 
 // How many reports that request composes: its entries with a report 0..7 of a slot in the set.
 int reportsInRun(const AppState& s, const PrintRequest& request);

@@ -27,7 +27,7 @@ std::string restoreQuestion(const BackupInfo& backup) {
 
 bool restoreBackup(AppState& s, const BackupInfo& backup) {
     if (!confirmWarning(s, restoreQuestion(backup))) return false;
-    savepup(s, s.session.currentPupil, true);
+    savePupilReports(s, s.session.currentPupil, true);
     beforeSetChange(s, SetChange::Restore);
 
     SetContents contents;
@@ -50,10 +50,23 @@ bool restoreBackup(AppState& s, const BackupInfo& backup) {
     } catch (const IoError& error) {
         reportSaveError(s, error);
     }
-    filecheck(s, "Data", false);
+    checkSetFiles(s, "Data", false);
     s.session.previousPupil = -1;
     restart(s, s.dataFilesValid);
     return true;
+}
+
+bool restoreChosenBackup(AppState& s, const ShowRestore& show) {
+    const std::vector<BackupInfo> backups = backupsOfOpenSet(s);
+    if (backups.empty()) {
+        s.ui->showMessage(kNoBackupsYet, kProgramTitle, MessageIcon::None);
+        return false;
+    }
+    RestoreForm form;
+    for (const BackupInfo& backup : backups) form.lines.push_back(backupLine(backup));
+    show(form);
+    if (form.chosen < 0 || form.chosen >= static_cast<int>(backups.size())) return false;
+    return restoreBackup(s, backups[form.chosen]);
 }
 
 }  // namespace tallowby

@@ -5,9 +5,9 @@
 
 namespace tallowby {
 
-std::string comfname(const AppState& s, int item, int subject) { return commentFilePath(s.files, item, subject); }
+std::string commentFileName(const AppState& s, int item, int subject) { return commentFilePath(s.files, item, subject); }
 
-void savecom(AppState& s, int item, int subject) {
+void saveCommentFile(AppState& s, int item, int subject) {
     try {
         saveCommentFile(s.files, s.commentBank, item, subject);
     } catch (const IoError& error) {
@@ -15,7 +15,7 @@ void savecom(AppState& s, int item, int subject) {
     }
 }
 
-void loadcom(AppState& s, int item, int subject) {
+void loadCommentFile(AppState& s, int item, int subject) {
     try {
         loadCommentFile(s.files, s.commentBank, item, subject);
     } catch (const IoError& error) {
@@ -23,7 +23,7 @@ void loadcom(AppState& s, int item, int subject) {
     }
 }
 
-void loadallcom(AppState& s, CommentBankPreload* preload) {
+void loadAllCommentFiles(AppState& s, CommentBankPreload* preload) {
     CommentBankPreload::Result read = preload && preload->files().folder == s.files.folder
                                           ? preload->take()
                                           : readCommentBank(s.files);

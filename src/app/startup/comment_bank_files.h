@@ -8,11 +8,11 @@
 
 namespace tallowby {
 
-std::string comfname(const AppState& s, int item, int subject);
-void savecom(AppState& s, int item, int subject);  // writes the item's file, marks it present
-void loadcom(AppState& s, int item, int subject);  // reads the item's file when there is one
+std::string commentFileName(const AppState& s, int item, int subject);
+void saveCommentFile(AppState& s, int item, int subject);  // writes the item's file, marks it present
+void loadCommentFile(AppState& s, int item, int subject);  // reads the item's file when there is one
 // The whole bank; a file that cannot be read ends the program. Taken from a
 // preload when one of the program folder is given, read here otherwise.
-void loadallcom(AppState& s, CommentBankPreload* preload = nullptr);
+void loadAllCommentFiles(AppState& s, CommentBankPreload* preload = nullptr);
 
 }  // namespace tallowby

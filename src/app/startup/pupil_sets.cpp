@@ -62,8 +62,8 @@ void writeEmptySet(AppState& s, int pupils, int classes) {
     std::vector<uint8_t> reports, table, classTable;
     reports.reserve(static_cast<std::size_t>(pupils) * kReportRecordLength);
     for (int slot = 0; slot < pupils; ++slot) {
-        clpupil(s, slot);
-        clallreports(s, slot);
+        clearPupil(s, slot);
+        clearPupilReports(s, slot);
         reports.insert(reports.end(), s.session.reportBuffer.bytes.begin(), s.session.reportBuffer.bytes.end());
         const auto entry = encodePupil(s.set.pupilTable[slot]);
         table.insert(table.end(), entry.begin(), entry.end());
@@ -93,7 +93,7 @@ struct BusyPointer {
 
 SetSize measureSet(const AppState& s) { return s.set.measure(); }
 
-void filecheck(AppState& s, const std::string& label, bool showMessage) {
+void checkSetFiles(AppState& s, const std::string& label, bool showMessage) {
     SetSize size;
     try {
         size = measureSet(s);
@@ -118,13 +118,32 @@ void filecheck(AppState& s, const std::string& label, bool showMessage) {
     }
 }
 
-std::string putspace(const AppState&, int classLine, int pupilLine) {
+std::string spaceEstimate(const AppState&, int classLine, int pupilLine) {
     const uint64_t pupils = (pupilLine + 1) * 20, classes = (classLine + 1) * 10;
     const uint64_t bytes = pupils * (kReportRecordLength + kPupilRecordLength) + classes * kClassRecordLength;
     return signPadded(static_cast<long>((bytes + 1023) / 1024)) + "K";
 }
 
-void dosetup(AppState& s, bool additional, int classLine, int pupilLine) {
+SetupForm setupForm() {
+    SetupForm form;
+    for (int line = 0; line < 6; ++line) form.classLines.push_back(signPadded((line + 1) * 10));
+    for (int line = 0; line < 10; ++line) form.pupilLines.push_back(signPadded((line + 1) * 20));
+    return form;
+}
+
+std::string spaceEstimate(const AppState& s, const SetupForm& form) {
+    if (form.classLine < 0 || form.pupilLine < 0) return {};
+    return spaceEstimate(s, form.classLine, form.pupilLine);
+}
+
+void runSetup(AppState& s, bool additional, const ShowSetup& show) {
+    SetupForm form = setupForm();
+    show(form);
+    if (!form.confirmed || form.classLine < 0 || form.pupilLine < 0) return;
+    setUpPupilFiles(s, additional, form.classLine, form.pupilLine);
+}
+
+void setUpPupilFiles(AppState& s, bool additional, int classLine, int pupilLine) {
     if (classLine < 0 || classLine > 5 || pupilLine < 0 || pupilLine > 9)
         throw std::out_of_range("setup size lines");
     PupilSetPaths paths;
@@ -133,7 +152,6 @@ void dosetup(AppState& s, bool additional, int classLine, int pupilLine) {
         const std::string chosen = s.ui->chooseFolder("Save Additional Pupil File", "Create",
                                                       "Please click on a folder to store SENdata:");
         if (chosen.empty()) return;
-        s.chosenFolder = chosen;
         const std::string base = withoutTrailingSeparator(chosen);
         // A file called SENDATA is no place for a set, nor a reason to make a second folder beside it.
         const std::string named = fileio::matchCase(base, kSetFolderName);
@@ -164,7 +182,7 @@ void dosetup(AppState& s, bool additional, int classLine, int pupilLine) {
         if (!confirmWarning(s, overwriteQuestion(names))) return;
     }
 
-    savepup(s, s.session.currentPupil, true);
+    savePupilReports(s, s.session.currentPupil, true);
     // The files as they are go to a backup first; the new set is built beside them.
     const SetFiles target{setFolder,        paths.reportStore,       paths.pupilTable,
                           paths.classTable, s.files.headingsPath(), s.files.testNamesPath()};
@@ -176,8 +194,8 @@ void dosetup(AppState& s, bool additional, int classLine, int pupilLine) {
 
     if (additional) {
         // The new set is opened later with Load; the main set stays on screen.
-        mainfnames(s);
-        filecheck(s, "Main Data", false);
+        useMainSetFiles(s);
+        checkSetFiles(s, "Main Data", false);
         s.dataLoaded = s.dataFilesValid;
     } else {
         s.set.maxPupilIndex = pupils - 1;
@@ -189,9 +207,9 @@ void dosetup(AppState& s, bool additional, int classLine, int pupilLine) {
 }
 
 void loadMainSet(AppState& s) {
-    savepup(s, s.session.currentPupil, true);
-    mainfnames(s);
-    filecheck(s, "Main data", true);
+    savePupilReports(s, s.session.currentPupil, true);
+    useMainSetFiles(s);
+    checkSetFiles(s, "Main data", true);
     s.session.previousPupil = -1;
     restart(s, s.dataFilesValid);
 }
@@ -200,16 +218,15 @@ void loadAdditionalSet(AppState& s) {
     const std::string chosen = s.ui->chooseFolder("Load Additional Pupil File", "Load",
                                                   "Please click on the appropriate folder SENdata:");
     if (chosen.empty()) return;
-    s.chosenFolder = chosen;
     const std::string folder = withoutTrailingSeparator(chosen);
     if (folder.size() < 7 || upper(folder.substr(folder.size() - 7)) != kSetFolderName) {
         s.ui->showMessage(kNotADataFolder, kProgramTitle, MessageIcon::None);
         return;
     }
-    savepup(s, s.session.currentPupil, true);
+    savePupilReports(s, s.session.currentPupil, true);
     s.set.useFiles({fileio::matchCase(folder, "SENCHILD"), fileio::matchCase(folder, "SENPNAME"),
                 fileio::matchCase(folder, "SENTNAME")});
-    filecheck(s, "Data", true);
+    checkSetFiles(s, "Data", true);
     s.session.previousPupil = -1;
     restart(s, s.dataFilesValid);
 }

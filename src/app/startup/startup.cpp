@@ -16,11 +16,8 @@ namespace tallowby {
 
 void resetForStartUp(AppState& s, const std::string& programFolder) {
     s.files = ProgramFiles{programFolder};
-    s.copyCount = -1;
-    s.importDelimiter = "\",";
+    s.clipboardPupils = 0;
     s.outputKind = OutputKind::TextFile;
-    s.displayFieldNames = {"SEN Stage", "Christian Name", "Surname", "Gender"};
-    s.pronouns = {{{"he", "she"}, {"He", "She"}, {"his", "her"}, {"him", "her"}, {"himself", "herself"}, {"His", "Her"}}};
     s.bankChanged = false;
     s.trackBankEdits = false;
     s.session.reportBufferSaved = false;
@@ -30,7 +27,7 @@ void resetForStartUp(AppState& s, const std::string& programFolder) {
     s.session.currentPupil = -1;
     s.session.previousPupil = -1;
     s.session.currentReport = 0;
-    mainfnames(s);
+    useMainSetFiles(s);
 }
 
 void startUp(AppState& s, UiPort& ui, const std::string& programFolder) { startUp(s, ui, ui, programFolder); }
@@ -40,12 +37,12 @@ void startUp(AppState& s, UserDialogs& dialogs, ViewUpdates& view, const std::st
     s.attach(dialogs, view);
     resetForStartUp(s, programFolder);
     view.setPasteEnabled(false);
-    loadtestn(s);
-    loadheadn(s);
-    loadallcom(s, bankPreload);
-    subheads(s);
+    loadTestNames(s);
+    loadHeadings(s);
+    loadAllCommentFiles(s, bankPreload);
+    showSubjectHeadings(s);
     restoreClipboard(s);
-    filecheck(s, "Main Data", false);
+    checkSetFiles(s, "Main Data", false);
     s.dataLoaded = s.dataFilesValid;
     restart(s, s.dataLoaded);
 }
@@ -54,20 +51,20 @@ void restart(AppState& s, bool show) {
     // The set's lock, or the user's choice to read it only or leave it closed.
     if (show && s.setGuard) show = s.setGuard->setOpened();
     if (!show && s.setGuard) s.setGuard->setClosed();
-    mainicons(s, show);
+    enableDataControls(s, show);
     if (!show) {
         s.dataLoaded = false;  // the window no longer shows any set
         return;
     }
     s.dataLoaded = true;
-    loadpn(s);
-    loadtn(s);
-    newsub(s, true);
-    senclud(s, 0);
-    senpupud(s, 0);
-    if (s.copyCount >= 0) s.view->setPasteEnabled(true);  // the clipboard outlives runs and sets
+    loadPupilTable(s);
+    loadClassTable(s);
+    drawSubjectGrid(s, true);
+    fillClassList(s, 0);
+    fillPupilList(s, 0);
+    if (s.clipboardPupils > 0) s.view->setPasteEnabled(true);  // the clipboard outlives runs and sets
 }
 
-void shutDown(AppState& s) { savepup(s, s.session.currentPupil, true); }
+void shutDown(AppState& s) { savePupilReports(s, s.session.currentPupil, true); }
 
 }  // namespace tallowby

@@ -48,7 +48,7 @@ bool clickCell(AppState& s, int cell, SelectionDialog& dialog, const std::functi
     if (!openSelectionDialog(s, dialog)) return false;
     showDialog();
     s.trackBankEdits = false;
-    if (s.bankChanged) savecom(s, s.session.currentItem, s.session.currentSubject);
+    if (s.bankChanged) saveCommentFile(s, s.session.currentItem, s.session.currentSubject);
     s.bankChanged = false;
     return true;
 }

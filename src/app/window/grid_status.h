@@ -12,9 +12,9 @@ namespace tallowby {
 struct SelectionDialog;
 
 struct GridStatus {
-    std::string subject;   // senshlab(0)
-    std::string section;   // senshlab(1)
-    std::string comment;   // senshlab(2)
+    std::string subject;
+    std::string section;
+    std::string comment;
     int pictureCell = 0;   // cell of the plain picture strip for the pointed cell
 };
 
@@ -22,13 +22,13 @@ inline constexpr int kGridCells = kSections * kItems;
 
 // The alternative shown in a cell of the current subject: 0 without a pupil.
 int cellValue(const AppState& s, int section, int item);
-// The plain strip's picture cell of grid cell `cell` (newsub), empty when asked.
+// The plain strip's picture cell of grid cell `cell` (drawSubjectGrid), empty when asked.
 int gridPictureCell(const AppState& s, int cell, bool empty);
 
-// senimg_MouseMove: makes the cell current and describes it. Reads memory only.
+// pointAtCell: makes the cell current and describes it. Reads memory only.
 GridStatus pointAtCell(AppState& s, int cell);
 
-// senimg_Click: with a pupil, makes the cell current, fills the dialog and runs
+// clickCell: with a pupil, makes the cell current, fills the dialog and runs
 // `showDialog` (modal), then finishes: trackBankEdits cleared, and the item's
 // comment file written when a text was altered. Returns false when nothing
 // was opened (no pupil).

@@ -49,18 +49,17 @@ std::string classLine(const AppState& s, int classSlot) {
     return "Class " + signPadded(classSlot + 1) + ": " + s.set.classTable.at(classSlot).className.str();
 }
 
-std::string pupilLine(AppState& s, int pupilSlot) {
+std::string pupilLine(const AppState& s, int pupilSlot) {
     const PupilEntry& pupil = s.set.pupilTable.at(pupilSlot);
-    s.listLine.clear();
+    std::string line;
     for (int position = 0; position < 4; ++position) {
         const int field = s.settings.headings.listOrder[position];
-        if (field >= 0 && field <= 3) appendWord(s, listPiece(pupil, field));
+        if (field >= 0 && field <= 3) appendWord(line, listPiece(pupil, field));
     }
     // The slot number stands far right, beyond the chooser's width, so that
     // the entry alone identifies the pupil.
-    s.listLine += std::string(64, ' ') + "  " + std::to_string(pupilSlot);
-    s.listLine = trimSpaces(s.listLine);
-    return s.listLine;
+    line += std::string(64, ' ') + "  " + std::to_string(pupilSlot);
+    return trimSpaces(line);
 }
 
 std::string reportLine(const AppState& s, int pupilSlot, int report) {
@@ -81,47 +80,47 @@ std::vector<int> pupilsOfClassInListOrder(AppState& s, int classSlot) {
     return slots;
 }
 
-void senclud(AppState& s, int hl) {
+void fillClassList(AppState& s, int toSelect) {
     s.session.lists.classEntries.clear();
     for (int c = 0; c <= s.set.maxClassIndex; ++c) s.session.lists.classEntries.push_back(classLine(s, c));
     s.view->classListChanged();
-    classChosen(s, hl);
+    classChosen(s, toSelect);
 }
 
-void senpupud(AppState& s, int hl) {
+void fillPupilList(AppState& s, int toSelect) {
     s.session.lists.pupilEntries.clear();
     for (auto& entry : classPupils(s, s.session.currentClass)) s.session.lists.pupilEntries.push_back(std::move(entry.first));
     if (!s.session.lists.pupilEntries.empty()) {
-        int line = hl == 0 ? 0 : combofind(s, hl - 1);
+        int line = toSelect == 0 ? 0 : pupilListIndex(s, toSelect - 1);
         if (line < 0) line = 0;  // the wanted pupil is not in this class
         s.session.lists.pupilSelected = line;
-        newpup(s, line, true);
+        goToPupilLine(s, line, true);
     } else {
         s.session.lists.pupilSelected = -1;
-        if (s.session.previousPupil != -1) savepup(s, s.session.previousPupil, true);
+        if (s.session.previousPupil != -1) savePupilReports(s, s.session.previousPupil, true);
         s.session.currentPupil = -1;
         s.session.previousPupil = -1;
     }
     s.view->pupilListChanged();
-    senrepud(s, 0);
+    fillReportList(s, 0);
 }
 
-void senrepud(AppState& s, int hl) {
+void fillReportList(AppState& s, int toSelect) {
     s.session.lists.reportEntries.clear();
     if (s.session.currentPupil == -1) {
         s.session.lists.reportSelected = -1;
         s.session.currentReport = -1;
         s.view->reportListChanged();
-        newsub(s, true);
+        drawSubjectGrid(s, true);
         return;
     }
     for (int report = 0; report <= s.session.maxReportIndex; ++report)
         s.session.lists.reportEntries.push_back(reportLine(s, s.session.currentPupil, report));
     s.view->reportListChanged();
-    reportChosen(s, hl);
+    reportChosen(s, toSelect);
 }
 
-int combofind(AppState& s, int slot) {
+int pupilListIndex(AppState& s, int slot) {
     const auto& entries = s.session.lists.pupilEntries;
     for (std::size_t line = 0; line < entries.size(); ++line)
         if (slotOfLine(entries[line]) == slot) return static_cast<int>(line);
@@ -133,25 +132,25 @@ void classChosen(AppState& s, int index) {
     s.session.lists.classSelected = index;
     if (index == s.session.currentClass) return;
     s.session.currentClass = index;
-    senpupud(s, 0);
+    fillPupilList(s, 0);
 }
 
 void pupilChosen(AppState& s, int index) {
     if (index < 0 || index >= static_cast<int>(s.session.lists.pupilEntries.size())) throw std::out_of_range("pupil line");
     s.session.lists.pupilSelected = index;
     if (slotOfLine(s.session.lists.pupilEntries[index]) == s.session.currentPupil) return;
-    newpup(s, index, true);
-    senrepud(s, 0);
+    goToPupilLine(s, index, true);
+    fillReportList(s, 0);
 }
 
 void reportChosen(AppState& s, int index) {
     if (index < 0 || index > s.session.maxReportIndex) throw std::out_of_range("report line");
     s.session.lists.reportSelected = index;
     if (index == s.session.currentReport) return;
-    if (s.session.currentReport != -1) putrepscore(s);
+    if (s.session.currentReport != -1) storeGridInReport(s);
     s.session.currentReport = index;
-    getrepscore(s);
-    newsub(s, false);
+    showReportInGrid(s);
+    drawSubjectGrid(s, false);
 }
 
 void subjectChosen(AppState& s, int subject) {
@@ -160,19 +159,19 @@ void subjectChosen(AppState& s, int subject) {
     s.session.currentSubject = subject;
     s.session.currentSection = 0;
     s.session.currentItem = 0;
-    newsub(s, false);
+    drawSubjectGrid(s, false);
 }
 
-void newsub(AppState& s, bool empty) {
+void drawSubjectGrid(AppState& s, bool empty) {
     // Without a pupil there are no choices to show.
     s.view->drawGrid(empty || s.session.currentPupil == -1);
 }
 
-void subheads(AppState& s) { s.view->headingsChanged(); }
+void showSubjectHeadings(AppState& s) { s.view->headingsChanged(); }
 
-void mainicons(AppState& s, bool puton) {
-    s.view->showDataControls(puton);
-    if (!puton) s.view->setPasteEnabled(false);
+void enableDataControls(AppState& s, bool on) {
+    s.view->showDataControls(on);
+    if (!on) s.view->setPasteEnabled(false);
 }
 
 }  // namespace tallowby

@@ -10,7 +10,7 @@
 namespace tallowby {
 
 std::string classLine(const AppState& s, int classSlot);
-std::string pupilLine(AppState& s, int pupilSlot);   // built with appendWord into listLine
+std::string pupilLine(const AppState& s, int pupilSlot);  // the list order's fields, then the slot far right
 std::string reportLine(const AppState& s, int pupilSlot, int report);
 int slotOfLine(const std::string& line);
 // The pupil lists sort without regard to case: bytes compared after ASCII
@@ -18,16 +18,18 @@ int slotOfLine(const std::string& line);
 bool listOrderLess(const std::string& a, const std::string& b);             // numeric value of the last three characters
 std::vector<int> pupilsOfClassInListOrder(AppState& s, int classSlot);
 
-void senclud(AppState& s, int hl);
-void senpupud(AppState& s, int hl);
-void senrepud(AppState& s, int hl);
-int combofind(AppState& s, int slot);
-void classChosen(AppState& s, int index);   // combo_Click(0)
-void pupilChosen(AppState& s, int index);   // combo_Click(1)
-void reportChosen(AppState& s, int index);  // combo_Click(2)
-void subjectChosen(AppState& s, int subject);  // subicon_Click
-void newsub(AppState& s, bool empty);
-void subheads(AppState& s);
-void mainicons(AppState& s, bool puton);
+// Refill a chooser and select in it: the class or report of that index; for
+// the pupils 0 selects the first line, otherwise the pupil in slot toSelect - 1.
+void fillClassList(AppState& s, int toSelect);
+void fillPupilList(AppState& s, int toSelect);
+void fillReportList(AppState& s, int toSelect);
+int pupilListIndex(AppState& s, int slot);
+void classChosen(AppState& s, int index);
+void pupilChosen(AppState& s, int index);
+void reportChosen(AppState& s, int index);
+void subjectChosen(AppState& s, int subject);
+void drawSubjectGrid(AppState& s, bool empty);
+void showSubjectHeadings(AppState& s);
+void enableDataControls(AppState& s, bool on);
 
 }  // namespace tallowby

@@ -14,17 +14,17 @@ ClassFormDialog::ClassFormDialog(const ClassForm& form, QWidget* parent) : QDial
     auto* layout = new QVBoxLayout(this);
     auto* row = new QHBoxLayout;
     auto* label = new QLabel(QStringLiteral("Class Name:"), this);
-    namein_ = limitedBox(this, QStringLiteral("namein0"), kClassNameTyped);
-    namein_->setMinimumWidth(240);
-    namein_->setText(toQt(form.name));
-    label->setBuddy(namein_);
+    nameBox_ = limitedBox(this, QStringLiteral("namein0"), kClassNameTyped);
+    nameBox_->setMinimumWidth(240);
+    nameBox_->setText(toQt(form.name));
+    label->setBuddy(nameBox_);
     row->addWidget(label);
-    row->addWidget(namein_);
+    row->addWidget(nameBox_);
     layout->addLayout(row);
     addOkCancel(*this, *layout);
     makeFixedDialog(*this, toQt(form.caption));
 }
 
-void ClassFormDialog::readInto(ClassForm& form) const { form.name = fromQt(namein_->text()); }
+void ClassFormDialog::readInto(ClassForm& form) const { form.name = fromQt(nameBox_->text()); }
 
 }  // namespace tallowby::ui

@@ -1,5 +1,5 @@
 #pragma once
-// clform: "Name for class:  n", one box for the class name.
+// ClassForm: "Name for class:  n", one box for the class name.
 #include <QDialog>
 
 #include "app/editing/editing_forms.h"
@@ -13,10 +13,10 @@ class ClassFormDialog : public QDialog {
 public:
     explicit ClassFormDialog(const ClassForm& form, QWidget* parent = nullptr);
     void readInto(ClassForm& form) const;
-    QLineEdit* nameBox() const { return namein_; }
+    QLineEdit* nameBox() const { return nameBox_; }
 
 private:
-    QLineEdit* namein_;
+    QLineEdit* nameBox_;
 };
 
 }  // namespace tallowby::ui

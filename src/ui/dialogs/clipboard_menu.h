@@ -8,6 +8,6 @@ class QWidget;
 
 namespace tallowby::ui {
 
-void copypupClick(AppState& s, int index, const ModalRunner& runner, QWidget* parent);  // 0 copy, 1 cut
+void copyCutClicked(AppState& s, int index, const ModalRunner& runner, QWidget* parent);  // 0 copy, 1 cut
 
 }  // namespace tallowby::ui

@@ -20,64 +20,64 @@ ExportOptionsDialog::ExportOptionsDialog(AppState& s, ExchangeDirection directio
     setWindowTitle(toQt(model_.formCaption()));
     setModal(true);
 
-    frame1_ = new QGroupBox(toQt(model_.frameCaption()), this);
-    frame1_->setObjectName(QStringLiteral("Frame1"));
-    auto* ticks = new QVBoxLayout(frame1_);
+    frame_ = new QGroupBox(toQt(model_.frameCaption()), this);
+    frame_->setObjectName(QStringLiteral("Frame1"));
+    auto* ticks = new QVBoxLayout(frame_);
     for (int k = 0; k < 4; ++k) {
-        expon_[k] = new QCheckBox(QString::fromLatin1(ExchangeOptionsDialog::fieldCaptions[k]), frame1_);
-        expon_[k]->setObjectName(QStringLiteral("expon%1").arg(k));
-        expon_[k]->setChecked(model_.fieldTicks[k]);
-        ticks->addWidget(expon_[k]);
+        fieldBoxes_[k] = new QCheckBox(QString::fromLatin1(ExchangeOptionsDialog::fieldCaptions[k]), frame_);
+        fieldBoxes_[k]->setObjectName(QStringLiteral("expon%1").arg(k));
+        fieldBoxes_[k]->setChecked(model_.fieldTicks[k]);
+        ticks->addWidget(fieldBoxes_[k]);
     }
-    check1_ = new QCheckBox(QString::fromLatin1(ExchangeOptionsDialog::headerCheckCaption), frame1_);
-    check1_->setObjectName(QStringLiteral("Check1"));
-    check1_->setChecked(model_.headerTick);
-    ticks->addWidget(check1_);
+    headerCheck_ = new QCheckBox(QString::fromLatin1(ExchangeOptionsDialog::headerCheckCaption), frame_);
+    headerCheck_->setObjectName(QStringLiteral("Check1"));
+    headerCheck_->setChecked(model_.headerTick);
+    ticks->addWidget(headerCheck_);
 
     const std::string captions[4] = {model_.startCaption(), ExchangeOptionsDialog::saveCaption,
                                      ExchangeOptionsDialog::quitCaption, model_.testButtonCaption()};
     for (int k = 0; k < 4; ++k) {
-        impcom_[k] = new QPushButton(toQt(captions[k]), this);
-        impcom_[k]->setObjectName(QStringLiteral("impcom%1").arg(k));
+        buttons_[k] = new QPushButton(toQt(captions[k]), this);
+        buttons_[k]->setObjectName(QStringLiteral("impcom%1").arg(k));
     }
-    impcom_[3]->setParent(frame1_);
-    ticks->addWidget(impcom_[3]);
-    connect(impcom_[0], &QPushButton::clicked, this, &ExportOptionsDialog::startClicked);
-    connect(impcom_[1], &QPushButton::clicked, this, &ExportOptionsDialog::saveClicked);
-    connect(impcom_[2], &QPushButton::clicked, this, &ExportOptionsDialog::quitClicked);
-    connect(impcom_[3], &QPushButton::clicked, this, &ExportOptionsDialog::testDataClicked);
+    buttons_[3]->setParent(frame_);
+    ticks->addWidget(buttons_[3]);
+    connect(buttons_[0], &QPushButton::clicked, this, &ExportOptionsDialog::startClicked);
+    connect(buttons_[1], &QPushButton::clicked, this, &ExportOptionsDialog::saveClicked);
+    connect(buttons_[2], &QPushButton::clicked, this, &ExportOptionsDialog::quitClicked);
+    connect(buttons_[3], &QPushButton::clicked, this, &ExportOptionsDialog::testDataClicked);
     // Ticking "Test Data" shows its button at once.
-    connect(expon_[3], &QCheckBox::toggled, this, [this] {
+    connect(fieldBoxes_[3], &QCheckBox::toggled, this, [this] {
         takeTicks();
         refresh();
     });
 
-    list1_ = new QListWidget(this);
-    list1_->setObjectName(QStringLiteral("List1"));
-    list1_->setMinimumWidth(420);
+    summaryList_ = new QListWidget(this);
+    summaryList_->setObjectName(QStringLiteral("List1"));
+    summaryList_->setMinimumWidth(420);
 
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(frame1_);
-    layout->addWidget(impcom_[0]);
-    layout->addWidget(list1_);
-    layout->addWidget(impcom_[1]);
-    layout->addWidget(impcom_[2]);
+    layout->addWidget(frame_);
+    layout->addWidget(buttons_[0]);
+    layout->addWidget(summaryList_);
+    layout->addWidget(buttons_[1]);
+    layout->addWidget(buttons_[2]);
     refresh();
 }
 
 void ExportOptionsDialog::takeTicks() {
-    for (int k = 0; k < 4; ++k) model_.fieldTicks[k] = expon_[k]->isChecked();
-    model_.headerTick = check1_->isChecked();
+    for (int k = 0; k < 4; ++k) model_.fieldTicks[k] = fieldBoxes_[k]->isChecked();
+    model_.headerTick = headerCheck_->isChecked();
 }
 
 void ExportOptionsDialog::refresh() {
-    check1_->setVisible(model_.headerCheckVisible());
-    impcom_[3]->setVisible(model_.testButtonVisible());
+    headerCheck_->setVisible(model_.headerCheckVisible());
+    buttons_[3]->setVisible(model_.testButtonVisible());
     // For an export the dialog is short: no summary list and no save button.
-    list1_->setVisible(model_.importPartVisible());
-    impcom_[1]->setVisible(model_.importPartVisible() && model_.saveButtonVisible());
-    list1_->clear();
-    for (const std::string& line : model_.summaryLines()) list1_->addItem(toQt(line));
+    summaryList_->setVisible(model_.importPartVisible());
+    buttons_[1]->setVisible(model_.importPartVisible() && model_.saveButtonVisible());
+    summaryList_->clear();
+    for (const std::string& line : model_.summaryLines()) summaryList_->addItem(toQt(line));
     adjustSize();
 }
 
@@ -98,25 +98,24 @@ void ExportOptionsDialog::quitClicked() {
 }
 
 void ExportOptionsDialog::testDataClicked() {
-    TestDataQtDialog timpform(s_, model_.testDataDialog(), this);
-    runner_(timpform);
+    TestDataQtDialog testDataDialog(s_, model_.testDataDialog(), this);
+    runner_(testDataDialog);
 }
 
-void expupClick(AppState& s, int index, const ModalRunner& runner, const Guard& guard, QWidget* parent) {
+void exportClicked(AppState& s, int index, const ModalRunner& runner, const Guard& guard, QWidget* parent) {
     ExportScope scope = ExportScope::One;
     if (index == 1) {
-        s.selectMode = kSelectExport;
         SelectPupilsForm form;
-        if (!choosesome(s, form, selectPupilsShower(s, runner, parent))) return;
+        if (!chooseReportsToExport(s, form, selectPupilsShower(s, runner, parent))) return;
         scope = ExportScope::Selection;
     }
-    ExportOptionsDialog expopt(s, ExchangeDirection::Export, scope, runner, guard, parent);
-    runner(expopt);
+    ExportOptionsDialog optionsDialog(s, ExchangeDirection::Export, scope, runner, guard, parent);
+    runner(optionsDialog);
 }
 
-void impmenuClick(AppState& s, const ModalRunner& runner, const Guard& guard, QWidget* parent) {
-    ExportOptionsDialog expopt(s, ExchangeDirection::Import, ExportScope::One, runner, guard, parent);
-    runner(expopt);
+void importClicked(AppState& s, const ModalRunner& runner, const Guard& guard, QWidget* parent) {
+    ExportOptionsDialog optionsDialog(s, ExchangeDirection::Import, ExportScope::One, runner, guard, parent);
+    runner(optionsDialog);
 }
 
 }  // namespace tallowby::ui

@@ -1,5 +1,5 @@
 #pragma once
-// expopt, "Select data to Export/Import": the exchange options, the button to
+// ExchangeOptionsDialog, "Select data to Export/Import": the exchange options, the button to
 // choose test data, the button that runs the export or reads the import file,
 // and for an import the summary of the lines read with the button that stores
 // them. "Quit" keeps the options in the headings file; the close box does not.
@@ -24,17 +24,17 @@ public:
     ExportOptionsDialog(AppState& s, ExchangeDirection direction, ExportScope scope, ModalRunner runner, Guard guard,
                         QWidget* parent = nullptr);
 
-    QCheckBox* field(int k) const { return expon_[k]; }  // expon(0..3)
-    QCheckBox* headerCheck() const { return check1_; }
-    QPushButton* button(int index) const { return impcom_[index]; }  // impcom(0..3)
-    QListWidget* summaryList() const { return list1_; }
-    QGroupBox* frame() const { return frame1_; }
+    QCheckBox* field(int k) const { return fieldBoxes_[k]; }
+    QCheckBox* headerCheck() const { return headerCheck_; }
+    QPushButton* button(int index) const { return buttons_[index]; }
+    QListWidget* summaryList() const { return summaryList_; }
+    QGroupBox* frame() const { return frame_; }
 
 public slots:
-    void startClicked();     // impcom(0)
-    void saveClicked();      // impcom(1)
-    void quitClicked();      // impcom(2)
-    void testDataClicked();  // impcom(3)
+    void startClicked();
+    void saveClicked();
+    void quitClicked();
+    void testDataClicked();
 
 private:
     void takeTicks();
@@ -44,15 +44,15 @@ private:
     ExchangeOptionsDialog model_;
     ModalRunner runner_;
     Guard guard_;
-    std::array<QCheckBox*, 4> expon_{};
-    QCheckBox* check1_ = nullptr;
-    std::array<QPushButton*, 4> impcom_{};
-    QListWidget* list1_ = nullptr;
-    QGroupBox* frame1_ = nullptr;
+    std::array<QCheckBox*, 4> fieldBoxes_{};
+    QCheckBox* headerCheck_ = nullptr;
+    std::array<QPushButton*, 4> buttons_{};
+    QListWidget* summaryList_ = nullptr;
+    QGroupBox* frame_ = nullptr;
 };
 
 // The Export menu's "One" (0) and "Selection" (1), and the Import menu.
-void expupClick(AppState& s, int index, const ModalRunner& runner, const Guard& guard, QWidget* parent);
-void impmenuClick(AppState& s, const ModalRunner& runner, const Guard& guard, QWidget* parent);
+void exportClicked(AppState& s, int index, const ModalRunner& runner, const Guard& guard, QWidget* parent);
+void importClicked(AppState& s, const ModalRunner& runner, const Guard& guard, QWidget* parent);
 
 }  // namespace tallowby::ui

@@ -26,9 +26,9 @@ QString FolderDialog::chosenFolder() const {
 
 QString chooseFolderWithQt(QWidget* parent, const QString& caption, const QString& confirmText,
                            const QString& frameText) {
-    FolderDialog convform(parent, caption, confirmText, frameText);
-    convform.exec();
-    return convform.chosenFolder();
+    FolderDialog folderDialog(parent, caption, confirmText, frameText);
+    folderDialog.exec();
+    return folderDialog.chosenFolder();
 }
 
 }  // namespace tallowby::ui

@@ -1,5 +1,5 @@
 #pragma once
-// convform: the folder chooser of setup and load. A standard folder dialog
+// FolderDialog: the folder chooser of setup and load. A standard folder dialog
 // with the caller's caption, confirming button ("Create" or "Load") and frame
 // text; "Quit" leaves without a folder. There is no drive list on this system.
 #include <QFileDialog>

@@ -52,56 +52,56 @@ HeadingsFormDialog::HeadingsFormDialog(const HeadingsForm& form, QWidget* parent
     top->addWidget(new QLabel(
         QStringLiteral("Please alter headings to suit, then click OK to save changes to disc or Quit to ignore changes:"),
         this));
-    hcom_[0] = new QPushButton(QStringLiteral("OK"), this);
-    hcom_[0]->setObjectName(QStringLiteral("hcom0"));
-    hcom_[0]->setDefault(true);
-    hcom_[1] = new QPushButton(QStringLiteral("Quit"), this);
-    hcom_[1]->setObjectName(QStringLiteral("hcom1"));
-    top->addWidget(hcom_[0]);
-    top->addWidget(hcom_[1]);
+    buttons_[0] = new QPushButton(QStringLiteral("OK"), this);
+    buttons_[0]->setObjectName(QStringLiteral("hcom0"));
+    buttons_[0]->setDefault(true);
+    buttons_[1] = new QPushButton(QStringLiteral("Quit"), this);
+    buttons_[1]->setObjectName(QStringLiteral("hcom1"));
+    top->addWidget(buttons_[0]);
+    top->addWidget(buttons_[1]);
     layout->addLayout(top);
-    connect(hcom_[0], &QPushButton::clicked, this, &QDialog::accept);
-    connect(hcom_[1], &QPushButton::clicked, this, &QDialog::reject);
+    connect(buttons_[0], &QPushButton::clicked, this, &QDialog::accept);
+    connect(buttons_[1], &QPushButton::clicked, this, &QDialog::reject);
 
     auto* header = new QGroupBox(QStringLiteral("Report Header Section:"), this);
     auto* headerGrid = new QGridLayout(header);
     for (int k = 0; k < 6; ++k) {
-        rtext_[k] = newHeadingBox(header, QStringLiteral("rtext%1").arg(k));
-        if (k > 0) rtext_[k]->setMinimumWidth(100);
+        reportBoxes_[k] = newHeadingBox(header, QStringLiteral("rtext%1").arg(k));
+        if (k > 0) reportBoxes_[k]->setMinimumWidth(100);
     }
     auto* titleLabel = new QLabel(QStringLiteral("1: Report Title:"), header);
-    tieLabel(titleLabel, rtext_[0]);
-    nameControl(rtext_[0], QStringLiteral("Report Title"));
+    tieLabel(titleLabel, reportBoxes_[0]);
+    nameControl(reportBoxes_[0], QStringLiteral("Report Title"));
     headerGrid->addWidget(titleLabel, 0, 0);
-    headerGrid->addWidget(rtext_[0], 0, 1, 1, 9);
+    headerGrid->addWidget(reportBoxes_[0], 0, 1, 1, 9);
     for (int k = 1; k < 6; ++k) {
         auto* label = new QLabel(QStringLiteral("%1:").arg(k + 1), header);
-        tieLabel(label, rtext_[k]);
-        nameControl(rtext_[k], QStringLiteral("Report Header Section %1").arg(k + 1));
+        tieLabel(label, reportBoxes_[k]);
+        nameControl(reportBoxes_[k], QStringLiteral("Report Header Section %1").arg(k + 1));
         headerGrid->addWidget(label, 1, 2 * (k - 1));
-        headerGrid->addWidget(rtext_[k], 1, 2 * (k - 1) + 1);
+        headerGrid->addWidget(reportBoxes_[k], 1, 2 * (k - 1) + 1);
     }
     layout->addWidget(header);
 
     auto* middle = new QHBoxLayout;
-    middle->addWidget(numberedFrame(this, QStringLiteral("Subject Headings:"), htext_, kSubjectBoxes, 15, 8));
+    middle->addWidget(numberedFrame(this, QStringLiteral("Subject Headings:"), headingBoxes_, kSubjectBoxes, 15, 8));
     auto* right = new QVBoxLayout;
-    right->addWidget(numberedFrame(this, QStringLiteral("Section Headings:"), htext_, kSectionBoxes, 6, 6));
+    right->addWidget(numberedFrame(this, QStringLiteral("Section Headings:"), headingBoxes_, kSectionBoxes, 6, 6));
     middle->addLayout(right);
     layout->addLayout(middle);
     auto* tests = new QHBoxLayout;
-    tests->addWidget(numberedFrame(this, QStringLiteral("Test Headings:"), htext_, kTestHeadingBoxes, 8, 8));
-    tests->addWidget(numberedFrame(this, QStringLiteral("Test Ranges:"), htext_, kTestRangeBoxes, 8, 8));
+    tests->addWidget(numberedFrame(this, QStringLiteral("Test Headings:"), headingBoxes_, kTestHeadingBoxes, 8, 8));
+    tests->addWidget(numberedFrame(this, QStringLiteral("Test Ranges:"), headingBoxes_, kTestRangeBoxes, 8, 8));
     layout->addLayout(tests);
 
-    for (int k = 0; k < 6; ++k) rtext_[k]->setText(toQt(form.reportText[k]));
-    for (int k = 0; k < 37; ++k) htext_[k]->setText(toQt(form.headingText[k]));
-    rtext_[0]->setFocus();
+    for (int k = 0; k < 6; ++k) reportBoxes_[k]->setText(toQt(form.reportText[k]));
+    for (int k = 0; k < 37; ++k) headingBoxes_[k]->setText(toQt(form.headingText[k]));
+    reportBoxes_[0]->setFocus();
 }
 
 void HeadingsFormDialog::readInto(HeadingsForm& form) const {
-    for (int k = 0; k < 6; ++k) form.reportText[k] = fromQt(rtext_[k]->text());
-    for (int k = 0; k < 37; ++k) form.headingText[k] = fromQt(htext_[k]->text());
+    for (int k = 0; k < 6; ++k) form.reportText[k] = fromQt(reportBoxes_[k]->text());
+    for (int k = 0; k < 37; ++k) form.headingText[k] = fromQt(headingBoxes_[k]->text());
 }
 
 }  // namespace tallowby::ui

@@ -1,5 +1,5 @@
 #pragma once
-// headform, "Alter Subject, Report and Test  Headings".
+// HeadingsForm, "Alter Subject, Report and Test  Headings".
 #include <QDialog>
 #include <array>
 
@@ -15,15 +15,15 @@ class HeadingsFormDialog : public QDialog {
 public:
     explicit HeadingsFormDialog(const HeadingsForm& form, QWidget* parent = nullptr);
     void readInto(HeadingsForm& form) const;
-    QLineEdit* reportBox(int index) const { return rtext_[index]; }   // rtext(0..5)
-    QLineEdit* headingBox(int index) const { return htext_[index]; }  // htext(0..36)
-    QPushButton* okButton() const { return hcom_[0]; }
-    QPushButton* quitButton() const { return hcom_[1]; }
+    QLineEdit* reportBox(int index) const { return reportBoxes_[index]; }
+    QLineEdit* headingBox(int index) const { return headingBoxes_[index]; }
+    QPushButton* okButton() const { return buttons_[0]; }
+    QPushButton* quitButton() const { return buttons_[1]; }
 
 private:
-    std::array<QLineEdit*, 6> rtext_{};
-    std::array<QLineEdit*, 37> htext_{};
-    std::array<QPushButton*, 2> hcom_{};
+    std::array<QLineEdit*, 6> reportBoxes_{};
+    std::array<QLineEdit*, 37> headingBoxes_{};
+    std::array<QPushButton*, 2> buttons_{};
 };
 
 }  // namespace tallowby::ui

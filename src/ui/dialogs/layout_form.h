@@ -1,5 +1,5 @@
 #pragma once
-// senprset, the report layout dialog of "Report", "Set up": header items,
+// LayoutForm, the report layout dialog of "Report", "Set up": header items,
 // sections and their headings, paragraphs, the name, and the printer sizes.
 #include <QDialog>
 #include <array>
@@ -20,24 +20,24 @@ public:
     void readInto(LayoutForm& form) const;
     void setTestDisplaySetup(std::function<void()> setup) { setupTestDisplay_ = std::move(setup); }
 
-    QCheckBox* headerBox(int item) const { return reptonch_[item]; }
-    QCheckBox* sectionBox(int section) const { return seconch_[section]; }
-    QCheckBox* sectionHeadingBox(int section) const { return pse_[section]; }
-    QCheckBox* subjectHeadingsBox(int section) const { return psu_[section]; }
-    QCheckBox* paragraphBox(int index) const { return subtpcheck_[index - 1]; }  // subtpcheck(1..4)
-    QLineEdit* printerBox(int index) const { return printset_[index]; }
+    QCheckBox* headerBox(int item) const { return headerBoxes_[item]; }
+    QCheckBox* sectionBox(int section) const { return sectionBoxes_[section]; }
+    QCheckBox* sectionHeadingBox(int section) const { return sectionHeadingBoxes_[section]; }
+    QCheckBox* subjectHeadingsBox(int section) const { return subjectHeadingsBoxes_[section]; }
+    QCheckBox* paragraphBox(int index) const { return paragraphBoxes_[index - 1]; }
+    QLineEdit* printerBox(int index) const { return printerBoxes_[index]; }
     QPushButton* okButton() const { return ok_; }
-    QPushButton* testDisplayButton() const { return testsetcom_; }
+    QPushButton* testDisplayButton() const { return testDisplayButton_; }
 
 public slots:
-    void seconchClick(int section);
+    void sectionBoxToggled(int section);
 
 private:
-    std::array<QCheckBox*, 7> reptonch_{};
-    std::array<QCheckBox*, kSections> seconch_{}, pse_{}, psu_{};
-    std::array<QCheckBox*, 4> subtpcheck_{};
-    std::array<QLineEdit*, 2> printset_{};
-    QPushButton* testsetcom_;
+    std::array<QCheckBox*, 7> headerBoxes_{};
+    std::array<QCheckBox*, kSections> sectionBoxes_{}, sectionHeadingBoxes_{}, subjectHeadingsBoxes_{};
+    std::array<QCheckBox*, 4> paragraphBoxes_{};
+    std::array<QLineEdit*, 2> printerBoxes_{};
+    QPushButton* testDisplayButton_;
     QPushButton* ok_;
     std::function<void()> setupTestDisplay_;
 };

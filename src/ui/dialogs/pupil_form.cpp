@@ -18,24 +18,24 @@ PupilFormDialog::PupilFormDialog(const PupilForm& form, QWidget* parent) : QDial
     auto* fields = new QFormLayout;
     const int limits[7] = {kChristianNameTyped, kSurnameTyped, kOneCharacterTyped, kDateBoxTyped,
                            kDateBoxTyped,       kDateBoxTyped, kOneCharacterTyped};
-    for (int i = 0; i < 7; ++i) namein_[i] = limitedBox(this, QStringLiteral("namein%1").arg(i), limits[i]);
-    namein_[0]->setMinimumWidth(200);
-    namein_[1]->setMinimumWidth(200);
-    fields->addRow(QStringLiteral("Christian Name:"), namein_[0]);
-    fields->addRow(QStringLiteral("Surname:"), namein_[1]);
-    fields->addRow(QStringLiteral("Gender:"), namein_[2]);
+    for (int i = 0; i < 7; ++i) boxes_[i] = limitedBox(this, QStringLiteral("namein%1").arg(i), limits[i]);
+    boxes_[0]->setMinimumWidth(200);
+    boxes_[1]->setMinimumWidth(200);
+    fields->addRow(QStringLiteral("Christian Name:"), boxes_[0]);
+    fields->addRow(QStringLiteral("Surname:"), boxes_[1]);
+    fields->addRow(QStringLiteral("Gender:"), boxes_[2]);
     auto* dateRow = new QHBoxLayout;
     for (int i = 3; i <= 5; ++i) {
-        namein_[i]->setFixedWidth(40);
-        dateRow->addWidget(namein_[i]);
+        boxes_[i]->setFixedWidth(40);
+        dateRow->addWidget(boxes_[i]);
     }
     dateRow->addStretch();
     fields->addRow(QStringLiteral("Date of Birth"), dateRow);
-    tieLabel(qobject_cast<QLabel*>(fields->labelForField(dateRow)), namein_[3]);
+    tieLabel(qobject_cast<QLabel*>(fields->labelForField(dateRow)), boxes_[3]);
     const char* dateParts[3] = {"day", "month", "year"};
-    for (int i = 3; i <= 5; ++i) nameControl(namein_[i], QStringLiteral("Date of Birth, %1").arg(QLatin1String(dateParts[i - 3])));
-    namein_[6]->setFixedWidth(40);
-    fields->addRow(QStringLiteral("SEN Stage "), namein_[6]);
+    for (int i = 3; i <= 5; ++i) nameControl(boxes_[i], QStringLiteral("Date of Birth, %1").arg(QLatin1String(dateParts[i - 3])));
+    boxes_[6]->setFixedWidth(40);
+    fields->addRow(QStringLiteral("SEN Stage "), boxes_[6]);
     combo_ = new QComboBox(this);
     combo_->setObjectName(QStringLiteral("combo0"));
     fields->addRow(QStringLiteral("Class"), combo_);
@@ -45,7 +45,7 @@ PupilFormDialog::PupilFormDialog(const PupilForm& form, QWidget* parent) : QDial
 
     const std::array<const std::string*, 7> texts{&form.christianName, &form.surname, &form.gender, &form.day,
                                                   &form.month,         &form.year,    &form.stage};
-    for (int i = 0; i < 7; ++i) namein_[i]->setText(toQt(*texts[i]));
+    for (int i = 0; i < 7; ++i) boxes_[i]->setText(toQt(*texts[i]));
     for (const std::string& line : form.classLines) combo_->addItem(toQt(line));
     combo_->setCurrentIndex(form.classSelected);
 }
@@ -53,7 +53,7 @@ PupilFormDialog::PupilFormDialog(const PupilForm& form, QWidget* parent) : QDial
 void PupilFormDialog::readInto(PupilForm& form) const {
     const std::array<std::string*, 7> texts{&form.christianName, &form.surname, &form.gender, &form.day,
                                             &form.month,         &form.year,    &form.stage};
-    for (int i = 0; i < 7; ++i) *texts[i] = fromQt(namein_[i]->text());
+    for (int i = 0; i < 7; ++i) *texts[i] = fromQt(boxes_[i]->text());
     form.classSelected = combo_->currentIndex();
 }
 
@@ -62,8 +62,8 @@ void PupilFormDialog::accept() {
     readInto(typed);
     if (const auto box = check_ ? check_(typed) : std::nullopt) {
         if (*box >= 0 && *box < 7) {
-            namein_[*box]->setFocus();
-            namein_[*box]->selectAll();
+            boxes_[*box]->setFocus();
+            boxes_[*box]->selectAll();
         }
         return;
     }

@@ -1,5 +1,5 @@
 #pragma once
-// nform, "Pupil Details": names, gender, date of birth, SEN stage and class.
+// PupilForm, "Pupil Details": names, gender, date of birth, SEN stage and class.
 #include <QDialog>
 #include <array>
 #include <functional>
@@ -22,14 +22,14 @@ public:
     explicit PupilFormDialog(const PupilForm& form, QWidget* parent = nullptr);
     void readInto(PupilForm& form) const;
     void setCheck(Check check) { check_ = std::move(check); }
-    QLineEdit* box(int index) const { return namein_[index]; }  // namein(0..6)
+    QLineEdit* box(int index) const { return boxes_[index]; }
     QComboBox* classChoice() const { return combo_; }
 
 public slots:
     void accept() override;  // "OK": closes only when the check passes
 
 private:
-    std::array<QLineEdit*, 7> namein_{};
+    std::array<QLineEdit*, 7> boxes_{};
     QComboBox* combo_;
     Check check_;
 };

@@ -1,5 +1,5 @@
 #pragma once
-// Repform, "Report output": the composed report in a read-only text box.
+// ReportOutputWindow, "Report output": the composed report in a read-only text box.
 #include <QDialog>
 #include <string>
 #include <vector>

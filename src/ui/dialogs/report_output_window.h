@@ -1,5 +1,5 @@
 #pragma once
-// Repform, "Report output": the report just composed, read-only and
+// ReportOutputWindow, "Report output": the report just composed, read-only and
 // scrollable (it can be selected and copied), with its word count beside it.
 #include <QDialog>
 #include <string>

@@ -40,9 +40,9 @@ SelectPupilsDialog::SelectPupilsDialog(AppState& s, SelectPupilsForm& form, QWid
     setObjectName(QStringLiteral("someform"));
     setModal(true);
     for (int k = 0; k < 3; ++k) {
-        nframe_[k] = new QGroupBox(this);
-        nframe_[k]->setObjectName(QStringLiteral("nframe%1").arg(k));
-        combo_[k] = newList(nframe_[k]);
+        frames_[k] = new QGroupBox(this);
+        frames_[k]->setObjectName(QStringLiteral("nframe%1").arg(k));
+        combo_[k] = newList(frames_[k]);
         combo_[k]->setObjectName(QStringLiteral("combo%1").arg(k));
         connect(combo_[k], &QListWidget::itemClicked, this,
                 [this, k](QListWidgetItem* item) { listClicked(k, combo_[k]->row(item)); });
@@ -51,26 +51,26 @@ SelectPupilsDialog::SelectPupilsDialog(AppState& s, SelectPupilsForm& form, QWid
         // Moving with the keys selects a line without raising a click.
         connect(combo_[k], &QListWidget::currentRowChanged, this, [this, k](int row) { form_.selected(k) = row; });
     }
-    nframe_[kPupilList]->setTitle(QStringLiteral("Pupil List:"));
-    nframe_[kReportList]->setTitle(QStringLiteral("Report List:"));
+    frames_[kPupilList]->setTitle(QStringLiteral("Pupil List:"));
+    frames_[kReportList]->setTitle(QStringLiteral("Report List:"));
 
-    add_ = new QPushButton(nframe_[kPupilList]);
+    add_ = new QPushButton(frames_[kPupilList]);
     add_->setObjectName(QStringLiteral("chcom3"));
-    remove_ = new QPushButton(nframe_[kPrintList]);
+    remove_ = new QPushButton(frames_[kPrintList]);
     remove_->setObjectName(QStringLiteral("chcom4"));
     connect(add_, &QPushButton::clicked, this, [this] { buttonClicked(kAddButton); });
     connect(remove_, &QPushButton::clicked, this, [this] { buttonClicked(kRemoveButton); });
-    label1_ = new QLabel(nframe_[kReportList]);
-    label1_->setObjectName(QStringLiteral("Label1"));
+    reportLabel_ = new QLabel(frames_[kReportList]);
+    reportLabel_->setObjectName(QStringLiteral("Label1"));
 
-    auto* pupilBox = new QVBoxLayout(nframe_[kPupilList]);
+    auto* pupilBox = new QVBoxLayout(frames_[kPupilList]);
     pupilBox->addWidget(combo_[kPupilList]);
     pupilBox->addWidget(add_);
-    auto* printBox = new QVBoxLayout(nframe_[kPrintList]);
+    auto* printBox = new QVBoxLayout(frames_[kPrintList]);
     printBox->addWidget(combo_[kPrintList]);
     printBox->addWidget(remove_);
-    auto* reportBox = new QVBoxLayout(nframe_[kReportList]);
-    reportBox->addWidget(label1_);
+    auto* reportBox = new QVBoxLayout(frames_[kReportList]);
+    reportBox->addWidget(reportLabel_);
     reportBox->addWidget(combo_[kReportList]);
     combo_[kReportList]->setFixedHeight(150);
 
@@ -79,10 +79,10 @@ SelectPupilsDialog::SelectPupilsDialog(AppState& s, SelectPupilsForm& form, QWid
     reportArea_ = new QWidget(this);
     auto* reportAreaBox = new QVBoxLayout(reportArea_);
     reportAreaBox->setContentsMargins(0, 0, 0, 0);
-    reportAreaBox->addWidget(nframe_[kReportList]);
-    QSizePolicy keepPlace = nframe_[kReportList]->sizePolicy();
+    reportAreaBox->addWidget(frames_[kReportList]);
+    QSizePolicy keepPlace = frames_[kReportList]->sizePolicy();
     keepPlace.setRetainSizeWhenHidden(true);
-    nframe_[kReportList]->setSizePolicy(keepPlace);
+    frames_[kReportList]->setSizePolicy(keepPlace);
 
     ok_ = new QPushButton(QStringLiteral("OK"), this);
     ok_->setObjectName(QStringLiteral("cmdOK"));
@@ -91,8 +91,8 @@ SelectPupilsDialog::SelectPupilsDialog(AppState& s, SelectPupilsForm& form, QWid
     connect(ok_, &QPushButton::clicked, this, &SelectPupilsDialog::okClicked);
 
     auto* lists = new QHBoxLayout;
-    lists->addWidget(nframe_[kPupilList]);
-    lists->addWidget(nframe_[kPrintList]);
+    lists->addWidget(frames_[kPupilList]);
+    lists->addWidget(frames_[kPrintList]);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(lists);
     layout->addWidget(reportArea_);
@@ -106,30 +106,30 @@ SelectPupilsDialog::SelectPupilsDialog(AppState& s, SelectPupilsForm& form, QWid
 
 void SelectPupilsDialog::refresh() {
     setWindowTitle(toQt(form_.caption));
-    nframe_[kPrintList]->setTitle(toQt(form_.printListCaption));
+    frames_[kPrintList]->setTitle(toQt(form_.printListCaption));
     add_->setText(toQt(form_.addCaption));
     remove_->setText(toQt(form_.removeCaption));
-    label1_->setText(toQt(form_.reportLabel));
+    reportLabel_->setText(toQt(form_.reportLabel));
     for (int k = 0; k < 3; ++k) fill(combo_[k], form_.list(k), form_.selected(k), k != kReportList);
     combo_[kPupilList]->setEnabled(form_.pupilListEnabled);
     reportArea_->setVisible(form_.fullHeight);
-    nframe_[kReportList]->setVisible(form_.reportFrameVisible);
+    frames_[kReportList]->setVisible(form_.reportFrameVisible);
     adjustSize();
 }
 
 void SelectPupilsDialog::listClicked(int index, int row) {
     form_.selected(index) = row;
-    combo_Click(s_, form_, index);
+    selectPupilsListClicked(s_, form_, index);
     refresh();
 }
 
 void SelectPupilsDialog::buttonClicked(int index) {
-    chcom_Click(s_, form_, index);
+    selectPupilsButtonClicked(s_, form_, index);
     refresh();
 }
 
 void SelectPupilsDialog::okClicked() {
-    cmdOK_Click(s_, form_);
+    selectPupilsOkClicked(s_, form_);
     accept();
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// someform, "Select Pupils to ...": shows a SelectPupilsForm and forwards the
+// SelectPupilsDialog, "Select Pupils to ...": shows a SelectPupilsForm and forwards the
 // user's clicks to it. Everything the lists hold is decided by the form.
 #include <QDialog>
 #include <array>
@@ -21,15 +21,15 @@ public:
     SelectPupilsDialog(AppState& s, SelectPupilsForm& form, QWidget* parent = nullptr);
 
     QListWidget* list(int index) const { return combo_[index]; }  // 0 print list, 1 pupils, 2 reports
-    QGroupBox* frame(int index) const { return nframe_[index]; }
+    QGroupBox* frame(int index) const { return frames_[index]; }
     QPushButton* button(int index) const { return index == kAddButton ? add_ : remove_; }
     QPushButton* okButton() const { return ok_; }
-    QLabel* reportLabel() const { return label1_; }
+    QLabel* reportLabel() const { return reportLabel_; }
 
 public slots:
-    void listClicked(int index, int row);  // combo_Click(index) on a line
-    void buttonClicked(int index);         // chcom_Click(3) or (4)
-    void okClicked();                      // cmdOK_Click
+    void listClicked(int index, int row);  // selectPupilsListClicked(index) on a line
+    void buttonClicked(int index);         // selectPupilsButtonClicked(3) or (4)
+    void okClicked();
 
 private:
     void refresh();
@@ -37,15 +37,15 @@ private:
     AppState& s_;
     SelectPupilsForm& form_;
     std::array<QListWidget*, 3> combo_{};
-    std::array<QGroupBox*, 3> nframe_{};
+    std::array<QGroupBox*, 3> frames_{};
     QWidget* reportArea_ = nullptr;
-    QLabel* label1_ = nullptr;
+    QLabel* reportLabel_ = nullptr;
     QPushButton* add_ = nullptr;
     QPushButton* remove_ = nullptr;
     QPushButton* ok_ = nullptr;
 };
 
-// choosesome's way of showing the dialog: made afresh each time, run modally.
+// selectPupils's way of showing the dialog: made afresh each time, run modally.
 ShowSelectPupils selectPupilsShower(AppState& s, ModalRunner runner, QWidget* parent);
 
 }  // namespace tallowby::ui

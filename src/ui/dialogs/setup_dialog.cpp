@@ -7,18 +7,16 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "store/dates.h"
-#include "app/startup/pupil_sets.h"
 #include "ui/text_codec.h"
 
 namespace tallowby::ui {
 
 namespace {
 
-QListWidget* sizeList(QWidget* parent, const char* name, int step, int count, int selected) {
+QListWidget* sizeList(QWidget* parent, const char* name, const std::vector<std::string>& lines, int selected) {
     auto* list = new QListWidget(parent);
     list->setObjectName(QString::fromLatin1(name));
-    for (int line = 0; line < count; ++line) list->addItem(toQt(signPadded((line + 1) * step)));
+    for (const std::string& line : lines) list->addItem(toQt(line));
     list->setCurrentRow(selected);
     return list;
 }
@@ -37,59 +35,60 @@ QWidget* labelled(QWidget* parent, const char* caption, QListWidget* list) {
 
 }  // namespace
 
-SetupDialog::SetupDialog(const AppState& s, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint), s_(s) {
+SetupDialog::SetupDialog(const AppState& s, SetupForm& form, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint), s_(s), form_(form) {
     setObjectName(QStringLiteral("supform"));
     setWindowTitle(QStringLiteral("Custom Setup"));
     setModal(true);
 
     auto* space = new QGroupBox(QStringLiteral("Disc Space Required:"), this);
-    label1_ = new QLabel(space);
-    label1_->setObjectName(QStringLiteral("Label1"));
-    (new QVBoxLayout(space))->addWidget(label1_);
+    estimate_ = new QLabel(space);
+    estimate_->setObjectName(QStringLiteral("Label1"));
+    (new QVBoxLayout(space))->addWidget(estimate_);
 
     auto* sizes = new QGroupBox(QStringLiteral("Please select number of:"), this);
-    list1_ = sizeList(sizes, "List1", 10, 6, kDefaultClassLine);
-    list2_ = sizeList(sizes, "List2", 20, 10, kDefaultPupilLine);
+    classList_ = sizeList(sizes, "List1", form_.classLines, form_.classLine);
+    pupilList_ = sizeList(sizes, "List2", form_.pupilLines, form_.pupilLine);
     auto* sizeRow = new QHBoxLayout(sizes);
-    sizeRow->addWidget(labelled(sizes, "Classes", list1_));
-    sizeRow->addWidget(labelled(sizes, "Pupils", list2_));
-    connect(list1_, &QListWidget::currentRowChanged, this, &SetupDialog::putspace);
-    connect(list2_, &QListWidget::currentRowChanged, this, &SetupDialog::putspace);
+    sizeRow->addWidget(labelled(sizes, "Classes", classList_));
+    sizeRow->addWidget(labelled(sizes, "Pupils", pupilList_));
+    connect(classList_, &QListWidget::currentRowChanged, this, &SetupDialog::linesChosen);
+    connect(pupilList_, &QListWidget::currentRowChanged, this, &SetupDialog::linesChosen);
 
-    supcom_[0] = new QPushButton(QStringLiteral("OK"), this);
-    supcom_[1] = new QPushButton(QStringLiteral("Cancel Setup"), this);
-    supcom_[0]->setObjectName(QStringLiteral("supcom0"));
-    supcom_[1]->setObjectName(QStringLiteral("supcom1"));
-    supcom_[0]->setDefault(true);
-    connect(supcom_[0], &QPushButton::clicked, this, &QDialog::accept);
-    connect(supcom_[1], &QPushButton::clicked, this, &QDialog::reject);
+    buttons_[0] = new QPushButton(QStringLiteral("OK"), this);
+    buttons_[1] = new QPushButton(QStringLiteral("Cancel Setup"), this);
+    buttons_[0]->setObjectName(QStringLiteral("supcom0"));
+    buttons_[1]->setObjectName(QStringLiteral("supcom1"));
+    buttons_[0]->setDefault(true);
+    connect(buttons_[0], &QPushButton::clicked, this, [this] {
+        form_.confirmed = true;
+        accept();
+    });
+    connect(buttons_[1], &QPushButton::clicked, this, &QDialog::reject);
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    buttons->addWidget(supcom_[0]);
-    buttons->addWidget(supcom_[1]);
+    buttons->addWidget(buttons_[0]);
+    buttons->addWidget(buttons_[1]);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(space);
     layout->addWidget(sizes);
     layout->addLayout(buttons);
-    putspace();
+    linesChosen();
 }
 
-int SetupDialog::classLine() const { return list1_->currentRow(); }
-int SetupDialog::pupilLine() const { return list2_->currentRow(); }
-
-void SetupDialog::putspace() {
-    if (classLine() < 0 || pupilLine() < 0) return;
-    label1_->setText(toQt(tallowby::putspace(s_, classLine(), pupilLine())));
+void SetupDialog::linesChosen() {
+    form_.classLine = classList_->currentRow();
+    form_.pupilLine = pupilList_->currentRow();
+    const std::string estimate = spaceEstimate(s_, form_);
+    if (!estimate.empty()) estimate_->setText(toQt(estimate));
 }
 
-void supClick(AppState& s, int index, const ModalRunner& runner, QWidget* parent) {
-    SetupDialog supform(s, parent);
-    runner(supform);
-    const bool confirmed = supform.result() == QDialog::Accepted;
-    if (!confirmed || supform.classLine() < 0 || supform.pupilLine() < 0) return;
-    dosetup(s, index == 1, supform.classLine(), supform.pupilLine());
+void setupClicked(AppState& s, int index, const ModalRunner& runner, QWidget* parent) {
+    runSetup(s, index == 1, [&](SetupForm& form) {
+        SetupDialog dialog(s, form, parent);
+        runner(dialog);
+    });
 }
 
 }  // namespace tallowby::ui

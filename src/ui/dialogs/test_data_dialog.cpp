@@ -19,36 +19,36 @@ TestDataQtDialog::TestDataQtDialog(AppState& s, TestDataDialog model, QWidget* p
     setWindowTitle(toQt(model_.formCaption()));
     setModal(true);
 
-    inframe_ = new QGroupBox(toQt(model_.scoreFrameCaption()), this);
-    inframe_->setObjectName(QStringLiteral("inframe1"));
-    auto* kinds = new QHBoxLayout(inframe_);
+    scoreFrame_ = new QGroupBox(toQt(model_.scoreFrameCaption()), this);
+    scoreFrame_->setObjectName(QStringLiteral("inframe1"));
+    auto* kinds = new QHBoxLayout(scoreFrame_);
     for (int k = 0; k < 6; ++k) {
-        incheck_[k] = new QCheckBox(toQt(model_.scoreKindCaptions[k]), inframe_);
-        incheck_[k]->setObjectName(QStringLiteral("incheck%1").arg(k));
-        incheck_[k]->setChecked(model_.scoreKindTicks[k]);
-        kinds->addWidget(incheck_[k]);
+        scoreKindBoxes_[k] = new QCheckBox(toQt(model_.scoreKindCaptions[k]), scoreFrame_);
+        scoreKindBoxes_[k]->setObjectName(QStringLiteral("incheck%1").arg(k));
+        scoreKindBoxes_[k]->setChecked(model_.scoreKindTicks[k]);
+        kinds->addWidget(scoreKindBoxes_[k]);
     }
     QStringList kindNames;
-    for (int k = 0; k < 6; ++k) kindNames << incheck_[k]->text();
+    for (int k = 0; k < 6; ++k) kindNames << scoreKindBoxes_[k]->text();
     kindNames = distinctNames(kindNames);
-    for (int k = 0; k < 6; ++k) nameControl(incheck_[k], kindNames[k]);
+    for (int k = 0; k < 6; ++k) nameControl(scoreKindBoxes_[k], kindNames[k]);
 
-    frame2_ = new QGroupBox(toQt(model_.testFrameCaption()), this);
-    frame2_->setObjectName(QStringLiteral("Frame2"));
-    auto* grid = new QGridLayout(frame2_);
+    testFrame_ = new QGroupBox(toQt(model_.testFrameCaption()), this);
+    testFrame_->setObjectName(QStringLiteral("Frame2"));
+    auto* grid = new QGridLayout(testFrame_);
     for (int subject = 0; subject < kSubjects; ++subject) {
-        label1_[subject] = new QLabel(toQt(model_.subjectLabels[subject]), frame2_);
-        grid->addWidget(label1_[subject], subject, 0);
+        subjectLabels_[subject] = new QLabel(toQt(model_.subjectLabels[subject]), testFrame_);
+        grid->addWidget(subjectLabels_[subject], subject, 0);
         for (int t = 0; t < kTests; ++t) {
             const int i = kTests * subject + t;
-            check1_[i] = new QCheckBox(toQt(model_.testCaptions[i]), frame2_);
-            check1_[i]->setObjectName(QStringLiteral("Check1_%1").arg(i));
-            check1_[i]->setToolTip(toQt(model_.testTooltips[i]));
-            check1_[i]->setChecked(model_.testTicks[i]);
+            testBoxes_[i] = new QCheckBox(toQt(model_.testCaptions[i]), testFrame_);
+            testBoxes_[i]->setObjectName(QStringLiteral("Check1_%1").arg(i));
+            testBoxes_[i]->setToolTip(toQt(model_.testTooltips[i]));
+            testBoxes_[i]->setChecked(model_.testTicks[i]);
             // "1:Test 1" stands in every subject's row: the name says whose test it is.
-            nameControl(check1_[i], QStringLiteral("%1, test %2: %3")
+            nameControl(testBoxes_[i], QStringLiteral("%1, test %2: %3")
                                         .arg(toQt(model_.subjectLabels[subject])).arg(t + 1).arg(toQt(model_.testTooltips[i])));
-            grid->addWidget(check1_[i], subject, t + 1);
+            grid->addWidget(testBoxes_[i], subject, t + 1);
         }
     }
 
@@ -58,14 +58,14 @@ TestDataQtDialog::TestDataQtDialog(AppState& s, TestDataDialog model, QWidget* p
     connect(ok_, &QPushButton::clicked, this, &TestDataQtDialog::okClicked);
 
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(inframe_);
-    layout->addWidget(frame2_);
+    layout->addWidget(scoreFrame_);
+    layout->addWidget(testFrame_);
     layout->addWidget(ok_, 0, Qt::AlignRight);
 }
 
 void TestDataQtDialog::okClicked() {
-    for (int k = 0; k < 6; ++k) model_.scoreKindTicks[k] = incheck_[k]->isChecked();
-    for (int i = 0; i < kSubjects * kTests; ++i) model_.testTicks[i] = check1_[i]->isChecked();
+    for (int k = 0; k < 6; ++k) model_.scoreKindTicks[k] = scoreKindBoxes_[k]->isChecked();
+    for (int i = 0; i < kSubjects * kTests; ++i) model_.testTicks[i] = testBoxes_[i]->isChecked();
     model_.confirm(s_);
     accept();
 }

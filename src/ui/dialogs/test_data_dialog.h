@@ -1,5 +1,5 @@
 #pragma once
-// timpform, "Test data to Export/Import": which score kinds and which tests of
+// TestDataDialog, "Test data to Export/Import": which score kinds and which tests of
 // each subject take part in an exchange file. "OK" keeps the ticks; closing
 // the dialog otherwise changes nothing.
 #include <QDialog>
@@ -19,12 +19,12 @@ class TestDataQtDialog : public QDialog {
 public:
     TestDataQtDialog(AppState& s, TestDataDialog model, QWidget* parent = nullptr);
 
-    QCheckBox* scoreKind(int k) const { return incheck_[k]; }    // incheck(0..5)
-    QCheckBox* test(int index) const { return check1_[index]; }  // Check1(5 * subject + test)
-    QLabel* subjectLabel(int subject) const { return label1_[subject]; }
+    QCheckBox* scoreKind(int k) const { return scoreKindBoxes_[k]; }
+    QCheckBox* test(int index) const { return testBoxes_[index]; }
+    QLabel* subjectLabel(int subject) const { return subjectLabels_[subject]; }
     QPushButton* okButton() const { return ok_; }
-    QGroupBox* scoreFrame() const { return inframe_; }
-    QGroupBox* testFrame() const { return frame2_; }
+    QGroupBox* scoreFrame() const { return scoreFrame_; }
+    QGroupBox* testFrame() const { return testFrame_; }
 
 public slots:
     void okClicked();
@@ -32,12 +32,12 @@ public slots:
 private:
     AppState& s_;
     TestDataDialog model_;
-    std::array<QCheckBox*, 6> incheck_{};
-    std::array<QCheckBox*, kSubjects * kTests> check1_{};
-    std::array<QLabel*, kSubjects> label1_{};
+    std::array<QCheckBox*, 6> scoreKindBoxes_{};
+    std::array<QCheckBox*, kSubjects * kTests> testBoxes_{};
+    std::array<QLabel*, kSubjects> subjectLabels_{};
     QPushButton* ok_ = nullptr;
-    QGroupBox* inframe_ = nullptr;
-    QGroupBox* frame2_ = nullptr;
+    QGroupBox* scoreFrame_ = nullptr;
+    QGroupBox* testFrame_ = nullptr;
 };
 
 }  // namespace tallowby::ui

@@ -32,13 +32,13 @@ TestDisplayFormDialog::TestDisplayFormDialog(const TestDisplayForm& form, QWidge
     auto* layout = new QVBoxLayout(this);
     const char* captions[2] = {"Display in main body of report", "Display in separate section"};
     for (int place = 0; place < 2; ++place) {
-        testcheck_[place] = new QCheckBox(QString::fromLatin1(captions[place]), this);
-        testcheck_[place]->setObjectName(QStringLiteral("testcheck%1").arg(place));
-        testcheck_[place]->setChecked(form.values.places[place].display);
-        connect(testcheck_[place], &QCheckBox::clicked, this, [this, place] { testcheckClick(place); });
-        layout->addWidget(testcheck_[place]);
+        displayBoxes_[place] = new QCheckBox(QString::fromLatin1(captions[place]), this);
+        displayBoxes_[place]->setObjectName(QStringLiteral("testcheck%1").arg(place));
+        displayBoxes_[place]->setChecked(form.values.places[place].display);
+        connect(displayBoxes_[place], &QCheckBox::clicked, this, [this, place] { displayBoxClicked(place); });
+        layout->addWidget(displayBoxes_[place]);
         layout->addWidget(buildPlace(place, form));
-        tframe_[place]->setVisible(form.values.places[place].display);
+        styleFrames_[place]->setVisible(form.values.places[place].display);
     }
     ok_ = new QPushButton(QStringLiteral("OK"), this);
     ok_->setObjectName(QStringLiteral("ok1"));
@@ -52,7 +52,7 @@ QGroupBox* TestDisplayFormDialog::buildPlace(int place, const TestDisplayForm& f
     const TestPlaceValues& v = form.values.places[place];
     auto* frame = new QGroupBox(QStringLiteral("Style"), this);
     frame->setObjectName(QStringLiteral("tframe%1").arg(place));
-    tframe_[place] = frame;
+    styleFrames_[place] = frame;
     auto* column = new QVBoxLayout(frame);
 
     const char* styles[3] = {"On Test X, Jane achieved a raw score of Y...", "Test:Test X   Raw Score:Y....",
@@ -75,27 +75,27 @@ QGroupBox* TestDisplayFormDialog::buildPlace(int place, const TestDisplayForm& f
         check->setObjectName(QStringLiteral("incheck%1").arg(7 * place + box));
         check->setToolTip(toQt(form.valueToolTips[box]));
         check->setChecked(v.valueBoxes[box]);
-        incheck_[7 * place + box] = check;
+        valueBoxes_[7 * place + box] = check;
         valueGrid->addWidget(check, 0, box);
     }
     QStringList valueNames;
     for (int box = 0; box < 6; ++box) valueNames << toQt(form.valueToolTips[box]);
     valueNames = distinctNames(valueNames);
-    for (int box = 0; box < 6; ++box) nameControl(incheck_[7 * place + box], inPlace(place, valueNames[box]));
+    for (int box = 0; box < 6; ++box) nameControl(valueBoxes_[7 * place + box], inPlace(place, valueNames[box]));
     auto* lower = new QCheckBox(QStringLiteral("Force lower case headings e.g. raw score"), values);
     lower->setObjectName(QStringLiteral("incheck%1").arg(7 * place + 6));
     lower->setChecked(v.lowerCase);
     nameControl(lower, inPlace(place, lower->text()));
-    incheck_[7 * place + 6] = lower;
+    valueBoxes_[7 * place + 6] = lower;
     valueGrid->addWidget(lower, 1, 0, 1, 6);
     column->addWidget(values);
 
     if (place == 1) {
         auto* headingFrame = new QGroupBox(QStringLiteral("Heading for separate test section:"), frame);
         auto* headingRow = new QHBoxLayout(headingFrame);
-        text1_ = limitedBox(headingFrame, QStringLiteral("Text1"), kHeadingWidth);
-        text1_->setText(toQt(form.values.sectionHeading));
-        headingRow->addWidget(text1_);
+        headingBox_ = limitedBox(headingFrame, QStringLiteral("Text1"), kHeadingWidth);
+        headingBox_->setText(toQt(form.values.sectionHeading));
+        headingRow->addWidget(headingBox_);
         column->addWidget(headingFrame);
 
         auto* positionFrame = new QGroupBox(QStringLiteral("Select position in report:"), frame);
@@ -109,7 +109,7 @@ QGroupBox* TestDisplayFormDialog::buildPlace(int place, const TestDisplayForm& f
             option->setChecked(form.values.position == position);
             if (label.isEmpty()) nameControl(option, QStringLiteral("After the last section"));
             positionGroup_->addButton(option, position);
-            posopt_[position] = option;
+            positionOptions_[position] = option;
             positionGrid->addWidget(option, position % 4, position / 4);
         }
         column->addWidget(positionFrame);
@@ -117,18 +117,18 @@ QGroupBox* TestDisplayFormDialog::buildPlace(int place, const TestDisplayForm& f
     return frame;
 }
 
-void TestDisplayFormDialog::testcheckClick(int place) { tframe_[place]->setVisible(testcheck_[place]->isChecked()); }
+void TestDisplayFormDialog::displayBoxClicked(int place) { styleFrames_[place]->setVisible(displayBoxes_[place]->isChecked()); }
 
 void TestDisplayFormDialog::readInto(TestDisplayForm& form) const {
     for (int place = 0; place < 2; ++place) {
         TestPlaceValues& v = form.values.places[place];
-        v.display = testcheck_[place]->isChecked();
+        v.display = displayBoxes_[place]->isChecked();
         v.style = styleGroup_[place]->checkedId();  // -1 when none is selected
-        for (int box = 0; box < 6; ++box) v.valueBoxes[box] = incheck_[7 * place + box]->isChecked();
-        v.lowerCase = incheck_[7 * place + 6]->isChecked();
+        for (int box = 0; box < 6; ++box) v.valueBoxes[box] = valueBoxes_[7 * place + box]->isChecked();
+        v.lowerCase = valueBoxes_[7 * place + 6]->isChecked();
     }
     form.values.position = positionGroup_->checkedId();
-    form.values.sectionHeading = fromQt(text1_->text());
+    form.values.sectionHeading = fromQt(headingBox_->text());
 }
 
 }  // namespace tallowby::ui

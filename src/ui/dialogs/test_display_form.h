@@ -1,5 +1,5 @@
 #pragma once
-// testset, "Select Test Display Options": where test results are shown, in
+// TestDisplayForm, "Select Test Display Options": where test results are shown, in
 // which style and with which values, and the separate section's heading and
 // position.
 #include <QDialog>
@@ -22,28 +22,28 @@ public:
     explicit TestDisplayFormDialog(const TestDisplayForm& form, QWidget* parent = nullptr);
     void readInto(TestDisplayForm& form) const;
 
-    QCheckBox* displayBox(int place) const { return testcheck_[place]; }
-    QGroupBox* styleFrame(int place) const { return tframe_[place]; }
+    QCheckBox* displayBox(int place) const { return displayBoxes_[place]; }
+    QGroupBox* styleFrame(int place) const { return styleFrames_[place]; }
     QRadioButton* styleOption(int place, int style) const { return ts_[3 * place + style]; }
-    QCheckBox* valueBox(int place, int box) const { return incheck_[7 * place + box]; }  // 6 = lower case
-    QRadioButton* positionOption(int position) const { return posopt_[position]; }
-    QLineEdit* headingBox() const { return text1_; }
+    QCheckBox* valueBox(int place, int box) const { return valueBoxes_[7 * place + box]; }  // 6 = lower case
+    QRadioButton* positionOption(int position) const { return positionOptions_[position]; }
+    QLineEdit* headingBox() const { return headingBox_; }
     QPushButton* okButton() const { return ok_; }
 
 public slots:
-    void testcheckClick(int place);
+    void displayBoxClicked(int place);
 
 private:
     QGroupBox* buildPlace(int place, const TestDisplayForm& form);
 
-    std::array<QCheckBox*, 2> testcheck_{};
-    std::array<QGroupBox*, 2> tframe_{};
+    std::array<QCheckBox*, 2> displayBoxes_{};
+    std::array<QGroupBox*, 2> styleFrames_{};
     std::array<QRadioButton*, 6> ts_{};
     std::array<QButtonGroup*, 2> styleGroup_{};
-    std::array<QCheckBox*, 14> incheck_{};
-    std::array<QRadioButton*, 7> posopt_{};
+    std::array<QCheckBox*, 14> valueBoxes_{};
+    std::array<QRadioButton*, 7> positionOptions_{};
     QButtonGroup* positionGroup_ = nullptr;
-    QLineEdit* text1_ = nullptr;
+    QLineEdit* headingBox_ = nullptr;
     QPushButton* ok_;
 };
 

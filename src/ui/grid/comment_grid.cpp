@@ -36,19 +36,19 @@ CommentGrid::CommentGrid(QWidget* parent) : QWidget(parent) {
     for (int section = 0; section < kSections; ++section) {
         auto* row = new QHBoxLayout;
         row->setSpacing(4);
-        senframe_[section] = rowFrame(this);
-        senframe_[section]->setObjectName(QStringLiteral("senframe%1").arg(section));
-        tframe_[section] = rowFrame(this);
-        tframe_[section]->setObjectName(QStringLiteral("tframe%1").arg(section));
-        row->addWidget(senframe_[section]);
-        row->addWidget(tframe_[section]);
+        sectionFrames_[section] = rowFrame(this);
+        sectionFrames_[section]->setObjectName(QStringLiteral("senframe%1").arg(section));
+        testFrames_[section] = rowFrame(this);
+        testFrames_[section]->setObjectName(QStringLiteral("tframe%1").arg(section));
+        row->addWidget(sectionFrames_[section]);
+        row->addWidget(testFrames_[section]);
         row->addStretch();
         rows->addLayout(row);
     }
-    tframe_[0]->setTitle(QStringLiteral("Test Results"));
+    testFrames_[0]->setTitle(QStringLiteral("Test Results"));
     for (int section = 0; section < kSections; ++section) {
-        strips_[2 * section] = new CellStrip(section, 0, kFirstTestItem, senframe_[section]);
-        strips_[2 * section + 1] = new CellStrip(section, kFirstTestItem, kItems - kFirstTestItem, tframe_[section]);
+        strips_[2 * section] = new CellStrip(section, 0, kFirstTestItem, sectionFrames_[section]);
+        strips_[2 * section + 1] = new CellStrip(section, kFirstTestItem, kItems - kFirstTestItem, testFrames_[section]);
     }
     for (CellStrip* strip : strips_) {
         strip->parentWidget()->layout()->addWidget(strip);
@@ -68,9 +68,9 @@ void CommentGrid::fitTestFrames() {
     framesFitted_ = true;
     // The right-hand frames line up, as wide as the widest needs for its cells and caption.
     int testWidth = 0;
-    for (QGroupBox* frame : tframe_)
+    for (QGroupBox* frame : testFrames_)
         testWidth = std::max({testWidth, frame->sizeHint().width(), frame->minimumSizeHint().width()});
-    for (QGroupBox* frame : tframe_) frame->setFixedWidth(testWidth);
+    for (QGroupBox* frame : testFrames_) frame->setFixedWidth(testWidth);
 }
 
 CellStrip* CommentGrid::stripOf(int cell) const {
@@ -108,8 +108,8 @@ void CommentGrid::applyZoom() {
 
 void CommentGrid::setSectionHeadings(const std::array<std::string, kSections>& headings) {
     for (int section = 0; section < kSections; ++section) {
-        senframe_[section]->setTitle(toQt(headings[section]));
-        if (section > 0) tframe_[section]->setTitle(toQt(headings[section]));
+        sectionFrames_[section]->setTitle(toQt(headings[section]));
+        if (section > 0) testFrames_[section]->setTitle(toQt(headings[section]));
     }
     fitTestFrames();
 }

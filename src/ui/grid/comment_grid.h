@@ -1,7 +1,7 @@
 #pragma once
 // The comment grid of the main window: for each section a row made of the
-// frame senframe(s) (items 0..24) and the frame tframe(s) (items 25..29), and
-// the 180 picture cells senimg(0..179), drawn by one strip of cells in each
+// frame sectionFrame(s) (items 0..24) and the frame testFrame(s) (items 25..29), and
+// the 180 picture cells gridCell(0..179), drawn by one strip of cells in each
 // frame (ui/grid/cell_strip.h); cell n is item n / 6, section n % 6.
 #include <QWidget>
 #include <array>
@@ -22,7 +22,7 @@ public:
     explicit CommentGrid(QWidget* parent = nullptr);
 
     void setSectionHeadings(const std::array<std::string, kSections>& headings);
-    // newsub: every cell's border and picture from the state.
+    // drawSubjectGrid: every cell's border and picture from the state.
     void draw(const AppState& s, bool empty);
     void setCellPicture(int cell, int stripCell);  // plain strip
     const QPixmap* cellPicture(int cell) const;
@@ -33,8 +33,8 @@ public:
     CellStrip* stripOf(int cell) const;
     const std::array<CellStrip*, 2 * kSections>& strips() const { return strips_; }
     void setSpeech(const CellStrip::Speech& speech);
-    QGroupBox* sectionFrame(int section) const { return senframe_[section]; }
-    QGroupBox* testFrame(int section) const { return tframe_[section]; }
+    QGroupBox* sectionFrame(int section) const { return sectionFrames_[section]; }
+    QGroupBox* testFrame(int section) const { return testFrames_[section]; }
     ColumnNumbers* columnNumbers() const { return columnNumbers_; }
     // Every cell takes the present zoom; the frames follow.
     void applyZoom();
@@ -50,8 +50,8 @@ private:
     void fitTestFrames();
 
     ColumnNumbers* columnNumbers_ = nullptr;
-    std::array<QGroupBox*, kSections> senframe_{};
-    std::array<QGroupBox*, kSections> tframe_{};
+    std::array<QGroupBox*, kSections> sectionFrames_{};
+    std::array<QGroupBox*, kSections> testFrames_{};
     std::array<CellStrip*, 2 * kSections> strips_{};  // a section's comment strip, then its test strip
     bool framesFitted_ = false;
 };

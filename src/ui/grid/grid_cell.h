@@ -1,5 +1,5 @@
 #pragma once
-// One picture cell of the comment dialogs (brickim, sbrickim): a 15 x 21
+// One picture cell of the comment dialogs (brick, brick): a 15 x 21
 // picture with an optional single-line border, drawn at the program's zoom.
 // Reports pointing and clicks by its number; with the keyboard focus it shows
 // a focus mark, and Space or Enter clicks it. The main window's grid draws its

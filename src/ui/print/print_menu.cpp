@@ -32,14 +32,14 @@ void tellWhatWasWritten(AppState& s, const PrintRequest& request) {
 }  // namespace
 
 void poneClick(AppState& s, int index, const PrintMenuSeams& seams) {
-    const bool doall = index == 1;
-    if (doall) {
+    const bool forSelection = index == 1;
+    if (forSelection) {
         SelectPupilsForm form;
         if (!chooseReportsToPrint(s, form, selectPupilsShower(s, seams.runner, seams.parent))) return;
     }
     RunProgressDialog progress(s, seams.parent);
     progress.afterStep = seams.afterProgressStep;
-    PrintRequest request = menuRequest(s, doall, s.outputKind);
+    PrintRequest request = menuRequest(s, forSelection, s.outputKind);
     request.progress = progress.callback();
     RunOutcome outcome = RunOutcome::Cancelled;
     switch (s.outputKind) {

@@ -90,13 +90,13 @@ MainWindow::MainWindow(AppState& s, UserDialogs& dialogs, QWidget* parent)
     subjects->setContentsMargins(0, 0, 0, 0);
     subjects->setSpacing(2);
     for (int k = 0; k < kSubjects; ++k) {
-        subicon_[k] = new QPushButton(subjectRow_);
-        subicon_[k]->setObjectName(QStringLiteral("subicon%1").arg(k));
-        subicon_[k]->setCheckable(true);
-        subicon_[k]->setAutoExclusive(true);
-        subicon_[k]->setFixedWidth(40);
-        subjects->addWidget(subicon_[k]);
-        connect(subicon_[k], &QPushButton::clicked, this, [this, k] { subiconClick(k); });
+        subjectButtons_[k] = new QPushButton(subjectRow_);
+        subjectButtons_[k]->setObjectName(QStringLiteral("subicon%1").arg(k));
+        subjectButtons_[k]->setCheckable(true);
+        subjectButtons_[k]->setAutoExclusive(true);
+        subjectButtons_[k]->setFixedWidth(40);
+        subjects->addWidget(subjectButtons_[k]);
+        connect(subjectButtons_[k], &QPushButton::clicked, this, [this, k] { subjectButtonClicked(k); });
     }
     subjects->addStretch();
     layout->addWidget(subjectRow_);
@@ -109,18 +109,18 @@ MainWindow::MainWindow(AppState& s, UserDialogs& dialogs, QWidget* parent)
     grid_ = new CommentGrid(central);
     shownZoom_ = gridZoomPercent();
     layout->addWidget(grid_);
-    connect(grid_, &CommentGrid::pointed, this, &MainWindow::senimgMouseMove);
-    connect(grid_, &CommentGrid::clicked, this, &MainWindow::senimgClick);
+    connect(grid_, &CommentGrid::pointed, this, &MainWindow::gridCellHovered);
+    connect(grid_, &CommentGrid::clicked, this, &MainWindow::gridCellClicked);
 
-    frame2_ = new QFrame(central);
-    frame2_->setObjectName(QStringLiteral("Frame2"));
-    frame2_->setFrameStyle(QFrame::Box | QFrame::Plain);
-    auto* bannerLayout = new QHBoxLayout(frame2_);
-    auto* label1 = new QLabel(QString::fromLatin1(kNoDataText), frame2_);
-    label1->setObjectName(QStringLiteral("Label1"));
-    label1->setTextFormat(Qt::PlainText);
-    bannerLayout->addWidget(label1);
-    layout->addWidget(frame2_);
+    banner_ = new QFrame(central);
+    banner_->setObjectName(QStringLiteral("Frame2"));
+    banner_->setFrameStyle(QFrame::Box | QFrame::Plain);
+    auto* bannerLayout = new QHBoxLayout(banner_);
+    auto* noDataLabel = new QLabel(QString::fromLatin1(kNoDataText), banner_);
+    noDataLabel->setObjectName(QStringLiteral("Label1"));
+    noDataLabel->setTextFormat(Qt::PlainText);
+    bannerLayout->addWidget(noDataLabel);
+    layout->addWidget(banner_);
     layout->addStretch();
     setCentralWidget(central);
 
@@ -138,25 +138,25 @@ MainWindow::~MainWindow() {
 // The comment dialogs are made when a cell is first clicked: most runs of the
 // window show it long before any is needed, and they are the costliest part.
 SelectionDialogView* MainWindow::selectionDialog() {
-    if (!distext_) makeCommentDialogs();
-    return distext_;
+    if (!selectionDialog_) makeCommentDialogs();
+    return selectionDialog_;
 }
 
 LinkDialogView* MainWindow::linkDialog() {
-    if (!linkform_) makeCommentDialogs();
-    return linkform_;
+    if (!linkDialog_) makeCommentDialogs();
+    return linkDialog_;
 }
 
 void MainWindow::makeCommentDialogs() {
-    linkform_ = new LinkDialogView(s_, guard_, this);
-    distext_ = new SelectionDialogView(s_, *linkform_, runner_, guard_, this);
-    connect(linkform_, &LinkDialogView::gridCellChanged, this, [this](int section) {
+    linkDialog_ = new LinkDialogView(s_, guard_, this);
+    selectionDialog_ = new SelectionDialogView(s_, *linkDialog_, runner_, guard_, this);
+    connect(linkDialog_, &LinkDialogView::gridCellChanged, this, [this](int section) {
         const int cell = s_.session.currentItem * kSections + section;
         grid_->setCellPicture(cell, gridPictureCell(s_, cell, false));
         announceGridCell(cell);
     });
-    prepareSelectionDialog(*distext_);
-    prepareLinkDialog(*linkform_, s_);
+    prepareSelectionDialog(*selectionDialog_);
+    prepareLinkDialog(*linkDialog_, s_);
 }
 
 QWidget* MainWindow::buildChoosers() {
@@ -169,25 +169,25 @@ QWidget* MainWindow::buildChoosers() {
         {kPupilButtons, std::size(kPupilButtons)},
         {kReportButtons, std::size(kReportButtons)}};
     for (int index = 0; index < 3; ++index) {
-        nframe_[index] = new QGroupBox(QString::fromLatin1(titles[index]), row);
-        auto* frame = new QVBoxLayout(nframe_[index]);
+        chooserFrames_[index] = new QGroupBox(QString::fromLatin1(titles[index]), row);
+        auto* frame = new QVBoxLayout(chooserFrames_[index]);
         auto* buttonRow = new QHBoxLayout;
         buttonRow->setSpacing(2);
         for (std::size_t b = 0; b < buttons[index].second; ++b) {
-            const ButtonSpec& chcom = buttons[index].first[b];
-            auto* button = new QPushButton(QString::fromLatin1(chcom.caption), nframe_[index]);
-            button->setObjectName(QStringLiteral("chcom%1").arg(chcom.index));
-            if (chcom.tip) button->setToolTip(QString::fromLatin1(chcom.tip));
-            chcom_[chcom.index] = button;
+            const ButtonSpec& spec = buttons[index].first[b];
+            auto* button = new QPushButton(QString::fromLatin1(spec.caption), chooserFrames_[index]);
+            button->setObjectName(QStringLiteral("chcom%1").arg(spec.index));
+            if (spec.tip) button->setToolTip(QString::fromLatin1(spec.tip));
+            chooserButtons_[spec.index] = button;
             buttonRow->addWidget(button);
-            connect(button, &QPushButton::clicked, this, [this, i = chcom.index] { chcomClick(i); });
+            connect(button, &QPushButton::clicked, this, [this, i = spec.index] { chooserButtonClicked(i); });
         }
         frame->addLayout(buttonRow);
-        combo_[index] = new ChooserBox(index == 1 ? 24 : 20, nframe_[index]);
+        combo_[index] = new ChooserBox(index == 1 ? 24 : 20, chooserFrames_[index]);
         combo_[index]->setObjectName(QStringLiteral("combo%1").arg(index));
         frame->addWidget(combo_[index]);
         connect(combo_[index], &QComboBox::activated, this, [this, index](int line) { comboClick(index, line); });
-        layout->addWidget(nframe_[index], index == 1 ? 3 : 2);
+        layout->addWidget(chooserFrames_[index], index == 1 ? 3 : 2);
     }
     return row;
 }
@@ -197,12 +197,12 @@ QWidget* MainWindow::buildStatusStrip() {
     frame->setObjectName(QStringLiteral("Frame1"));
     auto* layout = new QHBoxLayout(frame);
     layout->setContentsMargins(0, 0, 0, 0);
-    senshlab_[0] = makeStatusLabel(frame, 110);
-    senshlab_[1] = makeStatusLabel(frame, 200);
-    senshlab_[2] = makeStatusLabel(frame, 300);
-    layout->addWidget(senshlab_[0], 2);
-    layout->addWidget(senshlab_[1], 3);
-    layout->addWidget(senshlab_[2], 12);
+    statusLabels_[0] = makeStatusLabel(frame, 110);
+    statusLabels_[1] = makeStatusLabel(frame, 200);
+    statusLabels_[2] = makeStatusLabel(frame, 300);
+    layout->addWidget(statusLabels_[0], 2);
+    layout->addWidget(statusLabels_[1], 3);
+    layout->addWidget(statusLabels_[2], 12);
     return frame;
 }
 
@@ -256,23 +256,23 @@ bool MainWindow::event(QEvent* event) {
 
 // ---- hooks of the core ----
 
-void MainWindow::mainicons(bool puton) {
-    pmenu_->menuAction()->setEnabled(puton);
-    copy_->setEnabled(puton);
-    cut_->setEnabled(puton);
-    expmenu_->menuAction()->setEnabled(puton);
-    import_->setEnabled(puton);
-    if (!puton) paste_->setEnabled(false);
-    if (!puton) pasteWanted_ = false;
+void MainWindow::enableDataControls(bool on) {
+    reportMenu_->menuAction()->setEnabled(on);
+    copy_->setEnabled(on);
+    cut_->setEnabled(on);
+    exportMenu_->menuAction()->setEnabled(on);
+    import_->setEnabled(on);
+    if (!on) paste_->setEnabled(false);
+    if (!on) pasteWanted_ = false;
     // Only a change is made: showing a part of the window before the window
     // itself lays it out at once, work that showing the window does again.
     const auto show = [](QWidget* w, bool visible) {
         if (w->isHidden() == visible) w->setVisible(visible);
     };
-    for (QWidget* w : {subjectRow_, chooserRow_, statusFrame_, static_cast<QWidget*>(grid_)}) show(w, puton);
-    show(frame2_, !puton);
-    applyReadOnly(puton && safety_ && safety_->readOnly());
-    dataShown_ = puton;
+    for (QWidget* w : {subjectRow_, chooserRow_, statusFrame_, static_cast<QWidget*>(grid_)}) show(w, on);
+    show(banner_, !on);
+    applyReadOnly(on && safety_ && safety_->readOnly());
+    dataShown_ = on;
     showWhereYouAre();
 }
 
@@ -285,7 +285,7 @@ void MainWindow::applyReadOnly(bool readOnly) {
         import_->setEnabled(false);
     }
     paste_->setEnabled(pasteWanted_ && !readOnly);
-    for (int index : {1, 3, 4, 5, 6, 7, 8}) chcom_[index]->setEnabled(!readOnly);
+    for (int index : {1, 3, 4, 5, 6, 7, 8}) chooserButtons_[index]->setEnabled(!readOnly);
 }
 
 void MainWindow::setPasteEnabled(bool enabled) {
@@ -300,11 +300,11 @@ void MainWindow::setBusy(bool busy) {
         QApplication::restoreOverrideCursor();
 }
 
-void MainWindow::subheads() {
+void MainWindow::showSubjectHeadings() {
     for (int k = 0; k < kSubjects; ++k) {
         const std::string heading = s_.settings.headings.subjectHeadings[k].trimmed();
-        subicon_[k]->setText(literalCaption(heading.substr(0, 3)));
-        subicon_[k]->setToolTip(toQt(heading));
+        subjectButtons_[k]->setText(literalCaption(heading.substr(0, 3)));
+        subjectButtons_[k]->setToolTip(toQt(heading));
     }
     std::array<std::string, kSections> sections;
     for (int sec = 0; sec < kSections; ++sec) sections[sec] = s_.settings.headings.sectionHeadings[sec].trimmed();
@@ -343,9 +343,9 @@ void MainWindow::syncChooserSelections() {
     }
 }
 
-void MainWindow::newsub(bool empty) {
+void MainWindow::drawSubjectGrid(bool empty) {
     grid_->draw(s_, empty);
-    if (s_.session.currentSubject >= 0 && s_.session.currentSubject < kSubjects) subicon_[s_.session.currentSubject]->setChecked(true);
+    if (s_.session.currentSubject >= 0 && s_.session.currentSubject < kSubjects) subjectButtons_[s_.session.currentSubject]->setChecked(true);
     announceFocusCell();
 }
 
@@ -359,27 +359,27 @@ void MainWindow::comboClick(int index, int line) {
     });
 }
 
-void MainWindow::subiconClick(int subject) {
+void MainWindow::subjectButtonClicked(int subject) {
     guarded([&] {
         if (subject == s_.session.currentSubject) return;
         subjectChosen(s_, subject);
         showStatus(0);
     });
-    subicon_[s_.session.currentSubject]->setChecked(true);
+    subjectButtons_[s_.session.currentSubject]->setChecked(true);
 }
 
 void MainWindow::showStatus(int cell) {
     const GridStatus status = pointAtCell(s_, cell);
-    senshlab_[0]->setText(toQt(status.subject));
-    senshlab_[1]->setText(toQt(status.section));
-    senshlab_[2]->setText(toQt(status.comment));
+    statusLabels_[0]->setText(toQt(status.subject));
+    statusLabels_[1]->setText(toQt(status.section));
+    statusLabels_[2]->setText(toQt(status.comment));
     grid_->setCellPicture(cell, status.pictureCell);
     announceGridCell(cell);
 }
 
-void MainWindow::senimgMouseMove(int cell) { showStatus(cell); }
+void MainWindow::gridCellHovered(int cell) { showStatus(cell); }
 
-void MainWindow::senimgClick(int cell) {
+void MainWindow::gridCellClicked(int cell) {
     if (readOnly_) return;  // a choice made here could never be stored
     guarded([&] {
         SelectionDialogView& dialog = *selectionDialog();
@@ -405,7 +405,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     quit_();
 }
 
-void MainWindow::senexitClick() {
+void MainWindow::exitClicked() {
     if (!mayExitWithCutPupils(s_)) return;  // No keeps the program open
     exiting_ = true;  // leaving through Exit must not run the close handling again
     guarded([&] { shutDown(s_); });

@@ -59,30 +59,30 @@ public:
 
     // What the core tells the window (ViewUpdates).
     void setBusy(bool busy) override;
-    void showDataControls(bool puton) override { mainicons(puton); }
+    void showDataControls(bool on) override { enableDataControls(on); }
     void setPasteEnabled(bool enabled) override;
-    void headingsChanged() override { subheads(); }
+    void headingsChanged() override { showSubjectHeadings(); }
     void classListChanged() override { fillClassChooser(); }
     void pupilListChanged() override { fillPupilChooser(); }
     void reportListChanged() override { fillReportChooser(); }
-    void drawGrid(bool empty) override { newsub(empty); }
+    void drawGrid(bool empty) override { drawSubjectGrid(empty); }
     void showReportLines(const std::vector<std::string>& lines) override;
 
-    void mainicons(bool puton);
-    void subheads();
+    void enableDataControls(bool on);
+    void showSubjectHeadings();
     void fillClassChooser();
     void fillPupilChooser();
     void fillReportChooser();
-    void newsub(bool empty);
+    void drawSubjectGrid(bool empty);
 
     // Parts, for tests and the screenshot.
     ChooserBox* chooser(int index) const { return combo_[index]; }
-    QPushButton* subjectButton(int subject) const { return subicon_[subject]; }
-    QPushButton* chooserButton(int index) const { return chcom_[index]; }
-    QLabel* statusLabel(int index) const { return senshlab_[index]; }
-    QGroupBox* chooserFrame(int index) const { return nframe_[index]; }
+    QPushButton* subjectButton(int subject) const { return subjectButtons_[subject]; }
+    QPushButton* chooserButton(int index) const { return chooserButtons_[index]; }
+    QLabel* statusLabel(int index) const { return statusLabels_[index]; }
+    QGroupBox* chooserFrame(int index) const { return chooserFrames_[index]; }
     CommentGrid* grid() const { return grid_; }
-    QFrame* banner() const { return frame2_; }
+    QFrame* banner() const { return banner_; }
     QWidget* statusStrip() const { return statusFrame_; }
     SelectionDialogView* selectionDialog();  // made on first use, as the link dialog
     LinkDialogView* linkDialog();
@@ -97,23 +97,23 @@ public:
 
 public slots:
     void comboClick(int index, int line);  // a line chosen in chooser index by the user
-    void subiconClick(int subject);
-    void senimgMouseMove(int cell);
-    void senimgClick(int cell);
-    void chcomClick(int index);
+    void subjectButtonClicked(int subject);
+    void gridCellHovered(int cell);
+    void gridCellClicked(int cell);
+    void chooserButtonClicked(int index);
 
     // Menu commands, one slot each.
-    void supClick(int index);   // Setup: Main Pupil Files, Additional Pupil File
+    void setupClicked(int index);   // Setup: Main Pupil Files, Additional Pupil File
     void headingsClick();
-    void rsetupClick();         // Report, Set up
-    void rtypeClick(int index); // Report, Print to
+    void layoutSetupClicked();         // Report, Set up
+    void outputKindChosen(int index); // Report, Print to
     void poneClick(int index);  // Report, One / Selection
-    void loadpfClick(int index);
-    void copypupClick(int index);  // Copy, Cut
-    void pastepupClick();
-    void expupClick(int index);    // Export, One / Selection
-    void impmenuClick();
-    void senexitClick();
+    void loadSetClicked(int index);
+    void copyCutClicked(int index);  // Copy, Cut
+    void pasteClicked();
+    void exportClicked(int index);    // Export, One / Selection
+    void importClicked();
+    void exitClicked();
     void restoreClick();           // Setup, Restore Backup
     void overviewClick();  // Report, Class Overview
     void similarClick();   // Report, Reports That Read Alike
@@ -158,32 +158,32 @@ private:
     bool pasteWanted_ = false;  // "Paste" as copy and cut left it, whatever read only does to it
 
     QWidget* subjectRow_ = nullptr;
-    std::array<QPushButton*, kSubjects> subicon_{};
+    std::array<QPushButton*, kSubjects> subjectButtons_{};
     QWidget* chooserRow_ = nullptr;
-    std::array<QGroupBox*, 3> nframe_{};
+    std::array<QGroupBox*, 3> chooserFrames_{};
     std::array<ChooserBox*, 3> combo_{};
-    std::array<QPushButton*, 10> chcom_{};
+    std::array<QPushButton*, 10> chooserButtons_{};
     QWidget* statusFrame_ = nullptr;
-    std::array<QLabel*, 3> senshlab_{};
+    std::array<QLabel*, 3> statusLabels_{};
     CommentGrid* grid_ = nullptr;
     GridKeyboard* gridKeys_ = nullptr;
-    QFrame* frame2_ = nullptr;
+    QFrame* banner_ = nullptr;
     LocationBar* locationBar_ = nullptr;
     bool dataShown_ = false;
     bool painted_ = false;
     int shownZoom_ = 0;  // the zoom the grid's cells have now
 
-    QMenu* pmenu_ = nullptr;
-    QMenu* expmenu_ = nullptr;
+    QMenu* reportMenu_ = nullptr;
+    QMenu* exportMenu_ = nullptr;
     QAction* copy_ = nullptr;
     QAction* cut_ = nullptr;
     QAction* paste_ = nullptr;
     QAction* import_ = nullptr;
     QActionGroup* printTo_ = nullptr;
-    std::array<QAction*, 5> rtype_{};  // the fifth is "PDF File"
+    std::array<QAction*, 5> outputKindActions_{};  // the fifth is "PDF File"
 
-    LinkDialogView* linkform_ = nullptr;
-    SelectionDialogView* distext_ = nullptr;
+    LinkDialogView* linkDialog_ = nullptr;
+    SelectionDialogView* selectionDialog_ = nullptr;
 };
 
 }  // namespace tallowby::ui

@@ -52,16 +52,16 @@ void MainWindow::setUpKeyboardAndNames() {
         if (what == QAccessible::Description) return toQt(cellAccessibleDescription(s_, cell));
         return QString();
     });
-    connect(gridKeys_, &GridKeyboard::cellFocused, this, &MainWindow::senimgMouseMove);
+    connect(gridKeys_, &GridKeyboard::cellFocused, this, &MainWindow::gridCellHovered);
     connect(gridKeys_, &GridKeyboard::subjectStepRequested, this, &MainWindow::stepSubjectFromGrid);
 
     // The chooser buttons whose captions alone would sound alike.
-    nameControl(chcom_[5], QStringLiteral("Delete pupil"), chcom_[5]->toolTip());
-    nameControl(chcom_[8], QStringLiteral("Delete report"), chcom_[8]->toolTip());
-    for (int index = 0; index < 3; ++index) nameControl(combo_[index], nframe_[index]->title());
+    nameControl(chooserButtons_[5], QStringLiteral("Delete pupil"), chooserButtons_[5]->toolTip());
+    nameControl(chooserButtons_[8], QStringLiteral("Delete report"), chooserButtons_[8]->toolTip());
+    for (int index = 0; index < 3; ++index) nameControl(combo_[index], chooserFrames_[index]->title());
     // "View All" and "View Part" open the report output window.
-    chcom_[0]->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
-    chcom_[9]->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_R));
+    chooserButtons_[0]->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
+    chooserButtons_[9]->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_R));
 
     locationBar_ = new LocationBar(this);
     // The grip goes first: the status bar lays itself out anew at each change.
@@ -90,10 +90,10 @@ void MainWindow::setModalRunner(ModalRunner runner) {
 }
 
 void MainWindow::beforeShowing(QDialog& dialog) {
-    if (&dialog == distext_) describeSelectionDialog(*distext_, s_);
-    if (&dialog == linkform_) {
-        describeLinkDialog(*linkform_, s_);
-        linkform_->brick(s_.session.currentSection)->setFocus(Qt::OtherFocusReason);
+    if (&dialog == selectionDialog_) describeSelectionDialog(*selectionDialog_, s_);
+    if (&dialog == linkDialog_) {
+        describeLinkDialog(*linkDialog_, s_);
+        linkDialog_->brick(s_.session.currentSection)->setFocus(Qt::OtherFocusReason);
     }
 }
 
@@ -101,7 +101,7 @@ void MainWindow::nameSubjectButtons() {
     for (int k = 0; k < kSubjects; ++k) {
         const QString heading = toQt(s_.settings.headings.subjectHeadings[k].trimmed());
         const QString number = QStringLiteral("Subject %1").arg(k + 1);
-        nameControl(subicon_[k], heading.isEmpty() ? number : heading, number);
+        nameControl(subjectButtons_[k], heading.isEmpty() ? number : heading, number);
     }
 }
 
@@ -109,9 +109,9 @@ void MainWindow::fitSubjectButtons() {
     // Narrow buttons keep the fifteen in one row; a large font widens them all alike.
     int width = kNarrowSubjectButton;
     const int padding = 2 * (style()->pixelMetric(QStyle::PM_ButtonMargin) + style()->pixelMetric(QStyle::PM_DefaultFrameWidth));
-    for (QPushButton* button : subicon_)
+    for (QPushButton* button : subjectButtons_)
         width = std::max(width, button->fontMetrics().horizontalAdvance(button->text().replace(QStringLiteral("&&"), QStringLiteral("&"))) + padding + 4);
-    for (QPushButton* button : subicon_) button->setFixedWidth(width);
+    for (QPushButton* button : subjectButtons_) button->setFixedWidth(width);
 }
 
 void MainWindow::announceGridCell(int cell) {
@@ -133,7 +133,7 @@ void MainWindow::showWhereYouAre() {
 void MainWindow::stepSubjectFromGrid(int step) {
     const int subject = s_.session.currentSubject + step;
     if (subject < 0 || subject >= kSubjects) return;
-    subiconClick(subject);
+    subjectButtonClicked(subject);
     // The keyboard stays on its cell, and the status strip follows the keyboard.
     showStatus(gridKeys_->focusCell());
 }
@@ -154,7 +154,7 @@ void MainWindow::setZoomPercent(int percent) {
             layout->activate();
         }
     }
-    for (QDialog* dialog : {static_cast<QDialog*>(distext_), static_cast<QDialog*>(linkform_)})
+    for (QDialog* dialog : {static_cast<QDialog*>(selectionDialog_), static_cast<QDialog*>(linkDialog_)})
         if (dialog)
             for (GridCell* brick : dialog->findChildren<GridCell*>()) brick->applyZoom();
 }

@@ -37,66 +37,66 @@ QAction* namedAction(QObject* parent, const char* caption, const char* name) {
 void MainWindow::buildMenus() {
     QMenuBar* bar = menuBar();
 
-    QMenu* msup = bar->addMenu(QStringLiteral("&Setup"));
-    msup->menuAction()->setObjectName(QStringLiteral("msup"));
+    QMenu* setupMenu = bar->addMenu(QStringLiteral("&Setup"));
+    setupMenu->menuAction()->setObjectName(QStringLiteral("msup"));
     const char* setupItems[2] = {"&Main Pupil Files", "&Additional Pupil File"};
     for (int k = 0; k < 2; ++k) {
-        QAction* sup = namedAction(msup, setupItems[k], k == 0 ? "sup0" : "sup1");
-        msup->addAction(sup);
-        connect(sup, &QAction::triggered, this, [this, k] { supClick(k); });
+        QAction* setupAction = namedAction(setupMenu, setupItems[k], k == 0 ? "sup0" : "sup1");
+        setupMenu->addAction(setupAction);
+        connect(setupAction, &QAction::triggered, this, [this, k] { setupClicked(k); });
     }
-    msup->addSeparator();
-    QAction* restore = namedAction(msup, "&Restore Backup", "restore");
-    msup->addAction(restore);
+    setupMenu->addSeparator();
+    QAction* restore = namedAction(setupMenu, "&Restore Backup", "restore");
+    setupMenu->addAction(restore);
     connect(restore, &QAction::triggered, this, &MainWindow::restoreClick);
 
     QAction* headings = namedAction(bar, "&Headings", "headings");
     bar->addAction(headings);
     connect(headings, &QAction::triggered, this, &MainWindow::headingsClick);
 
-    pmenu_ = bar->addMenu(QStringLiteral("&Report"));
-    pmenu_->menuAction()->setObjectName(QStringLiteral("pmenu"));
-    QAction* rsetup = namedAction(pmenu_, "Set &up", "rsetup");
-    pmenu_->addAction(rsetup);
-    connect(rsetup, &QAction::triggered, this, &MainWindow::rsetupClick);
-    pmenu_->addSeparator();
-    QMenu* oput = pmenu_->addMenu(QStringLiteral("Print &to"));
-    oput->menuAction()->setObjectName(QStringLiteral("oput"));
+    reportMenu_ = bar->addMenu(QStringLiteral("&Report"));
+    reportMenu_->menuAction()->setObjectName(QStringLiteral("pmenu"));
+    QAction* layoutSetupAction = namedAction(reportMenu_, "Set &up", "rsetup");
+    reportMenu_->addAction(layoutSetupAction);
+    connect(layoutSetupAction, &QAction::triggered, this, &MainWindow::layoutSetupClicked);
+    reportMenu_->addSeparator();
+    QMenu* printToMenu = reportMenu_->addMenu(QStringLiteral("Print &to"));
+    printToMenu->menuAction()->setObjectName(QStringLiteral("oput"));
     printTo_ = new QActionGroup(this);
     printTo_->setExclusive(true);
     const std::string pdfFile = std::string("&") + kPdfFileCaption;
     const char* kinds[5] = {"&ASCII File", "&CSV File", "CSV File + &Header", "&Default Printer", pdfFile.c_str()};
     for (int k = 0; k < 5; ++k) {
-        rtype_[k] = namedAction(oput, kinds[k], ("rtype" + std::to_string(k)).c_str());
-        rtype_[k]->setCheckable(true);
-        printTo_->addAction(rtype_[k]);
-        oput->addAction(rtype_[k]);
-        connect(rtype_[k], &QAction::triggered, this, [this, k] { rtypeClick(k); });
+        outputKindActions_[k] = namedAction(printToMenu, kinds[k], ("rtype" + std::to_string(k)).c_str());
+        outputKindActions_[k]->setCheckable(true);
+        printTo_->addAction(outputKindActions_[k]);
+        printToMenu->addAction(outputKindActions_[k]);
+        connect(outputKindActions_[k], &QAction::triggered, this, [this, k] { outputKindChosen(k); });
     }
-    rtype_[0]->setChecked(true);
-    pmenu_->addSeparator();
+    outputKindActions_[0]->setChecked(true);
+    reportMenu_->addSeparator();
     const char* printItems[2] = {"&One", "&Selection"};
     for (int k = 0; k < 2; ++k) {
-        QAction* pone = namedAction(pmenu_, printItems[k], k == 0 ? "pone0" : "pone1");
+        QAction* pone = namedAction(reportMenu_, printItems[k], k == 0 ? "pone0" : "pone1");
         pone->setShortcut(k == 0 ? QKeySequence(Qt::CTRL | Qt::Key_P) : QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
-        pmenu_->addAction(pone);
+        reportMenu_->addAction(pone);
         connect(pone, &QAction::triggered, this, [this, k] { poneClick(k); });
     }
-    pmenu_->addSeparator();
-    QAction* overview = namedAction(pmenu_, "&Class Overview", "overview");
-    pmenu_->addAction(overview);
+    reportMenu_->addSeparator();
+    QAction* overview = namedAction(reportMenu_, "&Class Overview", "overview");
+    reportMenu_->addAction(overview);
     connect(overview, &QAction::triggered, this, &MainWindow::overviewClick);
-    QAction* similar = namedAction(pmenu_, "Reports That Read &Alike", "similar");
-    pmenu_->addAction(similar);
+    QAction* similar = namedAction(reportMenu_, "Reports That Read &Alike", "similar");
+    reportMenu_->addAction(similar);
     connect(similar, &QAction::triggered, this, &MainWindow::similarClick);
 
-    QMenu* loadmenu = bar->addMenu(QStringLiteral("&Load"));
-    loadmenu->menuAction()->setObjectName(QStringLiteral("loadmenu"));
+    QMenu* loadMenu = bar->addMenu(QStringLiteral("&Load"));
+    loadMenu->menuAction()->setObjectName(QStringLiteral("loadmenu"));
     const char* loadItems[2] = {"&Main Pupil File", "&Additional Pupil File"};
     for (int k = 0; k < 2; ++k) {
-        QAction* loadpf = namedAction(loadmenu, loadItems[k], k == 0 ? "loadpf0" : "loadpf1");
-        loadmenu->addAction(loadpf);
-        connect(loadpf, &QAction::triggered, this, [this, k] { loadpfClick(k); });
+        QAction* loadSetAction = namedAction(loadMenu, loadItems[k], k == 0 ? "loadpf0" : "loadpf1");
+        loadMenu->addAction(loadSetAction);
+        connect(loadSetAction, &QAction::triggered, this, [this, k] { loadSetClicked(k); });
     }
 
     copy_ = namedAction(bar, "&Copy", "copypup0");
@@ -106,26 +106,26 @@ void MainWindow::buildMenus() {
     bar->addAction(copy_);
     bar->addAction(cut_);
     bar->addAction(paste_);
-    connect(copy_, &QAction::triggered, this, [this] { copypupClick(0); });
-    connect(cut_, &QAction::triggered, this, [this] { copypupClick(1); });
-    connect(paste_, &QAction::triggered, this, &MainWindow::pastepupClick);
+    connect(copy_, &QAction::triggered, this, [this] { copyCutClicked(0); });
+    connect(cut_, &QAction::triggered, this, [this] { copyCutClicked(1); });
+    connect(paste_, &QAction::triggered, this, &MainWindow::pasteClicked);
 
-    expmenu_ = bar->addMenu(QStringLiteral("&Export"));
-    expmenu_->menuAction()->setObjectName(QStringLiteral("expmenu"));
+    exportMenu_ = bar->addMenu(QStringLiteral("&Export"));
+    exportMenu_->menuAction()->setObjectName(QStringLiteral("expmenu"));
     for (int k = 0; k < 2; ++k) {
-        QAction* expup = namedAction(expmenu_, printItems[k], k == 0 ? "expup0" : "expup1");
-        expmenu_->addAction(expup);
-        connect(expup, &QAction::triggered, this, [this, k] { expupClick(k); });
+        QAction* exportAction = namedAction(exportMenu_, printItems[k], k == 0 ? "expup0" : "expup1");
+        exportMenu_->addAction(exportAction);
+        connect(exportAction, &QAction::triggered, this, [this, k] { exportClicked(k); });
     }
 
     import_ = namedAction(bar, "&Import", "impmenu");
     bar->addAction(import_);
-    connect(import_, &QAction::triggered, this, &MainWindow::impmenuClick);
+    connect(import_, &QAction::triggered, this, &MainWindow::importClicked);
 
-    QAction* senexit = namedAction(bar, "E&xit", "senexit");
-    senexit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
-    bar->addAction(senexit);
-    connect(senexit, &QAction::triggered, this, &MainWindow::senexitClick);
+    QAction* exitAction = namedAction(bar, "E&xit", "senexit");
+    exitAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    bar->addAction(exitAction);
+    connect(exitAction, &QAction::triggered, this, &MainWindow::exitClicked);
 }
 
 QAction* MainWindow::action(const QString& name) const {
@@ -134,12 +134,12 @@ QAction* MainWindow::action(const QString& name) const {
     return nullptr;
 }
 
-void MainWindow::rtypeClick(int index) {
+void MainWindow::outputKindChosen(int index) {
     s_.outputKind = ui::kPrintToChoices[index];
-    rtype_[index]->setChecked(true);
+    outputKindActions_[index]->setChecked(true);
 }
 
-void MainWindow::loadpfClick(int index) {
+void MainWindow::loadSetClicked(int index) {
     guarded([&] {
         if (index == 0)
             loadMainSet(s_);
@@ -148,45 +148,45 @@ void MainWindow::loadpfClick(int index) {
     });
 }
 
-void MainWindow::chcomClick(int index) {
+void MainWindow::chooserButtonClicked(int index) {
     if (!editing_) return;  // the editing dialogs are not attached yet
     if (readOnly_ && index != 0 && index != 9) return;  // only the two views of the report read
-    guarded([&] { tallowby::chcomClick(s_, *editing_, index); });
+    guarded([&] { tallowby::chooserButtonClicked(s_, *editing_, index); });
 }
 
 void MainWindow::showReportLines(const std::vector<std::string>& lines) {
-    ReportOutputWindow repform(lines, this);
-    attachSpelling(repform.textBox(), s_);
-    runner_(repform);
+    ReportOutputWindow outputWindow(lines, this);
+    attachSpelling(outputWindow.textBox(), s_);
+    runner_(outputWindow);
 }
 
 // ---- Commands carried out by dialogs of their own, attached later ----
 
-void MainWindow::supClick(int index) {
-    guarded([&] { tallowby::ui::supClick(s_, index, runner_, this); });
+void MainWindow::setupClicked(int index) {
+    guarded([&] { tallowby::ui::setupClicked(s_, index, runner_, this); });
 }
 void MainWindow::headingsClick() {
     if (!editing_) return;
     guarded([&] { tallowby::headingsClick(s_, *editing_); });
 }
-void MainWindow::rsetupClick() {
+void MainWindow::layoutSetupClicked() {
     if (!editing_) return;
-    guarded([&] { senprsetup(s_, *editing_); });
+    guarded([&] { runLayoutDialog(s_, *editing_); });
 }
 void MainWindow::poneClick(int index) {
     guarded([&] { tallowby::ui::poneClick(s_, index, {runner_, this, {}}); });
 }
-void MainWindow::copypupClick(int index) {
-    guarded([&] { tallowby::ui::copypupClick(s_, index, runner_, this); });
+void MainWindow::copyCutClicked(int index) {
+    guarded([&] { tallowby::ui::copyCutClicked(s_, index, runner_, this); });
 }
-void MainWindow::pastepupClick() {
-    guarded([&] { pastepup(s_); });
+void MainWindow::pasteClicked() {
+    guarded([&] { pastePupils(s_); });
 }
-void MainWindow::expupClick(int index) {
-    guarded([&] { tallowby::ui::expupClick(s_, index, runner_, guard_, this); });
+void MainWindow::exportClicked(int index) {
+    guarded([&] { tallowby::ui::exportClicked(s_, index, runner_, guard_, this); });
 }
-void MainWindow::impmenuClick() {
-    guarded([&] { tallowby::ui::impmenuClick(s_, runner_, guard_, this); });
+void MainWindow::importClicked() {
+    guarded([&] { tallowby::ui::importClicked(s_, runner_, guard_, this); });
 }
 void MainWindow::restoreClick() {
     guarded([&] { tallowby::ui::restoreClick(s_, runner_, this); });
@@ -194,7 +194,7 @@ void MainWindow::restoreClick() {
 void MainWindow::overviewClick() {
     guarded([&] {
         const int slot = showClassOverview(s_, runner_, this);
-        const int line = slot >= 0 ? combofind(s_, slot) : -1;
+        const int line = slot >= 0 ? pupilListIndex(s_, slot) : -1;
         if (line >= 0) pupilChosen(s_, line);
     });
 }

@@ -15,7 +15,7 @@ void scheduleScreenshotIfAsked(MainWindow& window) {
     QTimer::singleShot(800, &window, [&window, file] {
         // A point over the grid, so that the status strip shows a cell too.
         if (!qEnvironmentVariableIsEmpty("TALLOWBY_SCREENSHOT_CELL"))
-            window.senimgMouseMove(qEnvironmentVariableIntValue("TALLOWBY_SCREENSHOT_CELL"));
+            window.gridCellHovered(qEnvironmentVariableIntValue("TALLOWBY_SCREENSHOT_CELL"));
         const bool saved = window.grab().save(file);
         std::fprintf(stderr, saved ? "saved %s\n" : "could not save %s\n", qPrintable(file));
         QCoreApplication::exit(saved ? 0 : 1);

@@ -12,14 +12,10 @@ namespace {
 
 struct Clipboard : test::ExchangeProgram {
     Clipboard() { openSet(); }
-    void take(std::vector<int> slots, int index) {
-        for (std::size_t k = 0; k < slots.size(); ++k) s.copyList[k] = slots[k];
-        s.copyCount = static_cast<int>(slots.size()) - 1;
-        copyChosenPupils(s, index, true);
-    }
+    void take(const std::vector<int>& slots, int index) { copyToClipboard(s, slots, index == 1); }
     int paste() {
         ui.answers.push_back(true);
-        return pastepup(s);
+        return pastePupils(s);
     }
     // A second pupil file set in its own SENDATA folder, opened on class 3.
     void openOtherSet(int slots, const std::vector<std::pair<int, PupilEntry>>& pupils = {}) {
@@ -40,10 +36,10 @@ struct Clipboard : test::ExchangeProgram {
         s.set.pupilTablePath = other + "/senpname";
         s.set.classTablePath = other + "/sentname";
         s.set.maxPupilIndex = slots - 1;
-        loadpn(s);
+        loadPupilTable(s);
         s.session.currentClass = 2;
         s.session.previousPupil = -1;
-        senpupud(s, 0);
+        fillPupilList(s, 0);
     }
     std::string countFile() const {
         const auto bytes = test::ProgramFolder::read(clipboardCountPath(s));
@@ -63,7 +59,7 @@ TEST_F(Clipboard, CopyToAnotherSetKeepsEveryReport) {
     openOtherSet(20, {{0, test::ProgramFolder::pupil("Dan", "Ray", 2)}});
     EXPECT_EQ(paste(), 2);
     EXPECT_EQ(ui.questions.back(), "Paste pupil names from clipboard into this class?");
-    loadpn(s);
+    loadPupilTable(s);
     PupilEntry expected = ann();
     expected.classIndex = 2;
     EXPECT_EQ(s.set.pupilTable[1].christianName, expected.christianName);
@@ -74,14 +70,13 @@ TEST_F(Clipboard, CopyToAnotherSetKeepsEveryReport) {
     EXPECT_EQ(s.set.pupilTable[2].surname.trimmed(), "Brown");
     EXPECT_EQ(readRecord(s.set.reportStorePath, 1).bytes, annRecord().bytes);
     EXPECT_EQ(readRecord(s.set.reportStorePath, 2).bytes, readRecord(mainStore, 3).bytes);
-    EXPECT_EQ(s.copyList[0], 1);
     EXPECT_EQ(s.session.lists.pupilEntries.size(), 3u);
     EXPECT_EQ(test::ProgramFolder::read(mainStore), storeBefore);
 }
 
 TEST_F(Clipboard, CutFreesTheSlotsAndPasteBringsThePupilsBack) {
     take({0, 3}, 1);
-    loadpn(s);
+    loadPupilTable(s);
     EXPECT_EQ(s.set.pupilTable[0].inUse, 0);
     EXPECT_EQ(s.set.pupilTable[3].inUse, 0);
     EXPECT_EQ(s.set.pupilTable[0].reportDates[1], 0.0);
@@ -92,7 +87,7 @@ TEST_F(Clipboard, CutFreesTheSlotsAndPasteBringsThePupilsBack) {
 
     s.session.currentClass = 4;
     EXPECT_EQ(paste(), 2);
-    loadpn(s);
+    loadPupilTable(s);
     EXPECT_EQ(s.set.pupilTable[0].surname.trimmed(), "Smith");
     EXPECT_EQ(s.set.pupilTable[0].classIndex, 4);
     EXPECT_EQ(readRecord(s.set.reportStorePath, 0).bytes, annRecord().bytes);
@@ -109,8 +104,8 @@ TEST_F(Clipboard, PasteWithTooFewFreeSlotsPastesWhatFitsAndShortensTheClipboard)
               "Sorry, but it was not possible to paste all these pupil details, as the maximum number of pupils has "
               "been exceeded. Please delete any unwanted pupil names, or create an additional file using Setup "
               "before trying again.");
-    EXPECT_EQ(s.copyCount, 1);
-    loadpn(s);
+    EXPECT_EQ(s.clipboardPupils, 2);
+    loadPupilTable(s);
     EXPECT_EQ(s.set.pupilTable[18].surname.trimmed(), "Smith");
     EXPECT_EQ(s.set.pupilTable[19].surname.trimmed(), "Jones");
 
@@ -123,10 +118,8 @@ TEST_F(Clipboard, PasteWithTooFewFreeSlotsPastesWhatFitsAndShortensTheClipboard)
 TEST_F(Clipboard, NoPasteWithoutYesOrWithAnEmptyClipboard) {
     EXPECT_EQ(paste(), 0);  // nothing copied yet
     take({0}, 0);
-    EXPECT_EQ(pastepup(s), 0);  // No
-    s.copyCount = 0;
-    copyChosenPupils(s, 1, false);  // a Select Pupils dialog closed without OK
-    loadpn(s);
+    EXPECT_EQ(pastePupils(s), 0);  // No
+    loadPupilTable(s);
     EXPECT_EQ(s.set.pupilTable[0].inUse, -1);
 }
 
@@ -136,16 +129,14 @@ TEST_F(Clipboard, CopySavesThePupilOnScreenAndKeepsItsEditsSaveable) {
     EXPECT_EQ(readRecord(s.files.clipboardReportPath(), 0).selectionCount(0), 1);
     EXPECT_EQ(s.session.selectionGrid[gridIndex(1, 1, 1)], 2);
     s.session.selectionGrid[gridIndex(1, 1, 2)] = 5;
-    savepup(s, s.session.currentPupil, true);
+    savePupilReports(s, s.session.currentPupil, true);
     EXPECT_EQ(readRecord(s.set.reportStorePath, 3).selectionCount(0), 2);
 }
 
 TEST_F(Clipboard, FailedClipboardWriteLeavesTheCutPupilsInTheSet) {
     const auto before = test::ProgramFolder::read(s.set.pupilTablePath);
     FaultInjection::failNthWrite(3);  // the current pupil's save, tempname, then temchild
-    s.copyList[0] = 0;
-    s.copyCount = 0;
-    EXPECT_THROW(savecopy(s, true), FatalError);
+    EXPECT_THROW(copyToClipboard(s, {0}, true), FatalError);
     FaultInjection::reset();
     EXPECT_EQ(test::ProgramFolder::read(s.set.pupilTablePath), before);
     EXPECT_EQ(readRecord(s.set.reportStorePath, 0).bytes, annRecord().bytes);
@@ -159,7 +150,7 @@ TEST_F(Clipboard, DamagedClipboardEntryIsRefusedBeforeTheSetIsWritten) {
     fileio::writeAt(s.files.clipboardPupilPath(), 0, bytes);
     const auto before = test::ProgramFolder::read(s.set.pupilTablePath);
     ui.answers.push_back(true);
-    EXPECT_THROW(pastepup(s), FatalError);
+    EXPECT_THROW(pastePupils(s), FatalError);
     EXPECT_EQ(test::ProgramFolder::read(s.set.pupilTablePath), before);
 }
 
@@ -168,9 +159,9 @@ TEST_F(Clipboard, CutPupilsOutliveTheProgramUntilPasted) {
     EXPECT_EQ(countFile(), "2\r\n1\r\n");
     EXPECT_EQ(cutPupilsNotPasted(s), 2);
 
-    s.copyCount = -1;  // the next start
+    s.clipboardPupils = 0;  // the next start
     restoreClipboard(s);
-    EXPECT_EQ(s.copyCount, 1);
+    EXPECT_EQ(s.clipboardPupils, 2);
     EXPECT_TRUE(ui.messages.empty());
     s.session.currentClass = 4;
     EXPECT_EQ(paste(), 2);
@@ -186,11 +177,11 @@ TEST_F(Clipboard, CutPupilsGoOnlyOnTheTeachersWord) {
     openOtherSet(20, full);
     const auto before = test::ProgramFolder::read(s.set.pupilTablePath);
     ui.answers = {true, false};  // Paste, then No to pasting only 2 of the 3
-    EXPECT_EQ(pastepup(s), 0);
+    EXPECT_EQ(pastePupils(s), 0);
     EXPECT_EQ(ui.questions.back(),
               "This pupil file has room for only 2 of the 3 pupils that you cut. Paste 2 now? The other 1 will "
               "then be lost.");
-    EXPECT_EQ(s.copyCount, 2);
+    EXPECT_EQ(s.clipboardPupils, 3);
     EXPECT_EQ(test::ProgramFolder::read(s.set.pupilTablePath), before);
 
     EXPECT_FALSE(mayReplaceCutPupils(s));  // a copy or cut over them asks first
@@ -207,16 +198,16 @@ TEST_F(Clipboard, DamagedCountFileStartsAnEmptyClipboardAndSaysSo) {
         const std::string text = bytes;
         test::ProgramFolder::write(clipboardCountPath(s), std::vector<uint8_t>(text.begin(), text.end()));
         ui.messages.clear();
-        s.copyCount = -1;
+        s.clipboardPupils = 0;
         restoreClipboard(s);
-        EXPECT_EQ(s.copyCount, -1) << text;
+        EXPECT_EQ(s.clipboardPupils, 0) << text;
         ASSERT_EQ(ui.messages.size(), 1u) << text;
         EXPECT_NE(ui.messages[0].text.find("is damaged"), std::string::npos);
     }
     std::filesystem::remove(clipboardCountPath(s));  // as before the count was kept: empty, no word
     ui.messages.clear();
     restoreClipboard(s);
-    EXPECT_EQ(s.copyCount, -1);
+    EXPECT_EQ(s.clipboardPupils, 0);
     EXPECT_TRUE(ui.messages.empty());
 }
 

@@ -43,7 +43,7 @@ TEST_F(LayoutDialog, OkKeepsNumbersOutOfRangeAndSavesTheRest) {
             f.values.headerPrint[6] = true;
             return true;
         };
-        senprsetup(s, dialogs);
+        runLayoutDialog(s, dialogs);
         const HeadingsRecord saved = headingsOnDisk();
         EXPECT_EQ(saved.charsPerLine, c.charsPerLine) << c.chars;
         EXPECT_EQ(saved.linesPerPage, c.linesPerPage) << c.lines;
@@ -66,7 +66,7 @@ TEST_F(LayoutDialog, ClosedLayoutKeepsWhatTheTestDialogConfirmed) {
         f.values.headerPrint[0] = true;
         return false;  // the close box
     };
-    senprsetup(s, dialogs);
+    runLayoutDialog(s, dialogs);
 
     const HeadingsRecord saved = headingsOnDisk();
     EXPECT_EQ(saved.testPosition, 6);
@@ -106,7 +106,7 @@ TEST_F(LayoutDialog, TheNextReportFollowsTheSavedHeadingsAndLayout) {
         f.values.printSectionHeading[0] = true;
         return true;
     };
-    senprsetup(s, dialogs);
+    runLayoutDialog(s, dialogs);
 
     viewAll(s);
     ASSERT_EQ(ui.shownReports.size(), 1u);

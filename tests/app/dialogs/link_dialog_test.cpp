@@ -83,7 +83,7 @@ TEST_F(LinkDialogTest, LastSectionAsFirstLinkedChangesNothingElse) {
 
 TEST_F(LinkDialogTest, LinkedSectionShowingAnotherAlternativeGetsTheNumberUnhighlighted) {
     open(4, {1, 0, 1, 0, 0, 0});
-    comupClick(s, d, 2);
+    upClicked(s, d, 2);
     chooseWithLinks(s, d, 0);
     EXPECT_EQ(cell(2, kItem), 5);
     EXPECT_FALSE(d.highlighted[2]);
@@ -92,12 +92,12 @@ TEST_F(LinkDialogTest, LinkedSectionShowingAnotherAlternativeGetsTheNumberUnhigh
 
 TEST_F(LinkDialogTest, UpAndDownStopAtTheEnds) {
     open(9);
-    comupClick(s, d, 0);
+    upClicked(s, d, 0);
     EXPECT_EQ(d.shownAlt[0], 9);
     open(0);
-    comdownClick(s, d, 0);
+    downClicked(s, d, 0);
     EXPECT_EQ(d.shownAlt[0], 0);
-    comupClick(s, d, 0);
+    upClicked(s, d, 0);
     EXPECT_EQ(d.shownAlt[0], 1);
     EXPECT_EQ(d.texts[0], "s0a1");
 }
@@ -106,7 +106,7 @@ TEST_F(LinkDialogTest, AlteredTextIsStoredForTheAlternativeShownWhenTyped) {
     open(3);
     linkTextChanged(s, d, 1, " typed\r\nhere ");
     EXPECT_TRUE(s.bankChanged);
-    comupClick(s, d, 1);
+    upClicked(s, d, 1);
     EXPECT_EQ(s.commentBank.text(2, 1, kItem, 3), "typed here");
     EXPECT_EQ(d.texts[1], "s1a4");
     EXPECT_FALSE(d.sectionEdited[1]);

@@ -86,7 +86,7 @@ TEST_F(ListOrder, ConfirmedOrderIsSavedAndReordersThePupilList) {
         boxClicked(d, boxIndex(1, 1));  // Christian name
         return okClicked(s, d);
     };
-    disorder(s, dialogs);
+    chooseListOrder(s, dialogs);
 
     EXPECT_EQ(headingsOnDisk().listOrder, (std::array<int16_t, 4>{3, 1, -1, -1}));
     ASSERT_EQ(s.session.lists.pupilEntries.size(), 3u);
@@ -103,7 +103,7 @@ TEST_F(ListOrder, QuitOrCloseLeavesTheOrder) {
         boxClicked(d, boxIndex(0, 0));
         return false;
     };
-    disorder(s, dialogs);
+    chooseListOrder(s, dialogs);
     EXPECT_EQ(fileBytes(s.files.headingsPath()), before);
     EXPECT_EQ(s.settings.headings.listOrder, (std::array<int16_t, 4>{2, 1, -1, -1}));
 }

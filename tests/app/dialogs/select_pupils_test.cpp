@@ -49,14 +49,11 @@ protected:
     }
     void addWithReport(const std::string& prefix, int reportLine) {
         pick(prefix);
-        chcom_Click(s, form, kAddButton);
+        selectPupilsButtonClicked(s, form, kAddButton);
         form.reportSelected = reportLine;
-        combo_Click(s, form, kReportList);
+        selectPupilsListClicked(s, form, kReportList);
     }
-    void open(int mode) {
-        s.selectMode = mode;
-        prepareSelectPupils(s, form);
-    }
+    void open(SelectMode mode) { prepareSelectPupils(s, mode, form); }
 
     ScriptedUi ui;
     AppState s;
@@ -68,12 +65,12 @@ std::string pupilLineOf(const std::string& visible, int slot) {
 }
 
 TEST_F(SelectPupilsTest, CaptionsFollowTheMode) {
-    struct Case { int mode; const char* word; bool full; const char* label; };
+    struct Case { SelectMode mode; const char* word; bool full; const char* label; };
     const Case cases[] = {
-        {kSelectPrint, "Print", true, "Click below to select Report to be printed"},
-        {kSelectCopy, "Copy", false, ""},
-        {kSelectCut, "Cut", false, ""},
-        {kSelectExport, "Export", true, "Click below to select Report for data export"},
+        {SelectMode::Print, "Print", true, "Click below to select Report to be printed"},
+        {SelectMode::Copy, "Copy", false, ""},
+        {SelectMode::Cut, "Cut", false, ""},
+        {SelectMode::Export, "Export", true, "Click below to select Report for data export"},
     };
     for (const Case& c : cases) {
         form = SelectPupilsForm{};
@@ -91,7 +88,7 @@ TEST_F(SelectPupilsTest, CaptionsFollowTheMode) {
 }
 
 TEST_F(SelectPupilsTest, PupilListHoldsTheClassInListOrder) {
-    open(kSelectPrint);
+    open(SelectMode::Print);
     ASSERT_EQ(form.pupilList.size(), 3u);
     EXPECT_EQ(form.pupilList[0], pupilLineOf("Adams Bob", 12));
     EXPECT_EQ(form.pupilList[1], pupilLineOf("Smith John", 7));  // the space sorts before "son"
@@ -100,9 +97,9 @@ TEST_F(SelectPupilsTest, PupilListHoldsTheClassInListOrder) {
 
 TEST_F(SelectPupilsTest, PrintModeTakesAReportForEachPupil) {
     s.set.pupilTable[7].reportDates[1] = 36590;  // 5 March 2000
-    open(kSelectPrint);
+    open(SelectMode::Print);
     pick("Smith John");
-    chcom_Click(s, form, kAddButton);
+    selectPupilsButtonClicked(s, form, kAddButton);
 
     // The pupil waits for its report; the program's own first selection adds nothing.
     EXPECT_EQ(form.pendingPupil, 7);
@@ -115,7 +112,7 @@ TEST_F(SelectPupilsTest, PrintModeTakesAReportForEachPupil) {
     EXPECT_EQ(form.reportList[0], "Report:  1: ");
 
     form.reportSelected = 2;
-    combo_Click(s, form, kReportList);
+    selectPupilsListClicked(s, form, kReportList);
     ASSERT_EQ(form.printList.size(), 1u);
     const std::string line = form.printList[0];
     EXPECT_EQ(line, "REPORT: 3  " + pupilLineOf("Smith John", 7));
@@ -125,17 +122,17 @@ TEST_F(SelectPupilsTest, PrintModeTakesAReportForEachPupil) {
     EXPECT_TRUE(form.pupilListEnabled);
 
     // A further click in the report list, now closed, adds nothing more.
-    combo_Click(s, form, kPupilList);
+    selectPupilsListClicked(s, form, kPupilList);
     EXPECT_EQ(form.printList.size(), 1u);
 }
 
 TEST_F(SelectPupilsTest, OkStoresPairsInPrintListOrder) {
-    open(kSelectExport);
+    open(SelectMode::Export);
     addWithReport("smithson", 4);
     addWithReport("Adams", 0);
-    cmdOK_Click(s, form);
+    selectPupilsOkClicked(s, form);
     EXPECT_TRUE(form.confirmed);
-    ASSERT_EQ(s.pupilReportCount, 1);
+    ASSERT_EQ(s.pupilReportList.size(), 2u);
     EXPECT_EQ(s.pupilReportList[0].pupil, 3);
     EXPECT_EQ(s.pupilReportList[0].report, 4);
     EXPECT_EQ(s.pupilReportList[1].pupil, 12);
@@ -143,14 +140,14 @@ TEST_F(SelectPupilsTest, OkStoresPairsInPrintListOrder) {
 }
 
 TEST_F(SelectPupilsTest, RemoveGivesThePupilBackAndClosesTheReportList) {
-    open(kSelectPrint);
+    open(SelectMode::Print);
     addWithReport("Adams", 5);
     pick("Smith John");
-    chcom_Click(s, form, kAddButton);  // report list open for Smith
+    selectPupilsButtonClicked(s, form, kAddButton);  // report list open for Smith
     ASSERT_TRUE(form.reportFrameVisible);
 
     form.printSelected = 0;
-    chcom_Click(s, form, kRemoveButton);
+    selectPupilsButtonClicked(s, form, kRemoveButton);
     EXPECT_TRUE(form.printList.empty());
     EXPECT_FALSE(form.reportFrameVisible);
     EXPECT_TRUE(form.pupilListEnabled);
@@ -160,74 +157,70 @@ TEST_F(SelectPupilsTest, RemoveGivesThePupilBackAndClosesTheReportList) {
     EXPECT_EQ(form.pupilList[1], pupilLineOf("smithson anna", 3));
 }
 
-TEST_F(SelectPupilsTest, CopyModeListsPupilLinesAndFillsCopyList) {
-    for (int mode : {kSelectCopy, kSelectCut}) {
+TEST_F(SelectPupilsTest, CopyModeListsPupilLinesAndChoosesTheirSlots) {
+    for (SelectMode mode : {SelectMode::Copy, SelectMode::Cut}) {
         open(mode);
         pick("smithson");
-        chcom_Click(s, form, kAddButton);
+        selectPupilsButtonClicked(s, form, kAddButton);
         pick("Adams");
-        chcom_Click(s, form, kAddButton);
+        selectPupilsButtonClicked(s, form, kAddButton);
         EXPECT_FALSE(form.reportFrameVisible);
         ASSERT_EQ(form.printList.size(), 2u);
         EXPECT_EQ(form.printList[0], pupilLineOf("smithson anna", 3));
 
         form.printSelected = 1;
-        chcom_Click(s, form, kRemoveButton);  // Adams goes back to the pupil list
+        selectPupilsButtonClicked(s, form, kRemoveButton);  // Adams goes back to the pupil list
         EXPECT_EQ(form.pupilList.front(), pupilLineOf("Adams Bob", 12));
 
-        cmdOK_Click(s, form);
-        EXPECT_EQ(s.copyCount, 0);
-        EXPECT_EQ(s.pupilReportCount, 0);
-        EXPECT_EQ(s.copyList[0], 3);
+        selectPupilsOkClicked(s, form);
+        EXPECT_EQ(form.chosenPupils, std::vector<int>{3});
+        EXPECT_TRUE(s.pupilReportList.empty());  // no print or export run is chosen
     }
 }
 
 TEST_F(SelectPupilsTest, ButtonsWithoutASelectionDoNothing) {
-    open(kSelectPrint);
-    chcom_Click(s, form, kAddButton);
-    chcom_Click(s, form, kRemoveButton);
+    open(SelectMode::Print);
+    selectPupilsButtonClicked(s, form, kAddButton);
+    selectPupilsButtonClicked(s, form, kRemoveButton);
     form.pupilSelected = 99;  // stale index from a list that has shrunk
-    chcom_Click(s, form, kAddButton);
+    selectPupilsButtonClicked(s, form, kAddButton);
     EXPECT_EQ(form.pupilList.size(), 3u);
     EXPECT_TRUE(form.printList.empty());
     EXPECT_FALSE(form.reportFrameVisible);
 }
 
 TEST_F(SelectPupilsTest, EveryUseStartsAfreshAndClosingIsNoChoice) {
-    s.selectMode = kSelectCopy;
-    choosesome(s, form, [&](SelectPupilsForm& f) {
-        f.pupilSelected = 0;
-        chcom_Click(s, f, kAddButton);
-        cmdOK_Click(s, f);
-    });
-    ASSERT_EQ(s.copyCount, 0);
+    ASSERT_TRUE(chooseReportsToPrint(s, form, [&](SelectPupilsForm&) {
+        addWithReport("Adams", 2);
+        selectPupilsOkClicked(s, form);
+    }));
 
     // Opened again and closed with the close box: nothing of the last use
     // shows, no choice is made, and the earlier result is kept.
     bool sawFreshForm = false;
-    s.selectMode = kSelectPrint;
     const bool chosen = chooseReportsToPrint(s, form, [&](SelectPupilsForm& f) {
         sawFreshForm = f.printList.empty() && f.pupilList.size() == 3 && !f.confirmed;
     });
     EXPECT_TRUE(sawFreshForm);
     EXPECT_FALSE(chosen);
-    EXPECT_EQ(s.copyCount, 0);
-    EXPECT_EQ(s.copyList[0], 12);
+    ASSERT_EQ(s.pupilReportList.size(), 1u);
+    EXPECT_EQ(s.pupilReportList[0].pupil, 12);
+    EXPECT_EQ(s.pupilReportList[0].report, 2);
 
     // OK with an empty print list is no run either.
-    EXPECT_FALSE(chooseReportsToPrint(s, form, [&](SelectPupilsForm& f) { cmdOK_Click(s, f); }));
-    EXPECT_EQ(s.pupilReportCount, -1);
+    EXPECT_FALSE(chooseReportsToPrint(s, form, [&](SelectPupilsForm& f) { selectPupilsOkClicked(s, f); }));
+    EXPECT_TRUE(s.pupilReportList.empty());
 }
 
 TEST(SelectPupilsLines, ReportNumberIsReadFromPositionNine) {
     SelectPupilsForm form;
     form.printList = {printListLine(8, "x  4"), "short", "REPORT:-1  x  4"};
-    EXPECT_EQ(wlpup(form, 0), 8);
-    EXPECT_EQ(wlpup(form, 1), 0);
-    EXPECT_EQ(wlpup(form, 2), 1);  // only the single character counts
-    EXPECT_EQ(wlpup(form, 5), 0);
-    EXPECT_EQ(wspup(form, 0, kPrintList), 4);
-    EXPECT_EQ(wspup(form, 7, kPrintList), -1);
+    EXPECT_EQ(reportOfPrintLine(form, 0), 8);
+    EXPECT_EQ(reportOfPrintLine(form, 1), 0);
+    EXPECT_EQ(reportOfPrintLine(form, 2), 1);  // only the single character counts
+    EXPECT_EQ(reportOfPrintLine(form, 5), 0);
+    EXPECT_EQ(slotOfListLine(form, 0, kPrintList), 4);
+    EXPECT_EQ(slotOfListLine(form, 7, kPrintList), -1);
 }
 
 // A set on disk: three pupils with different reports chosen, printed as a
@@ -246,19 +239,19 @@ protected:
         s.settings.headings.headerLabels[1].set("Name:");
         s.settings.headings.charsPerLine = 40;
         s.settings.headings.linesPerPage = 20;
-        dosetup(s, false, 0, 0);  // 10 classes, 20 pupils
+        setUpPupilFiles(s, false, 0, 0);  // 10 classes, 20 pupils
         const char* names[][2] = {{"Cara", "Brown"}, {"Al", "Zane"}, {"Bea", "Moss"}};
         for (int k = 0; k < 3; ++k) {
             PupilEntry& p = s.set.pupilTable[k];
             p.inUse = -1;
             p.christianName.set(names[k][0]);
             p.surname.set(names[k][1]);
-            savepn(s, k);
-            clallreports(s, k);
+            savePupilEntry(s, k);
+            clearPupilReports(s, k);
             for (int r = 0; r < kReports; ++r) s.session.reportBuffer.setNotes(r, "R" + std::to_string(r + 1));
             writeRecordAt(s, k);
         }
-        senpupud(s, 0);
+        fillPupilList(s, 0);
     }
     void TearDown() override { std::filesystem::remove_all(folder); }
 
@@ -268,11 +261,11 @@ protected:
         const bool chosen = chooseReportsToPrint(s, form, [&](SelectPupilsForm& f) {
             for (int k = 0; k < 3; ++k) {  // always the list's first line: Brown, Moss, Zane
                 f.pupilSelected = 0;
-                chcom_Click(s, f, kAddButton);
+                selectPupilsButtonClicked(s, f, kAddButton);
                 f.reportSelected = k;
-                combo_Click(s, f, kReportList);
+                selectPupilsListClicked(s, f, kReportList);
             }
-            cmdOK_Click(s, f);
+            selectPupilsOkClicked(s, f);
         });
         EXPECT_TRUE(chosen);
         EXPECT_EQ(printReports(s, menuRequest(s, true, kind)), RunOutcome::Written);

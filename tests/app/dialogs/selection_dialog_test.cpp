@@ -74,7 +74,7 @@ TEST_F(SelectionDialogTest, TestPanelShowsStoredScoresLabelsAndRange) {
 TEST_F(SelectionDialogTest, TestCaptionIsCutToEightyCharacters) {
     atCell(0, 25);
     s.settings.testNames[2].testName[0].set(std::string(80, 'N'));
-    const std::string caption = testcaption(s);
+    const std::string caption = testPanelCaption(s);
     EXPECT_EQ(caption.size(), 80u);
     EXPECT_EQ(caption.substr(0, 52), "Please enter scores/details for Subject3 Test  1: NN");
 }
@@ -84,10 +84,10 @@ TEST(ScoreBoxes, StoredFormFollowsTheRules) {
         {"", 0},   {"   ", 0}, {"0", 1},    {"254", 255}, {"255", 0}, {"999", 0}, {"-1", 0},
         {"12a", 13}, {"abc", 1}, {"2.5", 4}, {"1.5", 2},   {" 7 ", 8}, {"1e9", 0}, {"-0.6", 0},
     };
-    for (const auto& [typed, stored] : cases) EXPECT_EQ(sengetsc(typed), stored) << "typed '" << typed << "'";
-    EXPECT_EQ(senputsc(0), "");
-    EXPECT_EQ(senputsc(1), "0");
-    EXPECT_EQ(senputsc(255), "254");
+    for (const auto& [typed, stored] : cases) EXPECT_EQ(storedScore(typed), stored) << "typed '" << typed << "'";
+    EXPECT_EQ(scoreText(0), "");
+    EXPECT_EQ(scoreText(1), "0");
+    EXPECT_EQ(scoreText(255), "254");
 }
 
 TEST_F(SelectionDialogTest, ChoiceIsStoredAndOnlyTheFirstBrickRemovesIt) {
@@ -165,7 +165,7 @@ TEST_F(SelectionDialogTest, RenamingTheTestWritesTheTestNamesFile) {
     renameTest(s, d, "  " + std::string(90, 'Q') + "  ");
 
     EXPECT_EQ(s.settings.testNames[2].testName[0].str(), std::string(80, 'Q'));
-    EXPECT_EQ(d.test.caption, testcaption(s));
+    EXPECT_EQ(d.test.caption, testPanelCaption(s));
     std::ifstream in(s.files.testNamesPath(), std::ios::binary);
     const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
     ASSERT_GE(bytes.size(), 3 * kTestRecordLength);

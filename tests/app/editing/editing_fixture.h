@@ -92,7 +92,7 @@ protected:
     int selectedSlot() { return s.session.currentPupil; }
     // Selects the pupil of slot p in the pupil list, as a click on it does.
     void select(int slot) {
-        const int line = combofind(s, slot);
+        const int line = pupilListIndex(s, slot);
         ASSERT_GE(line, 0) << "slot " << slot << " is not in the pupil list";
         pupilChosen(s, line);
     }

@@ -25,7 +25,7 @@ TEST_F(EditingPupils, AddConfirmedWritesTheNewPupilAndAnEmptyRecordAtOnce) {
         f = {"  Eve  ", "Adams", "G", "29", "2", "04", "3", f.classLines, 2};
         return true;
     };
-    chcomClick(s, dialogs, kAddPupilButton);
+    chooserButtonClicked(s, dialogs, kAddPupilButton);
 
     EXPECT_EQ(seen.christianName, "");
     EXPECT_EQ(seen.stage, "");  // a new pupil's stage box starts empty
@@ -56,19 +56,19 @@ TEST_F(EditingPupils, AddCancelledAddsNobodyAndWritesNothing) {
     const auto recordsBefore = fileBytes(s.set.reportStorePath);
     const auto listBefore = s.session.lists.pupilEntries;
 
-    chcomClick(s, dialogs, kAddPupilButton);  // no handler: Cancel
+    chooserButtonClicked(s, dialogs, kAddPupilButton);  // no handler: Cancel
 
     EXPECT_EQ(dialogs.shown, 1);
     EXPECT_EQ(s.set.pupilTable[4].inUse, 0);
     EXPECT_EQ(fileBytes(s.set.pupilTablePath), pupilsBefore);
     EXPECT_EQ(fileBytes(s.set.reportStorePath), recordsBefore);
-    senpupud(s, 0);
+    fillPupilList(s, 0);
     EXPECT_EQ(s.session.lists.pupilEntries, listBefore);
 }
 
 TEST_F(EditingPupils, AddWithEverySlotInUseSaysSoAndChangesNothing) {
     for (int p = 4; p < kPupils; ++p) s.set.pupilTable[p].inUse = -1;
-    chcomClick(s, dialogs, kAddPupilButton);
+    chooserButtonClicked(s, dialogs, kAddPupilButton);
 
     EXPECT_EQ(dialogs.shown, 0);
     ASSERT_EQ(ui.messages.size(), 1u);
@@ -141,7 +141,7 @@ TEST_F(EditingPupils, AlteredToAnotherClassIsShownThereAtOnce) {
         f.classSelected = 3;
         return true;
     };
-    chcomClick(s, dialogs, kAlterPupilButton);
+    chooserButtonClicked(s, dialogs, kAlterPupilButton);
 
     EXPECT_EQ(pupilOnDisk(1).classIndex, 3);
     EXPECT_EQ(s.session.currentClass, 3);
@@ -157,7 +157,7 @@ TEST_F(EditingPupils, AlterCancelledChangesNothing) {
         f.surname = "Changed";
         return false;
     };
-    chcomClick(s, dialogs, kAlterPupilButton);
+    chooserButtonClicked(s, dialogs, kAlterPupilButton);
     EXPECT_EQ(s.set.pupilTable[2].surname.trimmed(), "Brown");
     EXPECT_EQ(fileBytes(s.set.pupilTablePath), before);
 }
@@ -165,14 +165,14 @@ TEST_F(EditingPupils, AlterCancelledChangesNothing) {
 TEST_F(EditingPupils, DeleteAsksAndOnlyYesDeletes) {
     s.set.pupilTable[2].reportDates[1] = dateValue(2000, 3, 5);
     ui.answers = {false};
-    chcomClick(s, dialogs, kDeletePupilButton);
+    chooserButtonClicked(s, dialogs, kDeletePupilButton);
     EXPECT_EQ(ui.questions.back(), "Are you sure you want to delete this pupil's name and data?");
     EXPECT_EQ(pupilOnDisk(2).inUse, -1);
 
     // Unsaved choices of the pupil go with it.
     s.session.selectionGrid[gridIndex(0, 0, 0)] = 1;
     ui.answers = {true};
-    chcomClick(s, dialogs, kDeletePupilButton);
+    chooserButtonClicked(s, dialogs, kDeletePupilButton);
 
     const PupilEntry gone = pupilOnDisk(2);
     EXPECT_EQ(gone.inUse, 0);
@@ -188,7 +188,7 @@ TEST_F(EditingPupils, DeletingTheOnlyPupilLeavesTheClassEmpty) {
     classChosen(s, 1);
     ASSERT_EQ(s.session.currentPupil, 3);
     ui.answers = {true};
-    chcomClick(s, dialogs, kDeletePupilButton);
+    chooserButtonClicked(s, dialogs, kDeletePupilButton);
     EXPECT_TRUE(s.session.lists.pupilEntries.empty());
     EXPECT_EQ(s.session.currentPupil, -1);
     EXPECT_EQ(s.session.currentReport, -1);
@@ -199,7 +199,7 @@ TEST_F(EditingPupils, AFailedWriteIsReportedNamingThePupilTable) {
     dialogs.onPupil = [](PupilForm&) { return true; };
     FaultInjection::failNthWrite(1);
     try {
-        chcomClick(s, dialogs, kAlterPupilButton);
+        chooserButtonClicked(s, dialogs, kAlterPupilButton);
         FAIL() << "a failed write went unreported";
     } catch (const FatalError& e) {
         const std::string message = e.what();

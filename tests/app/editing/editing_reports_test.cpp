@@ -56,7 +56,7 @@ TEST_F(EditingReports, DetailsConfirmedWriteDateAndStageAtOnceAndKeepNotesInTheB
         f.notes = "Settled well.\r\n" + std::string(300, 'x');
         return true;
     };
-    chcomClick(s, dialogs, kReportDetailsButton);
+    chooserButtonClicked(s, dialogs, kReportDetailsButton);
 
     EXPECT_EQ(pupilOnDisk(2).reportDates[0], dateValue(2003, 12, 7));
     EXPECT_EQ(pupilOnDisk(2).reportStages[0], 2);
@@ -73,7 +73,7 @@ TEST_F(EditingReports, EmptyOrInvalidBoxesKeepTheStoredDate) {
             f.year = year;
             return true;
         };
-        chcomClick(s, dialogs, kReportDetailsButton);
+        chooserButtonClicked(s, dialogs, kReportDetailsButton);
         EXPECT_EQ(pupilOnDisk(2).reportDates[0], dateValue(1999, 9, 1)) << "year '" << year << "'";
     }
 }
@@ -86,7 +86,7 @@ TEST_F(EditingReports, TransferThenCancelKeepsTheCopyButNotTheOtherDetails) {
         f.stage = "5";
         return false;  // Cancel
     };
-    chcomClick(s, dialogs, kReportDetailsButton);
+    chooserButtonClicked(s, dialogs, kReportDetailsButton);
 
     EXPECT_EQ(shownNotes, "Second report notes");
     EXPECT_EQ(s.session.reportBuffer.notes(0), shownNotes + std::string(279, ' '));
@@ -105,12 +105,12 @@ TEST_F(EditingReports, TransferThenCancelKeepsTheCopyButNotTheOtherDetails) {
 TEST_F(EditingReports, DeleteReportAsksThenClearsItEverywhere) {
     reportChosen(s, 1);
     ui.answers = {false};
-    chcomClick(s, dialogs, kDeleteReportButton);
+    chooserButtonClicked(s, dialogs, kDeleteReportButton);
     EXPECT_EQ(ui.questions.back(), "Are you sure you want to delete the data in this report?");
     EXPECT_EQ(s.set.pupilTable[2].reportDates[1], dateValue(2000, 3, 5));
 
     ui.answers = {true};
-    chcomClick(s, dialogs, kDeleteReportButton);
+    chooserButtonClicked(s, dialogs, kDeleteReportButton);
     EXPECT_EQ(s.session.lists.reportEntries[1], "Report:  2: ");
     EXPECT_EQ(pupilOnDisk(2).reportDates[1], 0.0);
     EXPECT_EQ(pupilOnDisk(2).reportStages[1], 0);
@@ -129,7 +129,7 @@ TEST_F(EditingReports, ClassNameIsStoredTrimmedAndWrittenOnlyOnOk) {
         f.name = "  Year 3  ";
         return true;
     };
-    chcomClick(s, dialogs, kClassDetailsButton);
+    chooserButtonClicked(s, dialogs, kClassDetailsButton);
     EXPECT_EQ(seen.caption, "Name for class:  3");
     EXPECT_EQ(seen.name, "Form 3");
     std::array<uint8_t, kClassRecordLength> bytes{};
@@ -143,7 +143,7 @@ TEST_F(EditingReports, ClassNameIsStoredTrimmedAndWrittenOnlyOnOk) {
         f.name = "Ignored";
         return false;
     };
-    chcomClick(s, dialogs, kClassDetailsButton);
+    chooserButtonClicked(s, dialogs, kClassDetailsButton);
     EXPECT_EQ(fileBytes(s.set.classTablePath), before);
 }
 
@@ -153,8 +153,8 @@ TEST_F(EditingReports, ViewsComposeTheGridAsItStands) {
     s.session.selectionGrid[gridIndex(3, 0, 1)] = 1;  // not yet folded into the report
     subjectChosen(s, 3);
 
-    chcomClick(s, dialogs, kViewAllButton);
-    chcomClick(s, dialogs, kViewPartButton);
+    chooserButtonClicked(s, dialogs, kViewAllButton);
+    chooserButtonClicked(s, dialogs, kViewPartButton);
     ASSERT_EQ(ui.shownReports.size(), 2u);
     EXPECT_EQ(ui.shownReports[0], (std::vector<std::string>{"Cat reads well.", "She counts to ten."}));
     EXPECT_EQ(ui.shownReports[1], (std::vector<std::string>{"Cat counts to ten."}));
@@ -166,7 +166,7 @@ TEST_F(EditingReports, ButtonsThatNeedAPupilDoNothingWithoutOne) {
     ui.answers = {true, true};
     for (int button : {kViewAllButton, kViewPartButton, kAlterPupilButton, kReportDetailsButton,
                        kDeleteReportButton, kDeletePupilButton}) {
-        chcomClick(s, dialogs, button);
+        chooserButtonClicked(s, dialogs, button);
     }
     EXPECT_EQ(dialogs.shown, 0);
     EXPECT_TRUE(ui.shownReports.empty());

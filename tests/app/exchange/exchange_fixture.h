@@ -68,10 +68,10 @@ struct ExchangeProgram : ::testing::Test {
         writeRecord(0, annRecord());
         s.set.maxPupilIndex = slots - 1;
         s.set.maxClassIndex = 9;
-        loadpn(s);
-        loadtn(s);
+        loadPupilTable(s);
+        loadClassTable(s);
         s.session.currentClass = 0;
-        senpupud(s, 0);
+        fillPupilList(s, 0);
     }
 
     void writeRecord(int slot, const PupilReports& r) {

@@ -26,9 +26,7 @@ struct Import : test::ExchangeProgram {
 TEST_F(Import, ExportedClassComesBackWithEveryValue) {
     s.settings.headings.exportHeader = 1;
     allFieldsAndOneTest({1, 1, 1, 1, 1, 1});
-    s.pupilReportList[0] = {0, 1};
-    s.pupilReportList[1] = {3, 1};
-    s.pupilReportCount = 1;
+    s.pupilReportList = {{0, 1}, {3, 1}};
     const std::string exported = exportBytes(s, ExportScope::Selection);
 
     const ImportTable table = readText(s.settings.headings, exported);
@@ -42,7 +40,7 @@ TEST_F(Import, ExportedClassComesBackWithEveryValue) {
     EXPECT_EQ(result.stored, 2);
     EXPECT_EQ(result.notStored, 0);
     // The lowest free slots are 1 and 4; Ann's values reach report 1 of slot 1.
-    loadpn(s);
+    loadPupilTable(s);
     const PupilEntry& a = s.set.pupilTable[1];
     const PupilEntry& z = s.set.pupilTable[4];
     EXPECT_EQ(a.inUse, -1);
@@ -121,18 +119,18 @@ TEST_F(Import, TooFewFreeSlotsStoresWhatFitsAndSaysHowMany) {
     for (int p = 0; p < 18; ++p) {
         if (s.set.pupilTable[p].inUse == 0) {
             s.set.pupilTable[p] = test::ProgramFolder::pupil("Kept", std::to_string(p), 2);
-            savepn(s, p);
+            savePupilEntry(s, p);
         }
     }
     const auto before = test::ProgramFolder::read(s.set.pupilTablePath);
     ImportTable table = readText(s.settings.headings, "A,One\r\nB,Two\r\nC,Three\r\nD,Four\r\n");
     ui.messages.clear();
-    const ImportStoreResult result = impallchild(s, table);
+    const ImportStoreResult result = storeImportedPupils(s, table);
     EXPECT_EQ(result.stored, 2);
     EXPECT_EQ(result.notStored, 2);
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_EQ(ui.messages[0].text.rfind("Pupils stored: 2. Lines not stored: 2,", 0), 0u) << ui.messages[0].text;
-    loadpn(s);
+    loadPupilTable(s);
     EXPECT_EQ(s.set.pupilTable[18].surname.trimmed(), "One");
     EXPECT_EQ(s.set.pupilTable[19].surname.trimmed(), "Two");
     const auto after = test::ProgramFolder::read(s.set.pupilTablePath);
@@ -157,7 +155,7 @@ TEST_F(Import, AWriteFailingAnywhereLeavesNoPupilWithoutItsRecord) {
         if (!said.empty()) {
             EXPECT_NE(said.find("when trying to save file"), std::string::npos) << said;
         }
-        loadpn(s);
+        loadPupilTable(s);
         for (const int slot : {1, 4, 5}) {
             if (s.set.pupilTable[slot].inUse == 0) continue;
             EXPECT_EQ(readRecord(s.set.reportStorePath, slot).notes(0), std::string(PupilReports::kNotesWidth, ' '))
@@ -168,19 +166,19 @@ TEST_F(Import, AWriteFailingAnywhereLeavesNoPupilWithoutItsRecord) {
 
 TEST_F(Import, NothingReadStoresNothing) {
     ImportTable table;
-    EXPECT_EQ(impallchild(s, table).stored, 0);
+    EXPECT_EQ(storeImportedPupils(s, table).stored, 0);
     EXPECT_TRUE(ui.messages.empty());
 }
 
 TEST_F(Import, UnreadableFileIsReportedAndTheTableKept) {
     ImportTable table = readText(s.settings.headings, "A,One\r\n");
     ui.fileNames.push_back(folder.root + "/no such file.csv");
-    EXPECT_FALSE(importcsv(s, table));
+    EXPECT_FALSE(chooseAndReadImportFile(s, table));
     EXPECT_EQ(table.importLast(), 0);
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_NE(ui.messages[0].text.find(" while reading file: '" + folder.root + "/no such file.csv'"),
               std::string::npos);
-    EXPECT_FALSE(importcsv(s, table));  // cancelled
+    EXPECT_FALSE(chooseAndReadImportFile(s, table));  // cancelled
     EXPECT_EQ(table.importLast(), 0);
 }
 

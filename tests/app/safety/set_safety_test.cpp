@@ -161,18 +161,16 @@ TEST_F(SetSafetyTest, EveryBulkChangeIsBackedUpFirst) {
     Session session(set.root);
     AppState& s = session.s;
     s.set.classTable[2].className.set("Year 6");
-    savetn(s, 2);
+    saveClassEntry(s, 2);
     storeImportTable(s, oneLine(s, "\"Amy\",\"Lee\"\r\n"));
     ASSERT_EQ(listBackups(data()).size(), 2u);
     EXPECT_EQ(listBackups(data())[0].pupils, 3);  // as it was just before the import, with the class renamed
     EXPECT_EQ(listBackups(data())[0].classes, 3);
 
-    s.copyList[0] = 0;  // Amy, imported into slot 0
-    s.copyCount = 0;
-    savecopy(s, true);
+    copyToClipboard(s, {0}, true);  // Amy, imported into slot 0
     EXPECT_EQ(listBackups(data())[0].pupils, 4);
     session.ui.answers.push_back(true);
-    EXPECT_EQ(pastepup(s), 1);
+    EXPECT_EQ(pastePupils(s), 1);
     EXPECT_EQ(listBackups(data())[0].pupils, 3);
     EXPECT_EQ(listBackups(data()).size(), 4u);
 }
@@ -180,7 +178,7 @@ TEST_F(SetSafetyTest, EveryBulkChangeIsBackedUpFirst) {
 TEST_F(SetSafetyTest, SetupOverAFilledMainSetThenRestoringTheNewestBackupGivesBackEveryByte) {
     const std::string filled = files();
     Session session(set.root, {true});  // the overwrite question of setup
-    dosetup(session.s, false, 0, 0);
+    setUpPupilFiles(session.s, false, 0, 0);
     ASSERT_NE(files(), filled);
     EXPECT_EQ(session.s.set.maxPupilIndex, 19);
     EXPECT_TRUE(session.ui.questions[0].starts_with("Tallowby will overwrite"));
@@ -225,13 +223,13 @@ TEST_F(SetSafetyTest, ADiscThatFillsUpDuringABackupLeavesTheSetUntouchedAndSaysS
     for (int n = 1; n <= 3; ++n) {
         Session session(set.root, {true});
         session.s.set.classTable[2].className.set("Year 6");  // a change since the set was opened
-        savetn(session.s, 2);
-        savepup(session.s, session.s.session.currentPupil, true);  // so that the backup makes setup's first writes
+        saveClassEntry(session.s, 2);
+        savePupilReports(session.s, session.s.session.currentPupil, true);  // so that the backup makes setup's first writes
         const std::string changed = files();
         const std::size_t backups = listBackups(data()).size();
         FaultInjection::failNthWrite(n);
         try {
-            dosetup(session.s, false, 0, 0);
+            setUpPupilFiles(session.s, false, 0, 0);
             ADD_FAILURE() << "write " << n << ": setup went ahead without its backup";
         } catch (const ChangeRefused& refused) {
             EXPECT_NE(std::string(refused.what()).find("could not save a backup"), std::string::npos);
@@ -241,8 +239,34 @@ TEST_F(SetSafetyTest, ADiscThatFillsUpDuringABackupLeavesTheSetUntouchedAndSaysS
         EXPECT_EQ(files(), changed) << "write " << n;
         EXPECT_EQ(listBackups(data()).size(), backups) << "write " << n;
         session.s.set.classTable[2].className.set("");
-        savetn(session.s, 2);
+        saveClassEntry(session.s, 2);
     }
+}
+
+TEST_F(SetSafetyTest, RestoreShowsTheBackupsAndRestoresOnlyTheOneChosen) {
+    {
+        test::ScriptedUi ui;  // no safety net: no backups yet
+        auto s = std::make_unique<AppState>();
+        startUp(*s, ui, set.root);
+        bool shown = false;
+        EXPECT_FALSE(restoreChosenBackup(*s, [&](RestoreForm&) { shown = true; }));
+        EXPECT_FALSE(shown);
+        ASSERT_FALSE(ui.messages.empty());
+        EXPECT_EQ(ui.messages.back().text, kNoBackupsYet);
+    }
+    Session session(set.root);  // backed up on opening
+    std::vector<std::string> shown;
+    EXPECT_FALSE(restoreChosenBackup(session.s, [&](RestoreForm& form) { shown = form.lines; }));  // Cancel
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0], backupLine(backupsOfOpenSet(session.s)[0]));
+    EXPECT_TRUE(session.ui.questions.empty());
+
+    const std::string before = files();
+    session.ui.answers.push_back(true);
+    EXPECT_TRUE(restoreChosenBackup(session.s, [](RestoreForm& form) { form.chosen = 0; }));
+    ASSERT_EQ(session.ui.questions.size(), 1u);
+    EXPECT_TRUE(session.ui.questions[0].starts_with("Tallowby will replace the pupil files with the backup of "));
+    EXPECT_EQ(files(), before);
 }
 
 TEST_F(SetSafetyTest, ADamagedBackupIsNotRestored) {

@@ -42,7 +42,7 @@ TEST_F(PupilSets, FileCheckAcceptsOnlyWholeSetsOfTheAllowedSizes) {
         writeSized(folder.path("sentname"), c.classBytes);
         s.attach(program.ui);
         resetForStartUp(s, folder.root);
-        filecheck(s, "Main data", true);
+        checkSetFiles(s, "Main data", true);
         EXPECT_EQ(s.dataFilesValid, c.valid) << c.message;
         EXPECT_EQ(lastMessage(), c.message);
         if (!c.valid) {
@@ -56,14 +56,14 @@ TEST_F(PupilSets, AMissingFileCountsAsAnEmptySet) {
     writeSized(folder.path("sentname"), 10 * 26);
     s.attach(program.ui);
     resetForStartUp(s, folder.root);
-    filecheck(s, "Main data", true);
+    checkSetFiles(s, "Main data", true);
     EXPECT_EQ(lastMessage(), "Incorrect data - Pupils: 0 Classes: 0");
     EXPECT_FALSE(s.dataFilesValid);
 }
 
 TEST_F(PupilSets, DefaultSetupWritesClearedFilesOfTheRightSizes) {
     program.start();
-    dosetup(s, false, kDefaultClassLine, kDefaultPupilLine);
+    setUpPupilFiles(s, false, kDefaultClassLine, kDefaultPupilLine);
     const auto reports = ProgramFolder::read(folder.path("senchild"));
     const auto pupils = ProgramFolder::read(folder.path("senpname"));
     const auto classes = ProgramFolder::read(folder.path("sentname"));
@@ -90,11 +90,33 @@ TEST_F(PupilSets, DefaultSetupWritesClearedFilesOfTheRightSizes) {
     EXPECT_TRUE(program.ui.questions.empty());
 }
 
+TEST_F(PupilSets, SetupDialogOffersTheSizesAndSetsUpOnlyOnOkWithBothLinesChosen) {
+    program.start();
+    const SetupForm offered = setupForm();
+    EXPECT_EQ(offered.classLines, (std::vector<std::string>{" 10", " 20", " 30", " 40", " 50", " 60"}));
+    ASSERT_EQ(offered.pupilLines.size(), 10u);
+    EXPECT_EQ(offered.pupilLines.back(), " 200");
+    EXPECT_EQ(spaceEstimate(s, offered), " 1446K");
+
+    struct Case { const char* what; int classLine, pupilLine; bool ok; };
+    const Case cases[] = {{"Cancel Setup", 0, 1, false}, {"OK without a pupil line", 0, -1, true}, {"OK", 0, 1, true}};
+    for (const Case& c : cases) {
+        runSetup(s, false, [&](SetupForm& form) {
+            form.classLine = c.classLine;
+            form.pupilLine = c.pupilLine;
+            form.confirmed = c.ok;
+            if (c.pupilLine < 0) EXPECT_EQ(spaceEstimate(s, form), "");
+        });
+        EXPECT_EQ(std::filesystem::exists(folder.path("senchild")), c.ok && c.pupilLine >= 0) << c.what;
+    }
+    EXPECT_EQ(ProgramFolder::read(folder.path("senchild")).size(), 40u * 12200);
+}
+
 TEST_F(PupilSets, SetupOverAnExistingSetAsksFirstAndKeepsItOnNo) {
     folder.writeSet(20, 10, {{0, ProgramFolder::pupil("Ann", "Lee", 0)}});
     program.start();
     const auto before = ProgramFolder::read(folder.path("senpname"));
-    dosetup(s, false, 0, 0);
+    setUpPupilFiles(s, false, 0, 0);
     ASSERT_EQ(program.ui.questions.size(), 1u);
     EXPECT_EQ(program.ui.questions[0],
               "Tallowby will overwrite the following files which are already on your drive: "
@@ -103,7 +125,7 @@ TEST_F(PupilSets, SetupOverAnExistingSetAsksFirstAndKeepsItOnNo) {
     EXPECT_EQ(s.session.currentPupil, 0);
 
     program.ui.answers = {true};
-    dosetup(s, false, 0, 1);
+    setUpPupilFiles(s, false, 0, 1);
     EXPECT_EQ(ProgramFolder::read(folder.path("senchild")).size(), 40u * 12200);
     EXPECT_EQ(s.session.currentPupil, -1);
 }
@@ -115,7 +137,7 @@ TEST_F(PupilSets, AnAdditionalSetMadeBySetupIsFoundAgainByLoad) {
     std::filesystem::create_directory(elsewhere);
 
     program.ui.folders = {elsewhere + "/"};
-    dosetup(s, true, 0, 0);
+    setUpPupilFiles(s, true, 0, 0);
     EXPECT_TRUE(std::filesystem::is_directory(elsewhere + "/SENData"));
     EXPECT_EQ(std::filesystem::file_size(elsewhere + "/SENData/senchild"), 20u * 12200);
     EXPECT_EQ(s.set.reportStorePath, folder.path("senchild"));  // the main set stays open
@@ -130,7 +152,7 @@ TEST_F(PupilSets, AnAdditionalSetMadeBySetupIsFoundAgainByLoad) {
 
     // A second setup in the same place finds the folder and files in their own case.
     program.ui.folders = {elsewhere};
-    dosetup(s, true, 0, 0);
+    setUpPupilFiles(s, true, 0, 0);
     ASSERT_EQ(program.ui.questions.size(), 1u);
     EXPECT_NE(program.ui.questions[0].find("\nsenchild\nsenpname\nsentname\n"), std::string::npos);
 }
@@ -180,8 +202,8 @@ TEST_F(PupilSets, ARejectedSetLeavesNoDataAndWritesNothing) {
 }
 
 TEST_F(PupilSets, SpaceEstimateCoversTheThreeFiles) {
-    EXPECT_EQ(putspace(s, kDefaultClassLine, kDefaultPupilLine), " 1446K");  // 1479840 bytes
-    EXPECT_EQ(putspace(s, 0, 0), " 241K");
+    EXPECT_EQ(spaceEstimate(s, kDefaultClassLine, kDefaultPupilLine), " 1446K");  // 1479840 bytes
+    EXPECT_EQ(spaceEstimate(s, 0, 0), " 241K");
 }
 
 }  // namespace

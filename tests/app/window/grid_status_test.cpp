@@ -59,7 +59,7 @@ TEST_F(GridStatusTest, ClickWithoutAPupilOpensNothing) {
 }
 
 TEST_F(GridStatusTest, ClickWritesTheItemsCommentFileOnlyAfterAnAlteration) {
-    const std::string file = comfname(s, 4, 2);
+    const std::string file = commentFileName(s, 4, 2);
     EXPECT_TRUE(clickCell(s, cellNumber(3, 4), d, [&] { chooseAlternative(s, d, 2); }));
     EXPECT_EQ(cell(3, 4), 2);
     EXPECT_FALSE(std::filesystem::exists(file));
@@ -79,7 +79,7 @@ TEST_F(GridStatusTest, ClosingWithTheCloseBoxStoresNothingButRewritesTheFile) {
     s.commentBank.setText(2, 0, 1, 0, "kept");
     clickCell(s, cellNumber(0, 1), d, [&] { commentTextChanged(s, d, 0, "dropped"); });
     EXPECT_EQ(s.commentBank.text(2, 0, 1, 0), "kept");
-    EXPECT_TRUE(std::filesystem::exists(comfname(s, 1, 2)));
+    EXPECT_TRUE(std::filesystem::exists(commentFileName(s, 1, 2)));
 }
 
 }  // namespace

@@ -135,11 +135,11 @@ TEST_F(MainLists, EmptyClassLeavesNoPupilAndSavesTheOneLeft) {
 }
 
 TEST_F(MainLists, RefillingSelectsTheAskedSlot) {
-    senpupud(s, 9 + 1);
+    fillPupilList(s, 9 + 1);
     EXPECT_EQ(s.session.currentPupil, 9);
     EXPECT_EQ(s.session.lists.pupilSelected, 2);
-    EXPECT_EQ(combofind(s, 3), 3);
-    EXPECT_EQ(combofind(s, 4), -1);
+    EXPECT_EQ(pupilListIndex(s, 3), 3);
+    EXPECT_EQ(pupilListIndex(s, 4), -1);
 }
 
 }  // namespace

@@ -67,14 +67,14 @@ void prepareSelectionDialog(SelectionDialogView& d) {
         nameControl(d.linkButton(k), QStringLiteral("Show comment %1 in all sections").arg(k + 1),
                     d.linkButton(k)->toolTip());
     }
-    installAlternativeKeys(d, [&d](int brick) { d.brickimClick(brick); }, [&d] { d.mcomClick(1); });
+    installAlternativeKeys(d, [&d](int brick) { d.brickClicked(brick); }, [&d] { d.nameOrOkClicked(1); });
     // The score boxes are named from the test headings when the panel is filled
     // (describeSelectionDialog); their labels get no buddy, which would take an
     // '&' of a heading for an access key and hide it.
 
-    TestNameDialog* testform = d.testNameDialog();
-    tieLabel(testform->findChild<QLabel*>(), testform->nameBox());
-    nameControl(testform->nameBox(), QStringLiteral("Name of the test"));
+    TestNameDialog* testNameDialog = d.testNameDialog();
+    tieLabel(testNameDialog->findChild<QLabel*>(), testNameDialog->nameBox());
+    nameControl(testNameDialog->nameBox(), QStringLiteral("Name of the test"));
 }
 
 void describeSelectionDialog(SelectionDialogView& d, const AppState& s) {

@@ -58,38 +58,38 @@ LinkDialogView::LinkDialogView(AppState& s, const Guard& guard, QWidget* parent)
 
         frame_[sec] = new QGroupBox(this);
         auto* inside = new QHBoxLayout(frame_[sec]);
-        sbrickim_[sec] = new GridCell(sec, frame_[sec]);
-        sbrickim_[sec]->setBordered(true);
-        sbrickim_[sec]->setToolTip(QString::fromLatin1(kLinkBrickTip));
-        inside->addWidget(sbrickim_[sec]);
+        bricks_[sec] = new GridCell(sec, frame_[sec]);
+        bricks_[sec]->setBordered(true);
+        bricks_[sec]->setToolTip(QString::fromLatin1(kLinkBrickTip));
+        inside->addWidget(bricks_[sec]);
         auto* arrows = new QVBoxLayout;
         arrows->setSpacing(0);
-        comup_[sec] = new QToolButton(frame_[sec]);
-        comup_[sec]->setArrowType(Qt::UpArrow);
-        comdown_[sec] = new QToolButton(frame_[sec]);
-        comdown_[sec]->setArrowType(Qt::DownArrow);
-        arrows->addWidget(comup_[sec]);
-        arrows->addWidget(comdown_[sec]);
+        upButtons_[sec] = new QToolButton(frame_[sec]);
+        upButtons_[sec]->setArrowType(Qt::UpArrow);
+        downButtons_[sec] = new QToolButton(frame_[sec]);
+        downButtons_[sec]->setArrowType(Qt::DownArrow);
+        arrows->addWidget(upButtons_[sec]);
+        arrows->addWidget(downButtons_[sec]);
         inside->addLayout(arrows);
-        comtext_[sec] = new QPlainTextEdit(frame_[sec]);
-        comtext_[sec]->setToolTip(QString::fromLatin1(kAlterCommentTip));
-        comtext_[sec]->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-        comtext_[sec]->setFixedHeight(44);
-        comtext_[sec]->setMinimumWidth(560);
-        inside->addWidget(comtext_[sec]);
+        textBoxes_[sec] = new QPlainTextEdit(frame_[sec]);
+        textBoxes_[sec]->setToolTip(QString::fromLatin1(kAlterCommentTip));
+        textBoxes_[sec]->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        textBoxes_[sec]->setFixedHeight(44);
+        textBoxes_[sec]->setMinimumWidth(560);
+        inside->addWidget(textBoxes_[sec]);
         row->addWidget(frame_[sec], 1);
         layout->addLayout(row);
 
         connect(hand_[sec], &QToolButton::clicked, this, [this, sec] { handClick(sec); });
-        connect(sbrickim_[sec], &GridCell::clicked, this, [this, sec] { sbrickimClick(sec); });
-        connect(comup_[sec], &QToolButton::clicked, this, [this, sec] { comupClick(sec); });
-        connect(comdown_[sec], &QToolButton::clicked, this, [this, sec] { comdownClick(sec); });
-        connect(comtext_[sec], &QPlainTextEdit::textChanged, this, [this, sec] { comtextChange(sec); });
-        attachSpelling(comtext_[sec], s_);
+        connect(bricks_[sec], &GridCell::clicked, this, [this, sec] { brickClicked(sec); });
+        connect(upButtons_[sec], &QToolButton::clicked, this, [this, sec] { upClicked(sec); });
+        connect(downButtons_[sec], &QToolButton::clicked, this, [this, sec] { downClicked(sec); });
+        connect(textBoxes_[sec], &QPlainTextEdit::textChanged, this, [this, sec] { textChanged(sec); });
+        attachSpelling(textBoxes_[sec], s_);
     }
-    command1_ = new QPushButton(QStringLiteral("OK"), this);
-    layout->addWidget(command1_, 0, Qt::AlignRight);
-    connect(command1_, &QPushButton::clicked, this, &LinkDialogView::command1Click);
+    okButton_ = new QPushButton(QStringLiteral("OK"), this);
+    layout->addWidget(okButton_, 0, Qt::AlignRight);
+    connect(okButton_, &QPushButton::clicked, this, &LinkDialogView::okClicked);
 }
 
 void LinkDialogView::fill() {
@@ -107,33 +107,33 @@ void LinkDialogView::fill() {
 
 void LinkDialogView::showSection(int sec, bool withText) {
     const auto strip = model_.highlighted[sec] ? PictureStrips::Highlighted : PictureStrips::Plain;
-    sbrickim_[sec]->setPicture(&pictureStrips().cell(strip, model_.brickCell[sec]));
+    bricks_[sec]->setPicture(&pictureStrips().cell(strip, model_.brickCell[sec]));
     if (!withText) return;
-    const QSignalBlocker block(comtext_[sec]);  // filling is never an alteration
-    comtext_[sec]->setPlainText(toQt(model_.texts[sec]));
+    const QSignalBlocker block(textBoxes_[sec]);  // filling is never an alteration
+    textBoxes_[sec]->setPlainText(toQt(model_.texts[sec]));
 }
 
-void LinkDialogView::comupClick(int sec) {
+void LinkDialogView::upClicked(int sec) {
     guard_([&] {
-        tallowby::comupClick(s_, model_, sec);
+        tallowby::upClicked(s_, model_, sec);
         showSection(sec, true);
     });
 }
 
-void LinkDialogView::comdownClick(int sec) {
+void LinkDialogView::downClicked(int sec) {
     guard_([&] {
-        tallowby::comdownClick(s_, model_, sec);
+        tallowby::downClicked(s_, model_, sec);
         showSection(sec, true);
     });
 }
 
-void LinkDialogView::comtextChange(int sec) {
-    linkTextChanged(s_, model_, sec, fromQt(comtext_[sec]->toPlainText()));
+void LinkDialogView::textChanged(int sec) {
+    linkTextChanged(s_, model_, sec, fromQt(textBoxes_[sec]->toPlainText()));
 }
 
 void LinkDialogView::handClick(int sec) { tallowby::handClick(s_, model_, sec, hand_[sec]->isChecked()); }
 
-void LinkDialogView::sbrickimClick(int sec) {
+void LinkDialogView::brickClicked(int sec) {
     guard_([&] {
         for (int changed : chooseWithLinks(s_, model_, sec)) {
             showSection(changed, false);
@@ -142,7 +142,7 @@ void LinkDialogView::sbrickimClick(int sec) {
     });
 }
 
-void LinkDialogView::command1Click() {
+void LinkDialogView::okClicked() {
     guard_([&] {
         linkOk(s_, model_);
         accept();

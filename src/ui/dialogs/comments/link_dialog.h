@@ -1,5 +1,5 @@
 #pragma once
-// Linkform, "Link Comments": one item in all six sections, one alternative
+// LinkDialog, "Link Comments": one item in all six sections, one alternative
 // each, with link check boxes. A thin view over LinkDialog
 // (comments/link_dialog_logic.h).
 #include <QDialog>
@@ -28,23 +28,23 @@ public:
 
     QToolButton* hand(int section) const { return hand_[section]; }
     QGroupBox* sectionFrame(int section) const { return frame_[section]; }
-    GridCell* brick(int section) const { return sbrickim_[section]; }
-    QToolButton* upButton(int section) const { return comup_[section]; }
-    QToolButton* downButton(int section) const { return comdown_[section]; }
-    QPlainTextEdit* textBox(int section) const { return comtext_[section]; }
-    QPushButton* okButton() const { return command1_; }
+    GridCell* brick(int section) const { return bricks_[section]; }
+    QToolButton* upButton(int section) const { return upButtons_[section]; }
+    QToolButton* downButton(int section) const { return downButtons_[section]; }
+    QPlainTextEdit* textBox(int section) const { return textBoxes_[section]; }
+    QPushButton* okButton() const { return okButton_; }
 
 signals:
     // A choice changed the grid cell of (current item, section).
     void gridCellChanged(int section);
 
 public slots:
-    void comupClick(int section);
-    void comdownClick(int section);
-    void comtextChange(int section);
+    void upClicked(int section);
+    void downClicked(int section);
+    void textChanged(int section);
     void handClick(int section);
-    void sbrickimClick(int section);
-    void command1Click();
+    void brickClicked(int section);
+    void okClicked();
 
 private:
     void showSection(int section, bool withText);
@@ -54,11 +54,11 @@ private:
     LinkDialog model_;
     std::array<QToolButton*, kSections> hand_{};
     std::array<QGroupBox*, kSections> frame_{};
-    std::array<GridCell*, kSections> sbrickim_{};
-    std::array<QToolButton*, kSections> comup_{};
-    std::array<QToolButton*, kSections> comdown_{};
-    std::array<QPlainTextEdit*, kSections> comtext_{};
-    QPushButton* command1_ = nullptr;
+    std::array<GridCell*, kSections> bricks_{};
+    std::array<QToolButton*, kSections> upButtons_{};
+    std::array<QToolButton*, kSections> downButtons_{};
+    std::array<QPlainTextEdit*, kSections> textBoxes_{};
+    QPushButton* okButton_ = nullptr;
 };
 
 }  // namespace tallowby::ui

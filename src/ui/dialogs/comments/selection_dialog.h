@@ -1,5 +1,5 @@
 #pragma once
-// Distext, "Select Comment": the ten alternatives of the clicked cell with
+// SelectionDialog, "Select Comment": the ten alternatives of the clicked cell with
 // their bricks and link buttons, and for a test cell the test panel. A thin
 // view over SelectionDialog (comments/selection_dialog_logic.h).
 #include <QDialog>
@@ -34,20 +34,20 @@ public:
     // Shows the model's state; called after openSelectionDialog has filled it.
     void fill();
 
-    GridCell* brick(int k) const { return brickim_[k]; }
-    QPlainTextEdit* textBox(int k) const { return comtext_[k]; }
-    QToolButton* linkButton(int k) const { return linkcom_[k]; }
-    QGroupBox* testPanel() const { return frame1_; }
-    QLineEdit* scoreBox(int k) const { return scbox_[k]; }
+    GridCell* brick(int k) const { return bricks_[k]; }
+    QPlainTextEdit* textBox(int k) const { return textBoxes_[k]; }
+    QToolButton* linkButton(int k) const { return linkButtons_[k]; }
+    QGroupBox* testPanel() const { return testPanel_; }
+    QLineEdit* scoreBox(int k) const { return scoreBoxes_[k]; }
     QLabel* scoreLabel(int k) const { return lab_[k]; }
-    QComboBox* rangeList() const { return combo1_; }
-    TestNameDialog* testNameDialog() const { return testform_; }
+    QComboBox* rangeList() const { return rangeList_; }
+    TestNameDialog* testNameDialog() const { return testNameDialog_; }
 
 public slots:
-    void brickimClick(int k);
-    void mcomClick(int k);  // 0 "Name", 1 "OK"
-    void comtextChange(int k);
-    void linkcomClick(int k);
+    void brickClicked(int k);
+    void nameOrOkClicked(int k);  // 0 "Name", 1 "OK"
+    void textChanged(int k);
+    void linkClicked(int k);
 
 private:
     void finishIfHidden();
@@ -58,15 +58,15 @@ private:
     const ModalRunner& runner_;
     const Guard& guard_;
     SelectionDialog model_;
-    std::array<GridCell*, kAlternatives + 1> brickim_{};
-    std::array<QPlainTextEdit*, kAlternatives> comtext_{};
-    std::array<QToolButton*, kAlternatives> linkcom_{};
-    std::array<QPushButton*, 2> mcom_{};
-    QGroupBox* frame1_ = nullptr;
-    std::array<QLineEdit*, 6> scbox_{};
+    std::array<GridCell*, kAlternatives + 1> bricks_{};
+    std::array<QPlainTextEdit*, kAlternatives> textBoxes_{};
+    std::array<QToolButton*, kAlternatives> linkButtons_{};
+    std::array<QPushButton*, 2> nameOkButtons_{};
+    QGroupBox* testPanel_ = nullptr;
+    std::array<QLineEdit*, 6> scoreBoxes_{};
     std::array<QLabel*, 7> lab_{};
-    QComboBox* combo1_ = nullptr;
-    TestNameDialog* testform_ = nullptr;
+    QComboBox* rangeList_ = nullptr;
+    TestNameDialog* testNameDialog_ = nullptr;
 };
 
 }  // namespace tallowby::ui

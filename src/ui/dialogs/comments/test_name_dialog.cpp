@@ -12,18 +12,18 @@ TestNameDialog::TestNameDialog(AppState& s, QWidget* parent)
     setWindowTitle(QStringLiteral("Test Name"));
     setModal(true);
     auto* layout = new QVBoxLayout(this);
-    auto* label1 = new QLabel(QStringLiteral("Please enter the name of the test:"), this);
-    text1_ = new QLineEdit(this);
-    text1_->setMinimumWidth(420);
-    com_ = new QPushButton(QStringLiteral("OK"), this);
-    com_->setDefault(true);
-    layout->addWidget(label1);
-    layout->addWidget(text1_);
-    layout->addWidget(com_, 0, Qt::AlignRight);
-    connect(com_, &QPushButton::clicked, this, &TestNameDialog::comClick);
+    auto* promptLabel = new QLabel(QStringLiteral("Please enter the name of the test:"), this);
+    nameBox_ = new QLineEdit(this);
+    nameBox_->setMinimumWidth(420);
+    okButton_ = new QPushButton(QStringLiteral("OK"), this);
+    okButton_->setDefault(true);
+    layout->addWidget(promptLabel);
+    layout->addWidget(nameBox_);
+    layout->addWidget(okButton_, 0, Qt::AlignRight);
+    connect(okButton_, &QPushButton::clicked, this, &TestNameDialog::okClicked);
 }
 
-void TestNameDialog::comClick() {
+void TestNameDialog::okClicked() {
     accept();
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// testform, "Test Name": one text box and "OK", which accepts the dialog.
+// testNameDialog, "Test Name": one text box and "OK", which accepts the dialog.
 #include <QDialog>
 
 #include "app/app_state.h"
@@ -13,16 +13,16 @@ class TestNameDialog : public QDialog {
     Q_OBJECT
 public:
     TestNameDialog(AppState& s, QWidget* parent = nullptr);
-    QLineEdit* nameBox() const { return text1_; }
-    QPushButton* okButton() const { return com_; }
+    QLineEdit* nameBox() const { return nameBox_; }
+    QPushButton* okButton() const { return okButton_; }
 
 public slots:
-    void comClick();
+    void okClicked();
 
 private:
     AppState& s_;
-    QLineEdit* text1_;
-    QPushButton* com_;
+    QLineEdit* nameBox_;
+    QPushButton* okButton_;
 };
 
 }  // namespace tallowby::ui
