@@ -4,16 +4,16 @@
 
 #include <memory>
 
-#include "app/window/main_lists.h"
-#include "app/startup/startup.h"
+#include "app/data_files.h"
 #include "app/exchange/import_store.h"
 #include "app/exchange/import_table.h"
 #include "app/exchange/pupil_export.h"
-#include "app/data_files.h"
+#include "app/startup/startup.h"
+#include "app/window/main_lists.h"
 #include "store/dates.h"
 #include "store/file_io.h"
-#include "store/records_codec.h"
 #include "store/program_folder.h"
+#include "store/records_codec.h"
 #include "support/scripted_ui.h"
 
 namespace tallowby {

@@ -3,12 +3,12 @@
 // scripts/bench.sh prints each pair as a ratio (Limit_<name> / Limit_<name>_Bare).
 #include <benchmark/benchmark.h>
 
-#include "app/startup/startup.h"
 #include "app/exchange/import_store.h"
 #include "app/exchange/import_table.h"
 #include "app/exchange/pupil_export.h"
-#include "faults/full_set.h"
 #include "app/printing/print_run.h"
+#include "app/startup/startup.h"
+#include "faults/full_set.h"
 #include "store/file_io.h"
 #include "store/records_codec.h"
 #include "support/scripted_ui.h"

@@ -5,15 +5,15 @@
 
 #include <filesystem>
 
+#include "app/printing/print_run.h"
+#include "app/report_buffer.h"
 #include "app/startup/comment_bank_files.h"
 #include "app/startup/startup.h"
 #include "app/ui_port.h"
 #include "cli/set_fixture.h"
 #include "comments/comment_files.h"
 #include "report/composer.h"
-#include "app/printing/print_run.h"
 #include "store/file_io.h"
-#include "app/report_buffer.h"
 
 namespace tallowby {
 namespace {

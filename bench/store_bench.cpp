@@ -2,9 +2,9 @@
 // 600 report records, and starting on a full 600-pupil set.
 #include <benchmark/benchmark.h>
 
+#include "app/report_buffer.h"
 #include "app/startup/startup.h"
 #include "store/program_folder.h"
-#include "app/report_buffer.h"
 
 namespace tallowby {
 namespace {

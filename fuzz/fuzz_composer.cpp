@@ -1,13 +1,13 @@
 // The composer and its writers fed with fuzzed settings, names, test names,
 // comment texts and report records: every record and setting that the
 // loaders accept must compose in each output format.
+#include "app/data_files.h"
 #include "app/fatal_error.h"
+#include "app/printing/print_run.h"
+#include "app/report_buffer.h"
 #include "app/startup/startup.h"
 #include "fuzz_support.h"
-#include "app/printing/print_run.h"
-#include "app/data_files.h"
 #include "store/records_codec.h"
-#include "app/report_buffer.h"
 
 using namespace tallowby;
 

@@ -1,9 +1,9 @@
 // The loaders of the test names, headings, class table and pupil table, fed
 // files of any length and content.
+#include "app/data_files.h"
 #include "app/fatal_error.h"
 #include "app/startup/startup.h"
 #include "fuzz_support.h"
-#include "app/data_files.h"
 
 using namespace tallowby;
 

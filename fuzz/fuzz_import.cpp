@@ -1,14 +1,14 @@
 // The exchange file reader under fuzzed exchange options and delimiter, then
 // storing what it read into a small pupil file set: whatever import stores
 // must load again as sound pupils and reports.
-#include "app/fatal_error.h"
-#include "app/startup/startup.h"
+#include "app/data_files.h"
 #include "app/exchange/import_store.h"
 #include "app/exchange/import_table.h"
-#include "fuzz_support.h"
-#include "app/data_files.h"
-#include "store/records_codec.h"
+#include "app/fatal_error.h"
 #include "app/report_buffer.h"
+#include "app/startup/startup.h"
+#include "fuzz_support.h"
+#include "store/records_codec.h"
 
 using namespace tallowby;
 

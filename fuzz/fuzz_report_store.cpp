@@ -1,9 +1,9 @@
 // A report store record read with loadPupilReports and each of its reports unfolded
 // with showReportInGrid; a report that unfolds must fold back to the same entries.
 #include "app/fatal_error.h"
+#include "app/report_buffer.h"
 #include "app/startup/startup.h"
 #include "fuzz_support.h"
-#include "app/report_buffer.h"
 
 using namespace tallowby;
 

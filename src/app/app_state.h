@@ -8,9 +8,9 @@
 
 #include "app/editing_session.h"
 #include "comments/comment_bank.h"
+#include "report/output_kind.h"
 #include "store/program_files.h"
 #include "store/pupil_file_set.h"
-#include "report/output_kind.h"
 #include "store/records.h"
 #include "store/shared_settings.h"
 

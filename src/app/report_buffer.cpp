@@ -4,9 +4,9 @@
 #include <stdexcept>
 
 #include "app/data_files.h"
-#include "app/window/main_lists.h"
-#include "app/shared_routines.h"
 #include "app/safety/set_guard.h"
+#include "app/shared_routines.h"
+#include "app/window/main_lists.h"
 
 namespace tallowby {
 

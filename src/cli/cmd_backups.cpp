@@ -3,11 +3,11 @@
 #include <iostream>
 
 #include "app/safety/restore_backup.h"
+#include "app/safety/set_guard.h"
 #include "app/safety/set_safety.h"
 #include "cli/cli_support.h"
 #include "cli/safety.h"
 #include "store/safety/set_backups.h"
-#include "app/safety/set_guard.h"
 
 namespace tallowby::cli {
 

@@ -4,12 +4,12 @@
 #include <functional>
 #include <iostream>
 
-#include "app/startup/comment_bank_files.h"
+#include "app/data_files.h"
 #include "app/fatal_error.h"
+#include "app/startup/comment_bank_files.h"
 #include "app/startup/startup.h"
 #include "cli/cli_support.h"
 #include "comments/comment_files.h"
-#include "app/data_files.h"
 #include "store/file_io.h"
 #include "store/records_codec.h"
 

@@ -4,11 +4,11 @@
 #include <iostream>
 
 #include "app/app_state.h"
+#include "app/exchange/pupil_export.h"
 #include "app/fatal_error.h"
 #include "app/window/main_lists.h"
 #include "cli/cli_support.h"
 #include "cli/safety.h"
-#include "app/exchange/pupil_export.h"
 
 namespace tallowby::cli {
 

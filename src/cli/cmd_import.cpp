@@ -5,11 +5,11 @@
 #include <iostream>
 
 #include "app/app_state.h"
+#include "app/exchange/import_store.h"
+#include "app/exchange/import_table.h"
 #include "app/fatal_error.h"
 #include "cli/cli_support.h"
 #include "cli/safety.h"
-#include "app/exchange/import_store.h"
-#include "app/exchange/import_table.h"
 #include "store/dates.h"
 #include "store/file_io.h"
 

@@ -5,14 +5,14 @@
 #include <iostream>
 #include <map>
 
+#include "app/printing/print_run.h"
+#include "app/report_buffer.h"
+#include "app/startup/comment_bank_files.h"
 #include "app/window/main_lists.h"
 #include "cli/cli_support.h"
 #include "cli/report_pdf.h"
-#include "app/startup/comment_bank_files.h"
 #include "cli/safety.h"
 #include "report/composer.h"
-#include "app/printing/print_run.h"
-#include "app/report_buffer.h"
 
 namespace tallowby::cli {
 

@@ -1,10 +1,10 @@
 // setup --classes M --pupils N [--yes]: an empty set made as Setup makes it.
 #include <iostream>
 
+#include "app/startup/pupil_sets.h"
 #include "app/startup/startup.h"
 #include "cli/cli_support.h"
 #include "cli/safety.h"
-#include "app/startup/pupil_sets.h"
 
 namespace tallowby::cli {
 

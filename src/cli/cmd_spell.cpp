@@ -3,9 +3,9 @@
 // Exit 1 when any word is unknown.
 #include <iostream>
 
-#include "app/startup/comment_bank_files.h"
 #include "aids/program_speller.h"
 #include "aids/spelling_report.h"
+#include "app/startup/comment_bank_files.h"
 #include "cli/cli_support.h"
 #include "store/file_io.h"
 

@@ -6,8 +6,8 @@
 #include <memory>
 
 #include "app/fatal_error.h"
-#include "cli/cli.h"
 #include "app/safety/set_guard.h"
+#include "cli/cli.h"
 
 using namespace tallowby;
 using namespace tallowby::cli;

@@ -2,13 +2,13 @@
 // the way start-up does, without a window.
 #include <memory>
 
+#include "app/data_files.h"
 #include "app/startup/comment_bank_files.h"
+#include "app/startup/pupil_sets.h"
 #include "app/startup/startup.h"
 #include "cli/cli_support.h"
 #include "comments/comment_files.h"
-#include "app/data_files.h"
 #include "store/file_io.h"
-#include "app/startup/pupil_sets.h"
 
 namespace tallowby::cli {
 

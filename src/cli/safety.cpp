@@ -1,8 +1,8 @@
 #include "cli/safety.h"
 
 #include "app/fatal_error.h"
-#include "store/own_files.h"
 #include "app/safety/set_guard.h"
+#include "store/own_files.h"
 
 namespace tallowby::cli {
 

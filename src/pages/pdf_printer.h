@@ -6,9 +6,9 @@
 #include <memory>
 #include <string>
 
-#include "report/printer_port.h"
 #include "pages/page_painter.h"
 #include "pages/replacing_device.h"
+#include "report/printer_port.h"
 
 class QPdfWriter;
 

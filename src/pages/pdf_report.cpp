@@ -5,8 +5,8 @@
 #include <memory>
 
 #include "app/shared_routines.h"
-#include "report/page_layout.h"
 #include "pages/pdf_printer.h"
+#include "report/page_layout.h"
 
 namespace tallowby::print {
 

@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "comments/comment_bank.h"
+#include "report/names.h"
 #include "store/records.h"
 #include "store/selection_grid.h"
-#include "report/names.h"
 
 namespace tallowby {
 

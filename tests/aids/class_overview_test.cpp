@@ -5,8 +5,8 @@
 
 #include "aids/aids_fixture.h"
 #include "aids/class_overview.h"
-#include "store/dates.h"
 #include "app/report_buffer.h"
+#include "store/dates.h"
 
 namespace tallowby {
 namespace {

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "aids/aids_fixture.h"
-#include "aids/spelling_report.h"
 #include "aids/pupil_names.h"
+#include "aids/spelling_report.h"
 
 namespace tallowby {
 namespace {

@@ -2,14 +2,14 @@
 // "Additional Pupil File") with the installed settings and comment bank.
 #include <gtest/gtest.h>
 
+#include "app/data_files.h"
 #include "app/printing/print_run.h"
+#include "app/report_buffer.h"
 #include "app/startup/comment_bank_files.h"
+#include "app/startup/pupil_sets.h"
 #include "app/startup/startup.h"
 #include "bank/installed_files.h"
 #include "report/composer.h"
-#include "app/data_files.h"
-#include "app/startup/pupil_sets.h"
-#include "app/report_buffer.h"
 #include "support/scripted_ui.h"
 
 namespace tallowby {

@@ -6,8 +6,8 @@
 #include <memory>
 #include <string>
 
-#include "app/startup/comment_bank_files.h"
 #include "app/app_state.h"
+#include "app/startup/comment_bank_files.h"
 #include "comments/comment_files.h"
 
 namespace tallowby::test {

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "store/records_codec.h"
 #include "store/dates.h"
+#include "store/records_codec.h"
 
 namespace tallowby::test {
 

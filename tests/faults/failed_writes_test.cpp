@@ -9,20 +9,20 @@
 #include <functional>
 #include <map>
 
-#include "app/startup/comment_bank_files.h"
+#include "app/clipboard/clipboard.h"
+#include "app/data_files.h"
 #include "app/editing/editing_rules.h"
-#include "app/fatal_error.h"
-#include "app/startup/startup.h"
-#include "cli/set_fixture.h"
-#include "comments/comment_files.h"
 #include "app/exchange/import_store.h"
 #include "app/exchange/import_table.h"
 #include "app/exchange/pupil_export.h"
+#include "app/fatal_error.h"
 #include "app/printing/print_run.h"
-#include "app/clipboard/clipboard.h"
-#include "app/data_files.h"
-#include "store/file_io.h"
 #include "app/report_buffer.h"
+#include "app/startup/comment_bank_files.h"
+#include "app/startup/startup.h"
+#include "cli/set_fixture.h"
+#include "comments/comment_files.h"
+#include "store/file_io.h"
 #include "support/scripted_ui.h"
 
 namespace tallowby {

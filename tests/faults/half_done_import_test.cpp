@@ -3,10 +3,10 @@
 // the reports of a pupil who had the slot before, and a retry lists it once.
 #include <gtest/gtest.h>
 
+#include "app/exchange/import_store.h"
 #include "app/fatal_error.h"
 #include "app/startup/startup.h"
 #include "cli/set_fixture.h"
-#include "app/exchange/import_store.h"
 #include "store/file_io.h"
 #include "store/records_codec.h"
 #include "support/scripted_ui.h"

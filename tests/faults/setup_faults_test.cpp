@@ -5,10 +5,10 @@
 #include <filesystem>
 
 #include "app/fatal_error.h"
+#include "app/startup/pupil_sets.h"
 #include "app/startup/startup.h"
 #include "cli/set_fixture.h"
 #include "store/file_io.h"
-#include "app/startup/pupil_sets.h"
 #include "support/scripted_ui.h"
 
 namespace tallowby {

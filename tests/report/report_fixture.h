@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "app/printing/print_run.h"
 #include "app/app_state.h"
+#include "app/printing/print_run.h"
 #include "report/composer.h"
 #include "report/csv_writer.h"
 

@@ -13,12 +13,12 @@
 
 #include "aids/word_list.h"
 #include "app/startup/comment_bank_files.h"
-#include "comments/comment_files.h"
 #include "cli_check.h"
+#include "comments/comment_files.h"
 #include "program_folder.h"
+#include "ui/aids/spelling_highlighter.h"
 #include "ui/dialogs/aids/class_overview_dialog.h"
 #include "ui/dialogs/aids/similar_reports_dialog.h"
-#include "ui/aids/spelling_highlighter.h"
 #include "ui/dialogs/comments/selection_dialog.h"
 #include "window_harness.h"
 

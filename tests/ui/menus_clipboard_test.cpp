@@ -2,10 +2,10 @@
 #include <QComboBox>
 #include <QGroupBox>
 
+#include "app/clipboard/clipboard.h"
 #include "cli_check.h"
 #include "menus_fixture.h"
 #include "printing_suite.h"
-#include "app/clipboard/clipboard.h"
 
 using namespace tallowby;
 using namespace tallowby::test;

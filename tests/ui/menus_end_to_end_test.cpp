@@ -4,9 +4,9 @@
 #include <QDir>
 #include <QFrame>
 
+#include "app/data_files.h"
 #include "menus_fixture.h"
 #include "printing_suite.h"
-#include "app/data_files.h"
 #include "ui/dialogs/export_options_dialog.h"
 #include "ui/dialogs/setup_dialog.h"
 

@@ -10,10 +10,10 @@
 #include <sstream>
 #include <vector>
 
+#include "app/data_files.h"
+#include "app/dialogs/select_pupils.h"
 #include "app/window/main_lists.h"
 #include "program_folder.h"
-#include "app/dialogs/select_pupils.h"
-#include "app/data_files.h"
 #include "ui/dialogs/select_pupils_dialog.h"
 #include "window_harness.h"
 

@@ -13,15 +13,15 @@
 #include <filesystem>
 
 #include "app/fatal_error.h"
-#include "store/file_io.h"
-#include "menus_fixture.h"
-#include "printing_suite.h"
-#include "report/page_layout.h"
 #include "app/report_buffer.h"
-#include "ui/print/default_printer.h"
+#include "menus_fixture.h"
 #include "pages/page_margins.h"
 #include "pages/page_painter.h"
 #include "pages/pdf_report.h"
+#include "printing_suite.h"
+#include "report/page_layout.h"
+#include "store/file_io.h"
+#include "ui/print/default_printer.h"
 #include "ui/print/print_menu.h"
 
 using namespace tallowby;

@@ -4,12 +4,12 @@
 #include <QDir>
 #include <fstream>
 
+#include "app/data_files.h"
+#include "app/startup/pupil_sets.h"
 #include "app/startup/startup.h"
 #include "app/ui_port.h"
 #include "comments/comment_files.h"
 #include "store/file_io.h"
-#include "app/data_files.h"
-#include "app/startup/pupil_sets.h"
 #include "store/records_codec.h"
 
 namespace tallowby::test {

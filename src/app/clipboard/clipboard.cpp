@@ -6,15 +6,15 @@
 #include <stdexcept>
 #include <vector>
 
-#include "app/window/main_lists.h"
-#include "app/shared_routines.h"
-#include "app/ui_port.h"
 #include "app/clipboard/clipboard_count.h"
 #include "app/data_files.h"
-#include "store/file_io.h"
-#include "store/records_codec.h"
 #include "app/report_buffer.h"
 #include "app/safety/set_guard.h"
+#include "app/shared_routines.h"
+#include "app/ui_port.h"
+#include "app/window/main_lists.h"
+#include "store/file_io.h"
+#include "store/records_codec.h"
 
 namespace tallowby {
 

@@ -3,8 +3,8 @@
 
 #include <algorithm>
 
-#include "exchange/exchange_columns.h"
 #include "app/data_files.h"
+#include "exchange/exchange_columns.h"
 
 namespace tallowby {
 

@@ -1,9 +1,9 @@
 // The headings dialog: filled from the headings record, stored back on "OK".
 #include "app/dialogs/headings_dialog_logic.h"
 
+#include "app/data_files.h"
 #include "app/editing/editing_dialogs.h"
 #include "app/window/main_lists.h"
-#include "app/data_files.h"
 
 namespace tallowby {
 

@@ -1,8 +1,8 @@
 // Filling and confirming the report layout and test display dialogs.
 #include "app/dialogs/layout_dialog_logic.h"
 
-#include "app/editing/editing_dialogs.h"
 #include "app/data_files.h"
+#include "app/editing/editing_dialogs.h"
 
 namespace tallowby {
 

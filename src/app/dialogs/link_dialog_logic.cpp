@@ -2,10 +2,10 @@
 // each section, altering their texts, and choosing with linked sections.
 #include "app/dialogs/link_dialog_logic.h"
 
-#include "app/ui_port.h"
-#include "comments/comment_files.h"
 #include "app/dialogs/selection_dialog_logic.h"
 #include "app/report_buffer.h"
+#include "app/ui_port.h"
+#include "comments/comment_files.h"
 
 namespace tallowby {
 

@@ -1,10 +1,10 @@
 // The pupil list order dialog's step machine.
 #include "app/dialogs/list_order_logic.h"
 
-#include "app/editing/editing_dialogs.h"
-#include "app/window/main_lists.h"
-#include "app/ui_port.h"
 #include "app/data_files.h"
+#include "app/editing/editing_dialogs.h"
+#include "app/ui_port.h"
+#include "app/window/main_lists.h"
 
 namespace tallowby {
 

@@ -6,12 +6,12 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "app/data_files.h"
+#include "app/dialogs/link_dialog_logic.h"
+#include "app/report_buffer.h"
 #include "app/ui_port.h"
 #include "comments/comment_files.h"
-#include "app/dialogs/link_dialog_logic.h"
-#include "app/data_files.h"
 #include "store/dates.h"
-#include "app/report_buffer.h"
 
 namespace tallowby {
 

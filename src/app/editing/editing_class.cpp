@@ -1,8 +1,8 @@
 #include "app/editing/editing_class.h"
 
+#include "app/data_files.h"
 #include "app/editing/editing_dialogs.h"
 #include "app/window/main_lists.h"
-#include "app/data_files.h"
 #include "store/dates.h"
 
 namespace tallowby {

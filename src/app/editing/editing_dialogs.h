@@ -7,10 +7,10 @@
 #include <functional>
 #include <string>
 
-#include "app/editing/editing_forms.h"
 #include "app/dialogs/headings_dialog_logic.h"
-#include "app/dialogs/list_order_logic.h"
 #include "app/dialogs/layout_dialog_logic.h"
+#include "app/dialogs/list_order_logic.h"
+#include "app/editing/editing_forms.h"
 
 namespace tallowby {
 

@@ -2,15 +2,15 @@
 // delete commands around it.
 #include "app/editing/editing_pupils.h"
 
+#include "app/clipboard/clipboard.h"
+#include "app/data_files.h"
 #include "app/editing/editing_checks.h"
 #include "app/editing/editing_dialogs.h"
-#include "app/data_files.h"
 #include "app/editing/editing_rules.h"
-#include "app/window/main_lists.h"
-#include "app/shared_routines.h"
-#include "app/clipboard/clipboard.h"
-#include "store/dates.h"
 #include "app/report_buffer.h"
+#include "app/shared_routines.h"
+#include "app/window/main_lists.h"
+#include "store/dates.h"
 
 namespace tallowby {
 

@@ -2,13 +2,13 @@
 
 #include <stdexcept>
 
-#include "app/editing/editing_dialogs.h"
 #include "app/data_files.h"
+#include "app/editing/editing_dialogs.h"
 #include "app/editing/editing_rules.h"
-#include "app/window/main_lists.h"
 #include "app/editing/report_notes.h"
-#include "store/dates.h"
 #include "app/report_buffer.h"
+#include "app/window/main_lists.h"
+#include "store/dates.h"
 
 namespace tallowby {
 

@@ -1,8 +1,8 @@
 #include "app/editing/editing_rules.h"
 
+#include "app/data_files.h"
 #include "app/shared_routines.h"
 #include "report/layout_settings.h"
-#include "app/data_files.h"
 
 namespace tallowby {
 

@@ -1,7 +1,7 @@
 #include "app/editing/editing_view.h"
 
-#include "app/ui_port.h"
 #include "app/printing/print_run.h"
+#include "app/ui_port.h"
 #include "report/composer.h"
 
 namespace tallowby {

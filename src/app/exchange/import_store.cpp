@@ -3,15 +3,15 @@
 
 #include <algorithm>
 
-#include "app/window/main_lists.h"
+#include "app/data_files.h"
+#include "app/report_buffer.h"
+#include "app/report_buffer_loan.h"
+#include "app/safety/set_guard.h"
 #include "app/shared_routines.h"
 #include "app/ui_port.h"
+#include "app/window/main_lists.h"
 #include "exchange/exchange_columns.h"
-#include "app/report_buffer_loan.h"
-#include "app/data_files.h"
 #include "store/dates.h"
-#include "app/report_buffer.h"
-#include "app/safety/set_guard.h"
 
 namespace tallowby {
 

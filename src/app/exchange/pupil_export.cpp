@@ -4,12 +4,12 @@
 #include <span>
 
 #include "app/printing/output_messages.h"
+#include "app/report_buffer.h"
+#include "app/report_buffer_loan.h"
 #include "app/shared_routines.h"
 #include "app/ui_port.h"
 #include "exchange/exchange_columns.h"
-#include "app/report_buffer_loan.h"
 #include "store/dates.h"
-#include "app/report_buffer.h"
 
 namespace tallowby {
 

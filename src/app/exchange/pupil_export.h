@@ -6,8 +6,8 @@
 #include <string>
 
 #include "app/app_state.h"
-#include "store/file_io.h"
 #include "exchange/csv_fields.h"
+#include "store/file_io.h"
 
 namespace tallowby {
 

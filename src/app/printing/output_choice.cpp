@@ -1,8 +1,8 @@
 #include "app/printing/output_choice.h"
 
+#include "app/safety/set_guard.h"
 #include "app/ui_port.h"
 #include "store/own_files.h"
-#include "app/safety/set_guard.h"
 
 namespace tallowby {
 

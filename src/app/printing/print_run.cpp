@@ -3,12 +3,12 @@
 // leaves a half-written file over an old one.
 #include "app/printing/print_run.h"
 
+#include "app/report_buffer.h"
 #include "app/shared_routines.h"
 #include "app/ui_port.h"
 #include "report/composer.h"
 #include "report/csv_writer.h"
 #include "report/page_layout.h"
-#include "app/report_buffer.h"
 
 namespace tallowby {
 

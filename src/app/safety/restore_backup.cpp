@@ -1,13 +1,13 @@
 // Restoring a backup over the open set.
 #include "app/safety/restore_backup.h"
 
-#include "app/safety/set_safety.h"
-#include "app/shared_routines.h"
-#include "app/startup/startup.h"
-#include "app/ui_port.h"
-#include "app/startup/pupil_sets.h"
 #include "app/report_buffer.h"
 #include "app/safety/set_guard.h"
+#include "app/safety/set_safety.h"
+#include "app/shared_routines.h"
+#include "app/startup/pupil_sets.h"
+#include "app/startup/startup.h"
+#include "app/ui_port.h"
 
 namespace tallowby {
 

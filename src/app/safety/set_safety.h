@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "app/app_state.h"
-#include "store/file_io.h"
 #include "app/safety/set_guard.h"
+#include "store/file_io.h"
 #include "store/safety/set_lock.h"
 
 namespace tallowby {

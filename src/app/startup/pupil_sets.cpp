@@ -9,12 +9,12 @@
 
 #include "app/data_files.h"
 #include "app/report_buffer.h"
+#include "app/safety/set_guard.h"
 #include "app/shared_routines.h"
 #include "app/startup/startup.h"
 #include "app/ui_port.h"
 #include "store/dates.h"
 #include "store/records_codec.h"
-#include "app/safety/set_guard.h"
 
 namespace tallowby {
 

@@ -3,14 +3,14 @@
 #include "app/startup/comment_bank_files.h"
 #include "app/startup/startup.h"
 
-#include "app/window/main_lists.h"
-#include "app/ui_port.h"
-#include "comments/comment_files.h"
 #include "app/clipboard/clipboard_count.h"
 #include "app/data_files.h"
-#include "app/startup/pupil_sets.h"
 #include "app/report_buffer.h"
 #include "app/safety/set_guard.h"
+#include "app/startup/pupil_sets.h"
+#include "app/ui_port.h"
+#include "app/window/main_lists.h"
+#include "comments/comment_files.h"
 
 namespace tallowby {
 

@@ -2,8 +2,8 @@
 #include "app/startup/comment_bank_files.h"
 #include "app/window/grid_status.h"
 
-#include "comments/comment_files.h"
 #include "app/dialogs/selection_dialog_logic.h"
+#include "comments/comment_files.h"
 
 namespace tallowby {
 

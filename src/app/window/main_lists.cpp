@@ -6,10 +6,10 @@
 #include <charconv>
 #include <stdexcept>
 
+#include "app/report_buffer.h"
 #include "app/shared_routines.h"
 #include "app/ui_port.h"
 #include "store/dates.h"
-#include "app/report_buffer.h"
 
 namespace tallowby {
 

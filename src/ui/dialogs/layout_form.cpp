@@ -9,8 +9,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "ui/dialogs/form_parts.h"
 #include "ui/accessibility.h"
+#include "ui/dialogs/form_parts.h"
 #include "ui/text_codec.h"
 
 namespace tallowby::ui {

@@ -6,8 +6,8 @@
 #include <functional>
 
 #include "app/app_state.h"
-#include "app/ui_port.h"
 #include "app/printing/print_run.h"
+#include "app/ui_port.h"
 
 class QWidget;
 

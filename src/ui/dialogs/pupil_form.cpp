@@ -7,8 +7,8 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
-#include "ui/dialogs/form_parts.h"
 #include "ui/accessibility.h"
+#include "ui/dialogs/form_parts.h"
 #include "ui/text_codec.h"
 
 namespace tallowby::ui {

@@ -14,8 +14,8 @@
 
 #include "app/editing/editing_checks.h"
 #include "app/editing/report_notes.h"
-#include "ui/dialogs/form_parts.h"
 #include "ui/accessibility.h"
+#include "ui/dialogs/form_parts.h"
 #include "ui/text_codec.h"
 
 namespace tallowby::ui {

@@ -11,8 +11,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "ui/dialogs/form_parts.h"
 #include "ui/accessibility.h"
+#include "ui/dialogs/form_parts.h"
 #include "ui/text_codec.h"
 
 namespace tallowby::ui {

@@ -6,8 +6,8 @@
 #include <algorithm>
 
 #include "app/window/grid_status.h"
-#include "ui/grid/comment_grid.h"
 #include "ui/grid/cell_strip.h"
+#include "ui/grid/comment_grid.h"
 
 namespace tallowby::ui {
 

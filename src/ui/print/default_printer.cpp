@@ -5,8 +5,8 @@
 #include <QPrinterInfo>
 
 #include "app/ui_port.h"
-#include "report/page_layout.h"
 #include "pages/page_painter.h"
+#include "report/page_layout.h"
 
 namespace tallowby::ui {
 

@@ -1,14 +1,14 @@
 #include "ui/print/print_menu.h"
 
+#include "app/dialogs/select_pupils.h"
 #include "app/printing/output_choice.h"
 #include "app/printing/output_messages.h"
-#include "app/ui_port.h"
 #include "app/printing/print_run.h"
-#include "app/dialogs/select_pupils.h"
+#include "app/ui_port.h"
+#include "pages/pdf_report.h"
 #include "ui/dialogs/progress.h"
 #include "ui/dialogs/select_pupils_dialog.h"
 #include "ui/print/default_printer.h"
-#include "pages/pdf_report.h"
 
 namespace tallowby::ui {
 

@@ -16,21 +16,21 @@
 #include <QVBoxLayout>
 #include <cstdlib>
 
+#include "app/clipboard/clipboard_count.h"
 #include "app/fatal_error.h"
-#include "app/window/grid_status.h"
-#include "app/window/main_lists.h"
+#include "app/safety/set_guard.h"
 #include "app/safety/set_safety.h"
 #include "app/startup/startup.h"
-#include "app/clipboard/clipboard_count.h"
-#include "app/safety/set_guard.h"
-#include "ui/grid/zoom_setting.h"
-#include "ui/window/chooser_box.h"
+#include "app/window/grid_status.h"
+#include "app/window/main_lists.h"
 #include "ui/dialogs/comments/comment_dialogs_access.h"
-#include "ui/grid/comment_grid.h"
-#include "ui/grid/grid_zoom.h"
 #include "ui/dialogs/comments/link_dialog.h"
 #include "ui/dialogs/comments/selection_dialog.h"
+#include "ui/grid/comment_grid.h"
+#include "ui/grid/grid_zoom.h"
+#include "ui/grid/zoom_setting.h"
 #include "ui/text_codec.h"
+#include "ui/window/chooser_box.h"
 #include "ui/window/visible_pupil_text.h"
 
 namespace tallowby::ui {

@@ -6,21 +6,21 @@
 #include <QMenu>
 #include <QMenuBar>
 
-#include "app/editing/editing_buttons.h"
+#include "app/clipboard/clipboard.h"
 #include "app/dialogs/headings_dialog_logic.h"
 #include "app/dialogs/layout_dialog_logic.h"
+#include "app/editing/editing_buttons.h"
 #include "app/startup/pupil_sets.h"
-#include "ui/window/main_window.h"
-#include "app/clipboard/clipboard.h"
+#include "app/window/main_lists.h"
+#include "ui/aids/aids_menu.h"
+#include "ui/aids/spelling_highlighter.h"
 #include "ui/dialogs/clipboard_menu.h"
 #include "ui/dialogs/export_options_dialog.h"
+#include "ui/dialogs/report_output_window.h"
 #include "ui/dialogs/restore_dialog.h"
 #include "ui/dialogs/setup_dialog.h"
 #include "ui/print/print_menu.h"
-#include "ui/dialogs/report_output_window.h"
-#include "ui/aids/aids_menu.h"
-#include "ui/aids/spelling_highlighter.h"
-#include "app/window/main_lists.h"
+#include "ui/window/main_window.h"
 
 namespace tallowby::ui {
 

@@ -3,8 +3,8 @@
 #include <filesystem>
 
 #include "app/clipboard/clipboard_count.h"
-#include "app/fatal_error.h"
 #include "app/exchange/exchange_fixture.h"
+#include "app/fatal_error.h"
 #include "app/report_buffer.h"
 
 namespace tallowby {

@@ -2,10 +2,10 @@
 // to the headings file, and that the next composed report follows it.
 #include <gtest/gtest.h>
 
-#include "app/editing/editing_view.h"
 #include "app/dialogs/headings_dialog_logic.h"
-#include "app/editing/editing_fixture.h"
 #include "app/dialogs/layout_dialog_logic.h"
+#include "app/editing/editing_fixture.h"
+#include "app/editing/editing_view.h"
 
 namespace tallowby::test {
 namespace {

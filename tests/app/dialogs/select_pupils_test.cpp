@@ -9,12 +9,12 @@
 #include <random>
 #include <sstream>
 
-#include "app/window/main_lists.h"
-#include "app/startup/startup.h"
-#include "app/printing/print_run.h"
 #include "app/data_files.h"
-#include "app/startup/pupil_sets.h"
+#include "app/printing/print_run.h"
 #include "app/report_buffer.h"
+#include "app/startup/pupil_sets.h"
+#include "app/startup/startup.h"
+#include "app/window/main_lists.h"
 #include "support/scripted_ui.h"
 
 namespace tallowby {

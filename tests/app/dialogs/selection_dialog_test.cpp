@@ -8,8 +8,8 @@
 #include "app/dialogs/dialog_fixture.h"
 #include "app/dialogs/link_dialog_logic.h"
 #include "app/dialogs/selection_dialog_logic.h"
-#include "store/records_codec.h"
 #include "app/report_buffer.h"
+#include "store/records_codec.h"
 
 namespace tallowby::test {
 namespace {

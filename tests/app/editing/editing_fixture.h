@@ -12,11 +12,11 @@
 
 #include "app/app_state.h"
 #include "app/editing/editing_dialogs.h"
-#include "app/window/main_lists.h"
 #include "app/startup/startup.h"
+#include "app/window/main_lists.h"
+#include "editing_set_files.h"
 #include "store/file_io.h"
 #include "store/records_codec.h"
-#include "editing_set_files.h"
 #include "support/scripted_ui.h"
 
 namespace tallowby::test {

@@ -4,9 +4,9 @@
 #include "app/editing/editing_buttons.h"
 #include "app/editing/editing_pupils.h"
 #include "app/fatal_error.h"
-#include "store/dates.h"
 #include "app/report_buffer.h"
 #include "editing_fixture.h"
+#include "store/dates.h"
 
 namespace tallowby::test {
 namespace {

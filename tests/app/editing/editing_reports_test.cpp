@@ -6,9 +6,9 @@
 #include "app/editing/editing_class.h"
 #include "app/editing/editing_reports.h"
 #include "app/editing/editing_view.h"
-#include "store/dates.h"
 #include "app/report_buffer.h"
 #include "editing_fixture.h"
+#include "store/dates.h"
 
 namespace tallowby::test {
 namespace {

@@ -6,9 +6,9 @@
 
 #include <memory>
 
-#include "app/window/main_lists.h"
-#include "app/startup/startup.h"
 #include "app/data_files.h"
+#include "app/startup/startup.h"
+#include "app/window/main_lists.h"
 #include "store/dates.h"
 #include "store/file_io.h"
 #include "store/program_folder.h"

@@ -1,7 +1,7 @@
 #include "app/exchange/pupil_export.h"
 
-#include "app/fatal_error.h"
 #include "app/exchange/exchange_fixture.h"
+#include "app/fatal_error.h"
 #include "app/report_buffer.h"
 
 namespace tallowby {

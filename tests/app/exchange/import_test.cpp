@@ -4,8 +4,8 @@
 #include "app/exchange/exchange_fixture.h"
 #include "app/exchange/pupil_export.h"
 #include "app/fatal_error.h"
-#include "app/safety/set_guard.h"
 #include "app/report_buffer.h"
+#include "app/safety/set_guard.h"
 
 namespace tallowby {
 namespace {

@@ -3,11 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "app/fatal_error.h"
+#include "app/printing/print_run.h"
+#include "app/report_buffer.h"
 #include "app/startup/startup.h"
 #include "cli/set_fixture.h"
-#include "app/printing/print_run.h"
 #include "store/file_io.h"
-#include "app/report_buffer.h"
 #include "support/scripted_ui.h"
 
 namespace tallowby {

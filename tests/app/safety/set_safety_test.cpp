@@ -9,18 +9,18 @@
 
 #include <filesystem>
 
-#include "app/window/main_lists.h"
-#include "app/safety/restore_backup.h"
-#include "app/safety/set_safety.h"
-#include "app/startup/startup.h"
-#include "cli/set_fixture.h"
-#include "app/exchange/import_store.h"
-#include "store/safety/backup_archive.h"
 #include "app/clipboard/clipboard.h"
 #include "app/data_files.h"
-#include "store/file_io.h"
-#include "app/startup/pupil_sets.h"
+#include "app/exchange/import_store.h"
 #include "app/report_buffer.h"
+#include "app/safety/restore_backup.h"
+#include "app/safety/set_safety.h"
+#include "app/startup/pupil_sets.h"
+#include "app/startup/startup.h"
+#include "app/window/main_lists.h"
+#include "cli/set_fixture.h"
+#include "store/file_io.h"
+#include "store/safety/backup_archive.h"
 #include "support/scripted_ui.h"
 
 namespace tallowby {

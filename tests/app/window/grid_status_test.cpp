@@ -3,11 +3,11 @@
 
 #include <filesystem>
 
+#include "app/dialogs/dialog_fixture.h"
+#include "app/dialogs/selection_dialog_logic.h"
 #include "app/startup/comment_bank_files.h"
 #include "app/window/grid_status.h"
 #include "comments/comment_files.h"
-#include "app/dialogs/dialog_fixture.h"
-#include "app/dialogs/selection_dialog_logic.h"
 
 namespace tallowby::test {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "store/program_folder.h"
 #include "app/report_buffer.h"
+#include "store/program_folder.h"
 
 namespace tallowby {
 namespace {
