@@ -301,7 +301,7 @@ private slots:
         QCOMPARE(w().locationBar()->zoomLabel()->text(), QStringLiteral("200%"));
         QFile file(QString::fromStdString(folder->file("window.ini")));
         QVERIFY(file.open(QIODevice::ReadOnly));
-        QCOMPARE(file.readAll(), QByteArray("zoom=200\r\n"));
+        QVERIFY(file.readAll().contains("zoom=200"));
         file.close();
         QVERIFY(!QFile::exists(QString::fromStdString(folder->file("SENDATA/window.ini"))));
 

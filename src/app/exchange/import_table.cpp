@@ -196,7 +196,7 @@ bool chooseAndReadImportFile(AppState& s, ImportTable& table) {
     s.view->setBusy(true);
     ImportTable read;
     try {
-        read = readImportFileFromDisc(s.settings.headings, chosen, s.importDelimiter);
+        read = readImportFileFromDisc(s.settings.headings, chosen);
     } catch (const IoError& error) {
         s.view->setBusy(false);
         // The teacher's file, not a data file: say so and carry on, so that no

@@ -171,9 +171,7 @@ TEST_F(SetSafetyTest, EveryBulkChangeIsBackedUpFirst) {
     EXPECT_EQ(listBackups(data())[0].pupils, 3);  // as it was just before the import, with the class renamed
     EXPECT_EQ(listBackups(data())[0].classes, 3);
 
-    s.copyList[0] = 0;  // Amy, imported into slot 0
-    s.copyCount = 0;
-    copyToClipboard(s, true);
+    copyToClipboard(s, {0}, true);  // Amy, imported into slot 0
     EXPECT_EQ(listBackups(data())[0].pupils, 4);
     session.ui.answers.push_back(true);
     EXPECT_EQ(pastePupils(s), 1);
@@ -288,6 +286,32 @@ TEST_F(SetSafetyTest, ADiscThatFillsUpDuringABackupLeavesTheSetUntouchedAndSaysS
         session.s.set.classTable[2].className.set("");
         saveClassEntry(session.s, 2);
     }
+}
+
+TEST_F(SetSafetyTest, RestoreShowsTheBackupsAndRestoresOnlyTheOneChosen) {
+    {
+        test::ScriptedUi ui;  // no safety net: no backups yet
+        auto s = std::make_unique<AppState>();
+        startUp(*s, ui, set.root);
+        bool shown = false;
+        EXPECT_FALSE(restoreChosenBackup(*s, [&](RestoreForm&) { shown = true; }));
+        EXPECT_FALSE(shown);
+        ASSERT_FALSE(ui.messages.empty());
+        EXPECT_EQ(ui.messages.back().text, kNoBackupsYet);
+    }
+    Session session(set.root);  // backed up on opening
+    std::vector<std::string> shown;
+    EXPECT_FALSE(restoreChosenBackup(session.s, [&](RestoreForm& form) { shown = form.lines; }));  // Cancel
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0], backupLine(backupsOfOpenSet(session.s)[0]));
+    EXPECT_TRUE(session.ui.questions.empty());
+
+    const std::string before = files();
+    session.ui.answers.push_back(true);
+    EXPECT_TRUE(restoreChosenBackup(session.s, [](RestoreForm& form) { form.chosen = 0; }));
+    ASSERT_EQ(session.ui.questions.size(), 1u);
+    EXPECT_TRUE(session.ui.questions[0].starts_with("Tallowby will replace the pupil files with the backup of "));
+    EXPECT_EQ(files(), before);
 }
 
 TEST_F(SetSafetyTest, ADamagedBackupIsNotRestored) {
