@@ -56,8 +56,8 @@ struct FullSet {
         s.set.maxClassIndex = 9;
         loadPupilTable(s);
         loadClassTable(s);
-        for (int p = 0; p < kPupils; ++p) s.pupilReportList[p] = {p, 0};
-        s.pupilReportCount = kPupils - 1;
+        s.pupilReportList.clear();
+        for (int p = 0; p < kPupils; ++p) s.pupilReportList.push_back({p, 0});
     }
 };
 

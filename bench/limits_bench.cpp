@@ -35,8 +35,8 @@ struct Started {
     std::unique_ptr<AppState> state = std::make_unique<AppState>();
     explicit Started(const std::string& root) { startUp(*state, ui, root); }
     void selectAll(int report) {
-        for (int p = 0; p < test::FullSet::kPupils; ++p) state->pupilReportList[p] = {p, report};
-        state->pupilReportCount = test::FullSet::kPupils - 1;
+        state->pupilReportList.clear();
+        for (int p = 0; p < test::FullSet::kPupils; ++p) state->pupilReportList.push_back({p, report});
     }
 };
 

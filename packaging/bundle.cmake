@@ -3,7 +3,7 @@
 #   tallowby, tallowby-cli, tallowby-cli-pdf (its PDF half), SENDATA/testname,
 #   SENDATA/headname, SENTEXT/ (the comment bank), MailMerge/ (empty),
 #   examples/SENDATA/ (the demonstration set), wordlist.txt (the starter word
-#   list), README.txt, tallowby.svg and
+#   list), README.txt, LICENSE, tallowby.svg and
 #   add-menu-entry.sh.
 # The data files are made afresh from the readable sources at packaging time,
 # so nothing a test or a teacher wrote into build*/app ends up in the bundle.
@@ -33,7 +33,7 @@ install(CODE "
 ")
 
 install(FILES ${CMAKE_CURRENT_LIST_DIR}/README.txt ${CMAKE_CURRENT_LIST_DIR}/tallowby.svg
-  ${PROJECT_SOURCE_DIR}/data/wordlist.txt DESTINATION .)
+  ${PROJECT_SOURCE_DIR}/data/wordlist.txt ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION .)
 install(PROGRAMS ${CMAKE_CURRENT_LIST_DIR}/add-menu-entry.sh DESTINATION .)
 
 set(CPACK_GENERATOR TGZ)

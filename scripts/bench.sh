@@ -3,9 +3,11 @@
 # with the bare work it cannot avoid, in the same run:
 #   in process:    operations at the limit timed inside one process (core_bench,
 #                  and ui_bench for the main window's hot paths);
-#   whole process: the built tallowby-cli and tallowby timed from launch to end
-#                  (process_bench), against bare_file_work doing only the file
-#                  work of the same bytes and a bare Qt main window.
+#   whole process: the built tallowby-cli timed from launch to end, and the
+#                  window from launch until it has handled its first input
+#                  with its set backed up (process_bench), against
+#                  bare_file_work doing only the file work of the same bytes
+#                  and a bare Qt main window handling its first input.
 # Builds in build-bench (Release) unless BENCH_BUILD_DIR names a build folder
 # already configured with -DTALLOWBY_BENCH=ON. BENCH_GUI=OFF leaves the window
 # out; BENCH_RUNS=N sets the whole-process runs per figure (default 7).

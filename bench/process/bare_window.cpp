@@ -1,17 +1,19 @@
 // A bare Qt main window of the program window's size, shown the same way,
-// for the window's first-paint benchmark: what any Qt program pays to appear.
-// 964 x 537 is the program window's own size at its first paint here
-// (offscreen, the default font), menu bar and status bar included.
+// for the window's benchmark: what any Qt program pays to appear and handle
+// its first input event. 964 x 537 is the program window's own size at its
+// first paint here (offscreen, the default font), menu bar and status bar
+// included.
 #include <QApplication>
 #include <QMainWindow>
 
-#include "ui/first_paint_exit.h"
+#include "first_input_exit.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QMainWindow window;
     window.resize(964, 537);
-    tallowby::ui::exitAfterFirstPaintIfAsked(window);
+    tallowby::bench::exitAfterFirstInput(window);
     window.show();
+    window.activateWindow();
     return app.exec();
 }

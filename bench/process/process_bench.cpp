@@ -1,9 +1,12 @@
 // The built executables timed as whole processes, each beside the bare file
 // work of the same bytes, run in turn (program, bare, program, bare, ...) so
 // that both meet the same machine; prints medians and ratios as a table.
-//   process_bench [--runs N] [--app DIR]
-// DIR holds tallowby-cli and tallowby (default: this build's program folder);
-// bare_file_work, bare_window and make_bench_sets are found beside this driver.
+//   process_bench [--runs N] [--app DIR] [--window FILE]
+// DIR holds tallowby-cli (default: this build's program folder). FILE is the
+// window built to end once it has handled its first input event (default:
+// tallowby-window-bench beside this driver, the program's main() built with
+// first_input_exit.h); bare_file_work, bare_window and make_bench_sets are
+// found beside this driver.
 #include <unistd.h>
 
 #include <cstdio>
@@ -72,13 +75,15 @@ fs::path selfFolder() { return fs::read_symlink("/proc/self/exe").parent_path();
 int main(int argc, char** argv) {
     int runs = 7;
     fs::path app = TALLOWBY_APP_DIR;
+    const fs::path bench = selfFolder();
+    fs::path windowTool = bench / "tallowby-window-bench";
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string option = argv[i];
         if (option == "--runs") runs = std::max(1, std::atoi(argv[i + 1]));
         else if (option == "--app") app = argv[i + 1];
+        else if (option == "--window") windowTool = argv[i + 1];
     }
-    const fs::path bench = selfFolder();
-    const fs::path cliTool = app / "tallowby-cli", windowTool = app / "tallowby";
+    const fs::path cliTool = app / "tallowby-cli";
     std::string pattern = (fs::temp_directory_path() / "tallowby-process-bench-XXXXXX").string();
     const fs::path work = ::mkdtemp(pattern.data());
     const fs::path full = work / "full", empty = work / "empty", pristine = work / "pristine";
@@ -143,15 +148,21 @@ int main(int argc, char** argv) {
         if (fs::exists(windowTool) && fs::exists(bench / "bare_window")) {
             // The window takes the folder it lives in as its program folder.
             fs::copy_file(windowTool, full / "tallowby", fs::copy_options::overwrite_existing);
-            const std::vector<std::string> env = {"QT_QPA_PLATFORM=offscreen", "TALLOWBY_EXIT_AFTER_FIRST_PAINT=1"};
-            // Ending at the first paint leaves the set's lock behind, which a
-            // teacher's launch never finds: each run starts without it.
-            const fs::path lock = full / "SENDATA" / "tallowby.lock";
-            pairs.push_back({"Window, launch to first paint, 600 pupils / a bare Qt main window",
+            const std::vector<std::string> env = {"QT_QPA_PLATFORM=offscreen"};
+            // Each run opens the set as a teacher's launch after a day's work
+            // finds it: changed since its newest backup, so that the backup
+            // made on opening is written in full. The measuring build ends
+            // without letting go of the set's lock, which goes too.
+            const fs::path lock = full / "SENDATA" / "tallowby.lock", backups = full / "SENDATA" / "backups";
+            pairs.push_back({"Window usable, 600 pupils: launch to its first input handled, the set backed up / "
+                             "a bare Qt main window to its first input handled",
                              {{(full / "tallowby").string()}, env},
                              {{(bench / "bare_window").string()}, env},
-                             1.5,
-                             [lock] { fs::remove(lock); },
+                             2.0,
+                             [lock, backups] {
+                                 fs::remove(lock);
+                                 fs::remove_all(backups);
+                             },
                              kShortRunsScale});
         }
 

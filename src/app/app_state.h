@@ -8,7 +8,6 @@
 
 #include "app/editing_session.h"
 #include "comments/comment_bank.h"
-#include "report/names.h"
 #include "report/output_kind.h"
 #include "store/program_files.h"
 #include "store/pupil_file_set.h"
@@ -35,7 +34,7 @@ struct AppState {
         view = &updates;
     }
     void attach(UiPort& port);  // both parts from one object (ui_port.h)
-    SetGuard* setGuard = nullptr;  // asked before the open set is changed (app/set_guard.h); may be null
+    SetGuard* setGuard = nullptr;  // asked before the open set is changed (app/safety/set_guard.h); may be null
 
     ProgramFiles files;
     PupilFileSet set;
@@ -45,27 +44,16 @@ struct AppState {
 
     bool dataFilesValid = false;
     bool dataLoaded = false;
-    std::string chosenFolder;
 
     // Shared working values
     OutputKind outputKind = OutputKind::TextFile;  // the window's "Print to" choice
-    int selectMode = 0;  // 0 print, 1 copy, 2 cut, 3 export
-    std::array<int, kPupilSlots> copyList{};
-    int copyCount = -1;
-    std::array<PupilReportPair, kPupilSlots> pupilReportList{};
-    int pupilReportCount = -1;
-    std::string outputFileName;
-    std::string listLine;
-    std::array<std::string, 4> displayFieldNames{"SEN Stage", "Christian Name", "Surname", "Gender"};
-    PronounTable pronouns{{{"he", "she"},
-                                                         {"He", "She"},
-                                                         {"his", "her"},
-                                                         {"him", "her"},
-                                                         {"himself", "herself"},
-                                                         {"His", "Her"}}};
-    std::string importDelimiter = "\",";
-    bool bankChanged = false;
-    bool trackBankEdits = false;
+    // The pupils and reports picked in Select Pupils for the next print or
+    // export of a selection, in the order picked.
+    std::vector<PupilReportPair> pupilReportList;
+    int clipboardPupils = 0;     // how many pupils the clipboard files hold; 0 when empty
+    std::string outputFileName;  // the file the last print, export or import used
+    bool bankChanged = false;     // a text of the current item was altered; its comment file is written at the end
+    bool trackBankEdits = false;  // off while a comment dialog fills its boxes, so only typing marks a change
 };
 
 }  // namespace tallowby

@@ -57,9 +57,9 @@ bool confirmWarning(AppState& s, const std::string& prompt) { return s.ui->askYe
 
 bool confirm(AppState& s, const std::string& prompt) { return s.ui->askYesNo(prompt, MessageIcon::None); }
 
-void appendWord(AppState& s, const std::string& text) {
-    if (!s.listLine.empty()) s.listLine += ' ';
-    s.listLine += text;
+void appendWord(std::string& line, const std::string& text) {
+    if (!line.empty()) line += ' ';
+    line += text;
 }
 
 std::vector<std::string> fillClassChoice(const AppState& s) {

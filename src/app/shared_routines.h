@@ -15,7 +15,7 @@ bool fileExistsOrQuit(AppState& s, const std::string& path, bool quitIfMissing);
 [[noreturn]] void reportSaveError(const AppState& s, const IoError& error);
 bool confirmWarning(AppState& s, const std::string& prompt);
 bool confirm(AppState& s, const std::string& prompt);
-void appendWord(AppState& s, const std::string& text);
+void appendWord(std::string& line, const std::string& text);
 std::vector<std::string> fillClassChoice(const AppState& s);  // lines of the Pupil Details class choice
 std::string chooseSaveFile(AppState& s, const std::string& initialName);
 std::string chooseCsvSaveFile(AppState& s, const std::string& initialName);  // the same, CSV proposed

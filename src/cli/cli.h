@@ -21,6 +21,7 @@ struct UsageError {
 
 struct CliContext {
     std::vector<std::string> commandLine;  // the arguments as given, for handing a run over
+    std::string executableFolder;          // where this tool is, and tallowby-cli-pdf beside it
     std::string programDir;
     std::string setFolder;   // --set FOLDER, empty for the main set
     AppState* state = nullptr;

@@ -24,8 +24,8 @@ int cmdExport(CliContext& ctx, const std::vector<std::string>& args) {
     AppState& s = *ctx.state;
     const std::vector<int>& slots = *chosen;
     // The same run as "Export" -> "Selection" over these pupils.
-    s.pupilReportCount = static_cast<int>(slots.size()) - 1;
-    for (std::size_t i = 0; i < slots.size(); ++i) s.pupilReportList[i] = {slots[i], report};
+    s.pupilReportList.clear();
+    for (const int slot : slots) s.pupilReportList.push_back({slot, report});
     // Written while made, through a temporary file renamed over FILE at the end.
     try {
         fileio::ReplacingWriter file(*out);

@@ -37,7 +37,7 @@ int cmdImport(CliContext& ctx, const std::vector<std::string>& args) {
     }
     ImportTable table;
     try {
-        table = readImportFileFromDisc(s.settings.headings, file, s.importDelimiter,
+        table = readImportFileFromDisc(s.settings.headings, file, kImportDelimiter,
                                        [](std::string_view summary) { std::cout << summary << '\n'; });
     } catch (const IoError& error) {
         throw FatalError("Unexpected error :" + signPadded(error.code) + " occurred: " + error.description +

@@ -1,9 +1,13 @@
 // tallowby-cli entry point: global options, then one command.
+#include <unistd.h>
+
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <iostream>
 #include <map>
 #include <memory>
+#include <sstream>
 
 #include "app/fatal_error.h"
 #include "app/safety/set_guard.h"
@@ -14,10 +18,25 @@ using namespace tallowby::cli;
 
 namespace {
 
+// The folder of this executable, found from argv[0] as a shell gives it: a
+// path, or a name looked up along PATH; links are resolved.
 std::string executableFolder(const char* argv0) {
+    namespace fs = std::filesystem;
+    const std::string name = argv0 ? argv0 : "";
+    fs::path found = name;
+    if (name.find('/') == std::string::npos) {
+        std::istringstream folders(std::getenv("PATH") ? std::getenv("PATH") : "");
+        for (std::string folder; std::getline(folders, folder, ':');) {
+            const fs::path candidate = fs::path(folder.empty() ? "." : folder) / name;
+            if (::access(candidate.c_str(), X_OK) == 0) {
+                found = candidate;
+                break;
+            }
+        }
+    }
     std::error_code ec;
-    auto self = std::filesystem::read_symlink("/proc/self/exe", ec);
-    if (ec) self = std::filesystem::absolute(argv0);
+    fs::path self = fs::canonical(found, ec);
+    if (ec) self = fs::absolute(found, ec);
     return self.parent_path().string();
 }
 
@@ -32,7 +51,8 @@ int main(int argc, char** argv) {
         {"similar", cmdSimilar},
     };
     CliContext ctx;
-    ctx.programDir = executableFolder(argv[0]);
+    ctx.executableFolder = executableFolder(argc > 0 ? argv[0] : nullptr);
+    ctx.programDir = ctx.executableFolder;
     std::vector<std::string> args(argv + 1, argv + argc);
     ctx.commandLine = args;
     size_t i = 0;

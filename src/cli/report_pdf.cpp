@@ -21,10 +21,8 @@ int writePdfReports(AppState& s, std::span<const PupilReportPair> entries, const
 }
 #else
 std::optional<int> handOverPdfRun(const CliContext& ctx) {
-    std::error_code ec;
-    const auto self = std::filesystem::read_symlink("/proc/self/exe", ec);
-    const std::string twin = (self.parent_path() / "tallowby-cli-pdf").string();
-    if (!ec && ::access(twin.c_str(), X_OK) == 0) {
+    const std::string twin = (std::filesystem::path(ctx.executableFolder) / "tallowby-cli-pdf").string();
+    if (!ctx.executableFolder.empty() && ::access(twin.c_str(), X_OK) == 0) {
         std::vector<char*> argv{const_cast<char*>(twin.c_str())};
         for (const std::string& a : ctx.commandLine) argv.push_back(const_cast<char*>(a.c_str()));
         argv.push_back(nullptr);

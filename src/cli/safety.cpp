@@ -18,7 +18,8 @@ std::unique_ptr<SetSafety> holdSetForRun(CliContext& ctx) {
 
 void refuseProgramFile(CliContext& ctx, const std::string& path) {
     const AppState& s = *ctx.state;
-    if (isProgramFile(s.files.folder, setFolderOf(s.set.reportStorePath), path))
+    if (isProgramFile(s.files.folder, setFolderOf(s.set.reportStorePath), path) ||
+        isProgramExecutable(ctx.executableFolder, path))
         throw FatalError(programFileMessage(path));
 }
 

@@ -4,10 +4,10 @@
 // written. Files: <program>/SENTEXT/Sub<s+1>/S<s+1>C<i+1>.txt, 120 CR LF lines.
 #include <array>
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
 
-#include "store/fresh_pages.h"
 #include "store/records.h"
 
 namespace tallowby {
@@ -44,8 +44,8 @@ private:
     // the bytes it leaves behind are reclaimed once they outweigh the rest.
     // Both are made when the first text is set: the batch commands that never
     // read the bank do not pay for them.
-    std::vector<Span, FreshPagesAllocator<Span>> spans_;
-    std::vector<char, FreshPagesAllocator<char>> chars_;
+    std::vector<Span> spans_;
+    std::string chars_;
     std::size_t leftBehind_ = 0;
     std::array<uint8_t, kSubjects * kItems> itemPresent_{};
 };

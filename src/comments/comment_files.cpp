@@ -28,17 +28,22 @@ void saveCommentFile(const ProgramFiles& files, CommentBank& bank, int item, int
     bank.setItemPresent(subject, item, 1);
 }
 
-std::optional<std::vector<uint8_t>> readCommentFile(const ProgramFiles& files, int item, int subject) {
-    return fileio::readIfFile(commentFilePath(files, item, subject));
-}
-
-void takeCommentFile(std::span<const uint8_t> bytes, CommentBank& bank, int item, int subject) {
-    parseCommentFile(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), bank, item, subject);
+void loadCommentFile(const ProgramFiles& files, CommentBank& bank, int item, int subject) {
+    const auto bytes = fileio::readIfFile(commentFilePath(files, item, subject));
+    if (!bytes) return;
+    parseCommentFile(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()), bank, item, subject);
     bank.setItemPresent(subject, item, 1);
 }
 
-void loadCommentFile(const ProgramFiles& files, CommentBank& bank, int item, int subject) {
-    if (const auto bytes = readCommentFile(files, item, subject)) takeCommentFile(*bytes, bank, item, subject);
+CommentBankRead readCommentBank(const ProgramFiles& files) {
+    CommentBankRead read;
+    try {
+        for (int subject = 0; subject < kSubjects; ++subject)
+            for (int item = 0; item < kItems; ++item) loadCommentFile(files, read.bank, item, subject);
+    } catch (const IoError& error) {
+        read.failure = error;
+    }
+    return read;
 }
 
 }  // namespace tallowby

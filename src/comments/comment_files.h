@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "comments/comment_bank.h"
+#include "store/file_io.h"
 #include "store/program_files.h"
 
 namespace tallowby {
@@ -21,10 +22,14 @@ void saveCommentFile(const ProgramFiles& files, CommentBank& bank, int item, int
 // Reads the item's file, when there is one, into the bank and marks the item
 // present; throws IoError naming the file.
 void loadCommentFile(const ProgramFiles& files, CommentBank& bank, int item, int subject);
-// Its two halves: the file's bytes (nullopt when there is no file), and those
-// bytes taken into the bank with the item marked present.
-std::optional<std::vector<uint8_t>> readCommentFile(const ProgramFiles& files, int item, int subject);
-void takeCommentFile(std::span<const uint8_t> bytes, CommentBank& bank, int item, int subject);
+
+// The whole bank, file by file, subject by subject, item by item, stopping at
+// the first file that cannot be read.
+struct CommentBankRead {
+    CommentBank bank;                // every file read before the one that failed
+    std::optional<IoError> failure;  // that file's error, naming it
+};
+CommentBankRead readCommentBank(const ProgramFiles& files);
 
 // A text as a dialog hands it over: line breaks (CR LF, CR or LF) become single
 // spaces, since the file format holds one text per line; then trimmed of spaces.

@@ -32,7 +32,7 @@ public:
     explicit CsvLineReader(std::string_view line, char quote = '"', char separator = ',')
         : rest_(line), quote_(quote), separator_(separator) {}
 
-    std::string_view next();  // next with the option on
+    std::string_view next();  // the next field, quotes taken off
     bool atEnd() const { return exhausted_; }
 
 private:

@@ -94,9 +94,11 @@ uint8_t windows1252FromCodePoint(uint32_t codePoint) {
     return 0;
 }
 
-void Utf8Evidence::add(std::span<const uint8_t> bytes) {
+bool looksLikeUtf8(std::span<const uint8_t> bytes) {
+    if (startsWithByteOrderMark(bytes)) return true;
+    bool multiByte = false;  // at least one sequence of more than one byte
     std::size_t i = 0;
-    while (valid && i < bytes.size()) {
+    while (i < bytes.size()) {
         if (bytes[i] < 0x80) {  // plain ASCII, most of any file: passed over eight bytes at a step
             ++i;
             for (uint64_t word; i + 8 <= bytes.size(); i += 8) {
@@ -107,17 +109,11 @@ void Utf8Evidence::add(std::span<const uint8_t> bytes) {
         }
         uint32_t codePoint = 0;
         const std::size_t length = decodeUtf8(bytes, i, codePoint);
-        valid = length > 0;
+        if (length == 0) return false;  // not a well-formed, shortest-form sequence
         multiByte = multiByte || length > 1;
         i += length;
     }
-}
-
-bool looksLikeUtf8(std::span<const uint8_t> bytes) {
-    if (startsWithByteOrderMark(bytes)) return true;
-    Utf8Evidence evidence;
-    evidence.add(bytes);
-    return evidence.saysUtf8();
+    return multiByte;
 }
 
 std::size_t lineEndFrom(std::span<const uint8_t> bytes, std::size_t start) {

@@ -19,15 +19,6 @@ struct TextLine {
 bool looksLikeUtf8(std::span<const uint8_t> bytes);
 bool startsWithByteOrderMark(std::span<const uint8_t> bytes);
 
-// What a file's bytes say about UTF-8, gathered a part at a time. Parts cut
-// at line ends give what the whole file gives: no sequence holds a CR or LF.
-struct Utf8Evidence {
-    bool valid = true;       // every byte so far in a well-formed, shortest-form sequence
-    bool multiByte = false;  // and at least one sequence of more than one byte
-    void add(std::span<const uint8_t> bytes);
-    bool saysUtf8() const { return valid && multiByte; }
-};
-
 // Where the line that starts at `start` ends: its first CR or LF, or the end
 // of bytes. Line ends are looked for with memchr, many bytes at a step.
 std::size_t lineEndFrom(std::span<const uint8_t> bytes, std::size_t start);

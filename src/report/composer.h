@@ -95,7 +95,7 @@ private:
 
     // Test narration (test_narration.cpp).
     int scoreByte(int test, int subject, int kind) const;
-    bool testHasValues(int test, int subject) const;                     // testHasValues, at testPlace
+    bool testHasValues(int test, int subject) const;                     // at testPlace
     void writeTest(int test, int subject, int place);
     void testSentence(int test, int subject);
     void testLines(int test, int subject, int place);

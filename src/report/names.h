@@ -10,6 +10,7 @@ namespace tallowby {
 // Pronoun forms by row (see PronounForm), boy in column 0, girl in column 1.
 using PronounTable = std::array<std::array<std::string, 2>, 6>;
 enum PronounForm { kSubject = 0, kSubjectCapital, kPossessive, kObject, kReflexive, kPossessiveCapital };
+inline const PronounTable kPronouns{{{"he", "she"}, {"He", "She"}, {"his", "her"}, {"him", "her"}, {"himself", "herself"}, {"His", "Her"}}};
 
 // The pupil a comment is about.
 struct CommentPupil {

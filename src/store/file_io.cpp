@@ -2,7 +2,6 @@
 // no handle outlives an operation (a HeldFile lives for one run of writes);
 // errors carry errno and its text.
 #include "store/file_io.h"
-#include "store/fresh_pages.h"
 
 #include <cerrno>
 #include <cstring>
@@ -12,16 +11,26 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cctype>
 #include <memory>
 
 namespace tallowby {
 namespace {
 
-int readFaultCountdown = 0;
-int writeFaultCountdown = 0;
-int writesCounted = 0;
-bool writeFaultThrown = false;
+// Atomic: a set's backup may be written on a background task.
+std::atomic<int> readFaultCountdown = 0;
+std::atomic<int> writeFaultCountdown = 0;
+std::atomic<int> writesCounted = 0;
+std::atomic<bool> writeFaultThrown = false;
+
+// Counts one down; true when this was the n-th.
+bool countDown(std::atomic<int>& countdown) {
+    int left = countdown.load();
+    while (left > 0 && !countdown.compare_exchange_weak(left, left - 1)) {
+    }
+    return left == 1;
+}
 
 [[noreturn]] void throwErrno(int code, const std::string& path) { throw IoError(code, std::strerror(code), path); }
 
@@ -74,8 +83,6 @@ Fd openPlainFileForReading(const std::string& path, struct stat& st) {
 std::vector<uint8_t> readToEnd(const Fd& f, const struct stat& st) {
     const std::size_t expected = st.st_size > 0 ? static_cast<std::size_t>(st.st_size) : 0;
     std::vector<uint8_t> data;
-    data.reserve(expected + 1);
-    askForPages(data.data(), expected + 1);
     data.resize(expected + 1);
     std::size_t used = 0;
     for (;;) {
@@ -393,14 +400,11 @@ void reset() {
     writeFaultThrown = false;
 }
 
-bool shouldFailRead() {
-    if (readFaultCountdown <= 0) return false;
-    return --readFaultCountdown == 0;
-}
+bool shouldFailRead() { return countDown(readFaultCountdown); }
 
 bool shouldFailWrite() {
     ++writesCounted;
-    if (writeFaultCountdown <= 0 || --writeFaultCountdown != 0) return false;
+    if (!countDown(writeFaultCountdown)) return false;
     writeFaultThrown = true;
     return true;
 }

@@ -93,8 +93,11 @@ private:
 bool isProgramFile(const std::string& programFolder, const std::string& setFolder, const std::string& path) {
     const Search search(path);
     return search.within(programFolder + "/SENDATA", false) || search.within(setFolder, false) ||
-           search.within(programFolder + "/SENTEXT", true) || search.executableIn(programFolder) ||
-           search.is("/proc/self/exe");
+           search.within(programFolder + "/SENTEXT", true) || search.executableIn(programFolder);
+}
+
+bool isProgramExecutable(const std::string& folder, const std::string& path) {
+    return Search(path).executableIn(folder);
 }
 
 std::string programFileMessage(const std::string& path) {

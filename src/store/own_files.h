@@ -11,6 +11,9 @@
 namespace tallowby {
 
 bool isProgramFile(const std::string& programFolder, const std::string& setFolder, const std::string& path);
+// One of the program's executables in folder: the batch tool checks its own
+// folder too, which may not be the program folder it works on.
+bool isProgramExecutable(const std::string& folder, const std::string& path);
 std::string programFileMessage(const std::string& path);
 
 }  // namespace tallowby

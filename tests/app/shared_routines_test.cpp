@@ -68,12 +68,13 @@ TEST_F(SharedRoutines, QuestionsDefaultToNo) {
 }
 
 TEST_F(SharedRoutines, AppendWordPutsOneSpaceBetweenWords) {
-    appendWord(s, "a");
-    EXPECT_EQ(s.listLine, "a");
-    appendWord(s, "b");
-    EXPECT_EQ(s.listLine, "a b");
-    appendWord(s, "");
-    EXPECT_EQ(s.listLine, "a b ");
+    std::string line;
+    appendWord(line, "a");
+    EXPECT_EQ(line, "a");
+    appendWord(line, "b");
+    EXPECT_EQ(line, "a b");
+    appendWord(line, "");
+    EXPECT_EQ(line, "a b ");
 }
 
 TEST_F(SharedRoutines, SaveChoiceOfReportStartsInMailMergeAndTreatsTheBareNameAsCancel) {

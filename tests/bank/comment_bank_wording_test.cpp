@@ -102,7 +102,7 @@ TEST_P(BankWording, EveryTextComposedWithThePronoun) {
 // The first comment of a subject takes the name instead; this also reads
 // each text as the bank holds it.
 TEST_P(BankWording, EveryTextComposedWithTheName) {
-    const CommentPupil pupil{GetParam().name, GetParam().girl ? 1 : 0, &s.pronouns};
+    const CommentPupil pupil{GetParam().name, GetParam().girl ? 1 : 0, &kPronouns};
     for (int subject = 0; subject < kSubjects; ++subject)
         for (int sec = 0; sec < kSections; ++sec)
             for (int it = 0; it < kItems; ++it)

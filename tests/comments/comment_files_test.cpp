@@ -3,18 +3,14 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
-#include <atomic>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <future>
-#include <optional>
 #include <utility>
 #include <vector>
 
 #include "app/fatal_error.h"
 #include "app/startup/comment_bank_files.h"
-#include "comments/comment_bank_preload.h"
 #include "comments/comment_files.h"
 #include "store/file_io.h"
 
@@ -157,103 +153,12 @@ TEST_F(CommentFiles, LoadAllReadsEveryItem) {
     EXPECT_EQ(s.commentBank.itemPresent(7, 7), 0);
 }
 
-TEST_F(CommentFiles, APreloadedBankIsTheBankReadInPlace) {
+// Start-up reads the bank on a background task: the bank it takes, and the
+// way a file that cannot be read ends the program, are those of reading in place.
+TEST_F(CommentFiles, ABankReadInTheBackgroundIsTheBankReadInPlace) {
     write(commentFileName(s, 29, 14), wellFormed());
-    write(commentFileName(s, 2, 3), replaceAll(wellFormed(), "t4d", "preloaded"));
-    CommentBankPreload preload(s.files);
-    loadAllCommentFiles(s, &preload);
-    AppState inPlace;
-    inPlace.files = s.files;
-    loadAllCommentFiles(inPlace);
-    for (const auto& [subject, item] : {std::pair{14, 29}, {3, 2}, {7, 7}}) {
-        EXPECT_EQ(s.commentBank.itemPresent(subject, item), inPlace.commentBank.itemPresent(subject, item));
-        for (int section = 0; section < kSections; ++section)
-            for (int alternative = 0; alternative < kAlternatives; ++alternative)
-                EXPECT_EQ(s.commentBank.text(subject, section, item, alternative),
-                          inPlace.commentBank.text(subject, section, item, alternative));
-    }
-    EXPECT_EQ(s.commentBank.text(3, 3, 2, 3), "preloaded");
-
-    // A preload of another program folder is not this program's bank.
-    AppState other;
-    other.files.folder = root + "/elsewhere";
-    loadAllCommentFiles(other, &preload);
-    EXPECT_EQ(other.commentBank.itemPresent(14, 29), 0);
-}
-
-// The caller reads files from the last one down while it would wait, the
-// thread from the first one up: however many each reads, the bank and the
-// file that ends it are those of reading every file in order.
-TEST_F(CommentFiles, ReadingFromBothEndsGivesTheBankReadInOrder) {
-    struct Case {
-        const char* what;
-        std::vector<std::pair<int, int>> plainFiles;  // (subject, item)
-        std::optional<std::pair<int, int>> unreadable;
-        int readByTheCaller;  // before the thread starts reading
-    };
-    const Case cases[] = {
-        {"the thread reads it all", {{0, 0}, {7, 3}, {14, 29}}, {}, 0},
-        {"the two meet halfway", {{0, 0}, {7, 3}, {7, 4}, {14, 29}}, {}, 230},
-        {"the caller reads it all", {{0, 0}, {7, 3}, {14, 29}}, {}, 450},
-        {"a file the caller cannot read ends the bank there", {{0, 0}, {13, 0}, {14, 28}}, {{14, 20}}, 12},
-        {"a file the thread cannot read leaves out what the caller read", {{0, 0}, {14, 28}}, {{3, 2}}, 12},
-    };
-    for (const Case& c : cases) {
-        fs::remove_all(root + "/SENTEXT");
-        fs::create_directory(root + "/SENTEXT");
-        for (const auto& [subject, item] : c.plainFiles)
-            write(commentFileName(s, item, subject), replaceAll(wellFormed(), "t1a", "s" + std::to_string(subject) + "i" + std::to_string(item)));
-        if (c.unreadable) {
-            write(commentFileName(s, c.unreadable->second, c.unreadable->first), "");
-            fs::remove(commentFileName(s, c.unreadable->second, c.unreadable->first));
-            ASSERT_EQ(::mkfifo(commentFileName(s, c.unreadable->second, c.unreadable->first).c_str(), 0600), 0);
-        }
-        const CommentBankPreload::Result inOrder = readCommentBank(s.files);
-
-        std::promise<void> start;
-        CommentBankPreload preload(s.files, [go = start.get_future().share()] { go.wait(); });
-        for (int k = 0; k < c.readByTheCaller; ++k) preload.readOneFromTheEnd();
-        start.set_value();
-        const CommentBankPreload::Result both = preload.take();
-
-        ASSERT_EQ(both.failure.has_value(), inOrder.failure.has_value()) << c.what;
-        if (inOrder.failure) EXPECT_EQ(both.failure->path, inOrder.failure->path) << c.what;
-        for (int subject = 0; subject < kSubjects; ++subject)
-            for (int item = 0; item < kItems; ++item) {
-                ASSERT_EQ(both.bank.itemPresent(subject, item), inOrder.bank.itemPresent(subject, item))
-                    << c.what << ": subject " << subject << " item " << item;
-                for (int section = 0; section < kSections; ++section)
-                    for (int alternative = 0; alternative < kAlternatives; ++alternative)
-                        ASSERT_EQ(both.bank.text(subject, section, item, alternative),
-                                  inOrder.bank.text(subject, section, item, alternative))
-                            << c.what;
-            }
-    }
-}
-
-TEST_F(CommentFiles, APreloadHandsTheBankOverBeforeItsLaterWorkAndEndsAfterIt) {
-    write(commentFileName(s, 0, 0), wellFormed());
-    std::promise<void> release;
-    std::atomic<bool> laterWorkDone{false};
-    {
-        CommentBankPreload preload(s.files, {}, [&, go = release.get_future().share()] {
-            go.wait();
-            laterWorkDone = true;
-        });
-        loadAllCommentFiles(s, &preload);  // the later work is still waiting
-        EXPECT_FALSE(laterWorkDone);
-        EXPECT_EQ(s.commentBank.itemPresent(0, 0), 1);
-        release.set_value();
-    }
-    EXPECT_TRUE(laterWorkDone);
-}
-
-TEST_F(CommentFiles, AFileThatCannotBeReadEndsAPreloadedStartAsItEndsAnyOther) {
-    write(commentFileName(s, 0, 0), wellFormed());
-    write(commentFileName(s, 3, 2), "");
-    fs::remove(commentFileName(s, 3, 2));
-    ASSERT_EQ(::mkfifo(commentFileName(s, 3, 2).c_str(), 0600), 0);  // no plain file where the item's file belongs
-    const auto endingOf = [&](auto&& load) -> std::string {
+    write(commentFileName(s, 2, 3), replaceAll(wellFormed(), "t4d", "read"));
+    const auto endingOf = [](auto&& load) -> std::string {
         try {
             load();
         } catch (const FatalError& e) {
@@ -261,10 +166,29 @@ TEST_F(CommentFiles, AFileThatCannotBeReadEndsAPreloadedStartAsItEndsAnyOther) {
         }
         return "no ending";
     };
-    const std::string inPlace = endingOf([&] { loadAllCommentFiles(s); });
-    EXPECT_NE(inPlace.find(commentFileName(s, 3, 2)), std::string::npos) << inPlace;
-    CommentBankPreload preload(s.files);
-    EXPECT_EQ(endingOf([&] { loadAllCommentFiles(s, &preload); }), inPlace);
+    for (const bool unreadable : {false, true}) {
+        if (unreadable) {  // no plain file where an item's file belongs
+            write(commentFileName(s, 5, 7), "");
+            fs::remove(commentFileName(s, 5, 7));
+            ASSERT_EQ(::mkfifo(commentFileName(s, 5, 7).c_str(), 0600), 0);
+        }
+        AppState inPlace, background;
+        inPlace.files = background.files = s.files;
+        const std::string inPlaceEnding = endingOf([&] { loadAllCommentFiles(inPlace); });
+        const std::string backgroundEnding =
+            endingOf([&] { loadAllCommentFiles(background, startReadingCommentBank(s.files.folder)); });
+        EXPECT_EQ(backgroundEnding, inPlaceEnding);
+        EXPECT_EQ(inPlaceEnding.find(commentFileName(s, 5, 7)) != std::string::npos, unreadable) << inPlaceEnding;
+        if (unreadable) continue;  // the program ends: no bank to compare
+        for (const auto& [subject, item] : {std::pair{14, 29}, {3, 2}, {7, 7}}) {
+            EXPECT_EQ(background.commentBank.itemPresent(subject, item), inPlace.commentBank.itemPresent(subject, item));
+            for (int section = 0; section < kSections; ++section)
+                for (int alternative = 0; alternative < kAlternatives; ++alternative)
+                    EXPECT_EQ(background.commentBank.text(subject, section, item, alternative),
+                              inPlace.commentBank.text(subject, section, item, alternative));
+        }
+        EXPECT_EQ(background.commentBank.text(3, 3, 2, 3), "read");
+    }
 }
 
 }  // namespace

@@ -2,13 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <utility>
-
-#include "exchange/text_file_lines.h"
-#include "store/file_io.h"
-#include "store/program_folder.h"
-
 namespace tallowby {
 namespace {
 
@@ -53,43 +46,6 @@ TEST(TextLines, EightBitFilesAreTakenByteForByte) {
     EXPECT_EQ(textsOf("Chlo\xE9\r\n"), std::vector<std::string>{"Chlo\xE9"});
     EXPECT_EQ(textsOf("Zo\xC3\xAB Chlo\xE9"), std::vector<std::string>{"Zo\xC3\xAB Chlo\xE9"});  // mixed: not UTF-8
     EXPECT_FALSE(looksLikeUtf8(std::span(reinterpret_cast<const uint8_t*>("plain"), 5)));
-}
-
-// A file read a piece at a time gives the lines the whole file gives, with
-// every line end and character wherever the pieces cut them.
-TEST(TextLines, FileReadInPiecesGivesTheLinesOfTheWholeFile) {
-    const std::string cases[] = {
-        "",
-        "a\r\nb\r\n",
-        "a\r\n\r\nb",
-        "a\rb\r",
-        "\r\r\n\n",
-        "\n",
-        "last line without end",
-        "\xEF\xBB\xBF",
-        "\xEF\xBB\xBF" "Chlo\xC3\xA9\r\n\xE2\x82\xAC",
-        "Ann\r\n\xC5\x81ukasz\r\nZo\xC3\xAB",
-        "Zo\xC3\xAB\r\nChlo\xE9\r\n",  // an 8-bit line after a UTF-8 one: not UTF-8
-        "ab",
-        std::string(70000, 'x') + "\r" + "\n" + std::string(70000, 'y'),
-    };
-    test::ProgramFolder folder;
-    const std::string path = folder.path("lines.csv");
-    for (const std::string& bytes : cases) {
-        fileio::writeAt(path, 0, std::span(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()));
-        std::vector<std::pair<std::string, bool>> whole;
-        for (const TextLine& line : splitTextLines(std::span(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size())))
-            whole.emplace_back(line.text, line.hadUnmappable);
-        for (std::size_t piece : {std::size_t{3}, std::size_t{4}, std::size_t{5}, std::size_t{7}, kTextFilePiece}) {
-            if (bytes.size() > kTextFilePiece && piece < 100) continue;  // a read every few bytes: too slow to be worth it
-            std::vector<std::pair<std::string, bool>> pieces;
-            forEachTextFileLine(path, [&](const TextLine& line) { pieces.emplace_back(line.text, line.hadUnmappable); },
-                                piece);
-            EXPECT_EQ(pieces, whole) << "file of " << bytes.size() << " bytes in pieces of " << piece;
-        }
-        std::filesystem::remove(path);
-    }
-    EXPECT_THROW(forEachTextFileLine(path, [](const TextLine&) {}), IoError);  // no such file
 }
 
 }  // namespace

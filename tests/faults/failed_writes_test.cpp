@@ -54,8 +54,7 @@ struct Program {
         startUp(s, ui, set.root);
     }
     void select(std::vector<PupilReportPair> entries) {
-        for (size_t i = 0; i < entries.size(); ++i) s.pupilReportList[i] = entries[i];
-        s.pupilReportCount = static_cast<int>(entries.size()) - 1;
+        s.pupilReportList = std::move(entries);
     }
 };
 
@@ -135,18 +134,12 @@ const std::vector<WriteCase>& writeCases() {
         // The pupil on screen is saved first; the clipboard's own errors name no file.
         {"clipboard files on a cut", {"SENDATA/senchild", ""}, {},
          [](Program& p) {
-             p.s.copyList[0] = 3;
-             p.s.copyList[1] = 1;
-             p.s.copyCount = 1;
-             copyToClipboard(p.s, true);
+             copyToClipboard(p.s, {3, 1}, true);
              return p.ui.pasteEnabled;
          }},
         {"pasting from the clipboard", {"SENDATA/senchild", ""},
          [](Program& p) {
-             p.s.copyList[0] = 3;
-             p.s.copyList[1] = 1;
-             p.s.copyCount = 1;
-             copyToClipboard(p.s, false);
+             copyToClipboard(p.s, {3, 1}, false);
              p.s.session.currentClass = 2;
          },
          [](Program& p) { return pasteIntoClass(p.s) == 2; }},

@@ -8,7 +8,6 @@
 #include <chrono>
 #include <thread>
 
-#include "app/app_state.h"
 #include "report/names.h"
 
 namespace tallowby {
@@ -26,8 +25,7 @@ class PutPupilInComment : public ::testing::TestWithParam<NameCase> {};
 
 TEST_P(PutPupilInComment, ReplacesPlaceholderAndPronouns) {
     const NameCase& c = GetParam();
-    const AppState s;
-    const CommentPupil pupil{c.pupil, c.genderIndex, &s.pronouns};
+    const CommentPupil pupil{c.pupil, c.genderIndex, &kPronouns};
     EXPECT_EQ(putPupilInComment(pupil, c.text, c.inserts), c.expected);
 }
 
@@ -70,8 +68,7 @@ TEST(NameSubstitutionAtLength, TenMegabytesOfPlaceholdersAndPronouns) {
     const pid_t child = fork();
     if (child == 0) {
         constexpr std::size_t kLength = 10u << 20;
-        const AppState s;
-        const CommentPupil jane{"Jane", 1, &s.pronouns};
+        const CommentPupil jane{"Jane", 1, &kPronouns};
         const std::string placeholders = putPupilInComment(jane, std::string(kLength, 'X'), "she");
         const std::string firstPlaceholders = "Sheshesh";
         const std::string firstSentences = "She said she saw her hat. Jane said she saw her";

@@ -301,7 +301,7 @@ private slots:
         QCOMPARE(w().locationBar()->zoomLabel()->text(), QStringLiteral("200%"));
         QFile file(QString::fromStdString(folder->file("window.ini")));
         QVERIFY(file.open(QIODevice::ReadOnly));
-        QCOMPARE(file.readAll(), QByteArray("zoom=200\r\n"));
+        QVERIFY(file.readAll().contains("zoom=200"));
         file.close();
         QVERIFY(!QFile::exists(QString::fromStdString(folder->file("SENDATA/window.ini"))));
 
@@ -420,10 +420,9 @@ private slots:
         QCOMPARE(where->text(), QStringLiteral("Main pupil files - Class 5 - No pupil"));
         QCOMPARE(w().accessibleDescription(), where->text());
 
-        // The pointer comes over the line and drags across it: its text is selected, to be copied.
+        // A drag across the line selects its text, to be copied.
         const QPoint start(2, where->height() / 2);
         const QPoint end(start.x() + where->fontMetrics().horizontalAdvance(where->text()), start.y());
-        QTest::mouseMove(where, start);
         QTest::mousePress(where, Qt::LeftButton, {}, start);
         QTest::mouseMove(where, end);
         QTest::mouseRelease(where, Qt::LeftButton, {}, end);

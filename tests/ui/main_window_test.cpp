@@ -10,7 +10,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStringDecoder>
-#include <QStyleFactory>
 #include <QTest>
 #include <QToolButton>
 #include <filesystem>
@@ -22,6 +21,7 @@
 #include "comments/comment_files.h"
 #include "program_folder.h"
 #include "store/file_io.h"
+#include "store/safety/set_backups.h"
 #include "ui/dialogs/comments/link_dialog.h"
 #include "ui/dialogs/comments/selection_dialog.h"
 #include "ui/dialogs/comments/test_name_dialog.h"
@@ -30,7 +30,7 @@
 #include "ui/grid/grid_cell.h"
 #include "ui/grid/grid_keyboard.h"
 #include "ui/grid/picture_strips.h"
-#include "ui/overflow_icon_style.h"
+#include "ui/start_window.h"
 #include "ui/text_codec.h"
 #include "window_harness.h"
 
@@ -265,19 +265,6 @@ private slots:
         QVERIFY(h.fatalMessages.empty());
     }
 
-    void theMenuBarsOverflowButtonShowsADrawnChevron() {
-        // The window's style draws this one icon instead of reading a picture file.
-        ui::OverflowIconStyle style(QStyleFactory::create(QStringLiteral("Fusion")));
-        for (const auto which : {QStyle::SP_ToolBarHorizontalExtensionButton, QStyle::SP_ToolBarVerticalExtensionButton}) {
-            const QImage drawn = style.standardIcon(which).pixmap(16, 16).toImage();
-            int inked = 0;
-            for (int y = 0; y < drawn.height(); ++y)
-                for (int x = 0; x < drawn.width(); ++x) inked += qAlpha(drawn.pixel(x, y)) > 0 ? 1 : 0;
-            QVERIFY2(inked > 6, "the chevron can be seen");
-        }
-        QVERIFY(!style.standardIcon(QStyle::SP_DialogOkButton).isNull());  // every other icon is the style's own
-    }
-
     void choiceShowsAsBricksAndSurvivesPupilChangeRestartAndReachesTheReport() {
         const int cell = cellNumber(1, 3);
         {
@@ -446,6 +433,42 @@ private slots:
         QCOMPARE(h.script.messages.size(), std::size_t(1));
         QCOMPARE(h.script.messages[0].text, std::string(kReportFullMessage));
         QCOMPARE(shownStripCell(*h.window, cellNumber(1, 3)), 1);
+    }
+
+    void startsAsTheProgramStartsAndIsDrivenAtOnce() {
+        // main's own start-up, the comment bank read on its background task
+        // included; then, as soon as the window is there, a comment chosen
+        // with the mouse and the program left.
+        const std::vector<uint8_t> opened = fileio::readAll(folder->file("SENDATA/senchild"));
+        AppState state;
+        ScriptedUi script;
+        std::vector<std::string> fatal;
+        int quits = 0;
+        const ui::StartedWindow start = ui::startWindow(state, script, folder->path(), [&](ui::MainWindow& w) {
+            w.setFatalHandler([&](const std::string& message) { fatal.push_back(message); });
+            w.setQuitHandler([&] { ++quits; });
+            w.setModalRunner([](QDialog& dialog) {
+                if (auto* d = dynamic_cast<SelectionDialogView*>(&dialog)) d->brickClicked(3);
+            });
+        });
+        QVERIFY(start.started);
+        ui::MainWindow& w = *start.window;
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        const int cell = cellNumber(1, 3);
+        ui::CellStrip* strip = w.grid()->stripOf(cell);
+        QTest::mouseClick(strip, Qt::LeftButton, {}, strip->cellRect(cell).center());
+        QCOMPARE(shownStripCell(w, cell), 3 * 6 + 1);
+        QCOMPARE(w.statusLabel(2)->text(), QStringLiteral("4: X text s0 c1 i3 a2"));  // from the bank
+        w.exitClicked();
+        QCOMPARE(quits, 1);
+        QVERIFY(fatal.empty());
+
+        // The choice is stored; the backup made as the set was opened holds it as it was.
+        QVERIFY(cliReport(folder->path(), 1).contains(QStringLiteral("text s0 c1 i3 a2")));
+        const std::vector<BackupInfo> backups = listBackups(folder->file("SENDATA"));
+        QCOMPARE(backups.size(), std::size_t(1));
+        QVERIFY(readBackupSet(backups[0]).reportStore == opened);
+        QVERIFY(fileio::readAll(folder->file("SENDATA/senchild")) != opened);
     }
 
     void everyStoredByteCrossesToQtAndBackUnchanged() {

@@ -38,7 +38,7 @@ void MenusClipboardTest::copyThenPasteIntoAnotherClass() {
     w.pickPupils({{"Adams Amy"}, {"Cole Cal"}});
     w.trigger("copypup0");
     QVERIFY(paste->isEnabled());
-    QCOMPARE(w.s().copyCount, 1);
+    QCOMPARE(w.s().clipboardPupils, 2);
 
     w.h->window->comboClick(0, 1);  // class Ash
     w.script().answers.push_back(true);
@@ -91,7 +91,7 @@ void MenusClipboardTest::pasteIntoAFullSetWarns() {
     w.script().answers.push_back(true);
     w.trigger("pastepup");
     QCOMPARE(w.script().messages.back().text, fullWarningText("paste all these pupil details"));
-    QCOMPARE(s.copyCount, 0);  // the clipboard is shortened to what fitted
+    QCOMPARE(s.clipboardPupils, 1);  // the clipboard is shortened to what fitted
     QCOMPARE(s.set.pupilTable[19].inUse, int16_t(-1));
 }
 
@@ -137,7 +137,7 @@ void MenusClipboardTest::selectPupilsShowsNamesWhole() {
         QCOMPARE(d.list(kPrintList)->item(0)->text(), QStringLiteral("Adams Amy"));
     });
     w.trigger("copypup0");  // closed with the close box: nothing copied
-    QCOMPARE(w.s().copyCount, -1);
+    QCOMPARE(w.s().clipboardPupils, 0);
 }
 
 static const bool registered = registerPrintingSuite<MenusClipboardTest>();

@@ -42,10 +42,7 @@ void chooseThree(AppState& s) {
     for (int word = 0; word < 29; ++word) notes += "aaaaaaaaa ";  // 29 lines of 10 at 20 a line
     s.session.reportBuffer.setNotes(0, notes);
     writeRecordAt(s, 1);
-    s.pupilReportList[0] = {1, 0};
-    s.pupilReportList[1] = {0, 0};
-    s.pupilReportList[2] = {3, 0};
-    s.pupilReportCount = 2;
+    s.pupilReportList = {{1, 0}, {0, 0}, {3, 0}};
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 
 #include "app/app_state.h"
 #include "support/scripted_ui.h"
+#include "ui/start_window.h"
 #include "ui/window/main_window.h"
 
 namespace tallowby::test {
@@ -21,25 +22,26 @@ public:
     using Action = std::function<void(QDialog&)>;
 
     // answers: the first questions of start-up (a set another window holds).
+    // The window starts as the program starts it (ui/start_window.h).
     explicit WindowHarness(const std::string& programFolder, std::deque<bool> answers = {}) {
         script.answers = std::move(answers);
-        window = std::make_unique<ui::MainWindow>(*state, script);
-        window->setFatalHandler([this](const std::string& message) { fatalMessages.push_back(message); });
-        window->setQuitHandler([this] { ++quits; });
-        window->setModalRunner([this](QDialog& dialog) {
-            ++dialogsShown;
-            if (actions.empty()) return;  // like closing it with the close box
-            Action next = std::move(actions.front());
-            actions.pop_front();
-            next(dialog);
+        ui::StartedWindow start = ui::startWindow(*state, script, programFolder, [this](ui::MainWindow& w) {
+            w.setFatalHandler([this](const std::string& message) { fatalMessages.push_back(message); });
+            w.setQuitHandler([this] { ++quits; });
+            w.setModalRunner([this](QDialog& dialog) {
+                ++dialogsShown;
+                if (actions.empty()) return;  // like closing it with the close box
+                Action next = std::move(actions.front());
+                actions.pop_front();
+                next(dialog);
+            });
         });
-        started = window->startUp(programFolder);
+        window = std::move(start.window);
+        started = start.started;
         if (!started) return;
-        // As a user meets it: shown, painted, and the set backed up as opened,
-        // which the window does just after its first paint.
-        window->show();
-        QCoreApplication::processEvents();  // exposed and painted
-        QCoreApplication::processEvents();  // the work waiting for the first paint
+        // As a user meets it: painted, and the set backed up as it was opened.
+        QCoreApplication::processEvents();
+        window->waitForOpeningBackup();
     }
 
     template <typename View>

@@ -43,9 +43,9 @@ void writeRecords(AppState& s, const std::string& path, uint64_t offset, std::sp
     }
 }
 
-void checkCopyList(const AppState& s) {
-    for (int k = 0; k <= s.copyCount; ++k) {
-        const int p = s.copyList.at(k);
+void checkCopyList(const AppState& s, const std::vector<int>& pupils) {
+    if (pupils.size() > static_cast<std::size_t>(kPupilSlots)) throw std::out_of_range("copy list longer than a set");
+    for (const int p : pupils) {
         if (p < 0 || p > s.set.maxPupilIndex) throw std::out_of_range("copy list names no pupil slot");
     }
 }
@@ -74,31 +74,27 @@ void showFullWarning(AppState& s, const std::string& what) {
     s.ui->showMessage(fullWarningText(what), kProgramTitle, MessageIcon::None);
 }
 
-void copyChosenPupils(AppState& s, int index, bool confirmed) {
-    if (!confirmed || s.copyCount < 0) return;
-    copyToClipboard(s, index == 1);
-}
-
-void copyToClipboard(AppState& s, bool cut) {
-    checkCopyList(s);
+void copyToClipboard(AppState& s, const std::vector<int>& pupils, bool cut) {
+    checkCopyList(s, pupils);
     savePupilReports(s, s.session.currentPupil, true);
     if (cut) beforeSetChange(s, SetChange::Cut);
-    const int count = s.copyCount + 1;
+    const int count = static_cast<int>(pupils.size());
 
     std::vector<uint8_t> entries;
     entries.reserve(count * kPupilRecordLength);
     for (int k = 0; k < count; ++k) {
-        const auto bytes = encodePupil(s.set.pupilTable[s.copyList[k]]);
+        const auto bytes = encodePupil(s.set.pupilTable[pupils[k]]);
         entries.insert(entries.end(), bytes.begin(), bytes.end());
     }
     std::vector<uint8_t> records;
     records.reserve(count * kReportRecordLength);
     for (int k = 0; k < count; ++k) {
-        const auto bytes = readRecords(s, s.set.reportStorePath, s.copyList[k] * kReportRecordLength, kReportRecordLength);
+        const auto bytes = readRecords(s, s.set.reportStorePath, pupils[k] * kReportRecordLength, kReportRecordLength);
         records.insert(records.end(), bytes.begin(), bytes.end());
     }
     writeRecords(s, s.files.clipboardPupilPath(), 0, entries);
     writeRecords(s, s.files.clipboardReportPath(), 0, records);
+    s.clipboardPupils = count;
     keepClipboardCount(s, cut);
     s.view->setPasteEnabled(true);
 
@@ -109,7 +105,7 @@ void copyToClipboard(AppState& s, bool cut) {
     // Only now, with both clipboard files whole, are the pupils taken out of the set.
     for (int k = 0; k < count; ++k) {
         try {
-            freeSlot(s, s.copyList[k]);
+            freeSlot(s, pupils[k]);
         } catch (const IoError& error) {
             clipboardError(s, error);
         }
@@ -119,13 +115,13 @@ void copyToClipboard(AppState& s, bool cut) {
 }
 
 int pastePupils(AppState& s) {
-    if (!confirm(s, kPasteQuestion) || s.copyCount < 0) return 0;
+    if (!confirm(s, kPasteQuestion) || s.clipboardPupils == 0) return 0;
     return pasteIntoClass(s);
 }
 
 int pasteIntoClass(AppState& s) {
     std::vector<int> destinations;
-    const int wanted = s.copyCount + 1;
+    const int wanted = s.clipboardPupils;
     for (int p = 0; p <= s.set.maxPupilIndex && p < kPupilSlots && static_cast<int>(destinations.size()) < wanted; ++p) {
         if (s.set.pupilTable[p].inUse == 0) destinations.push_back(p);
     }
@@ -134,14 +130,13 @@ int pasteIntoClass(AppState& s) {
         // Cut pupils are nowhere else: only the teacher's word lets some of them go.
         const int fitting = static_cast<int>(destinations.size());
         if (cutPupilsNotPasted(s) > 0 && (fitting == 0 || !mayPastePartOfCutPupils(s, fitting))) return 0;
-        s.copyCount = fitting - 1;  // the rest is never pasted
+        s.clipboardPupils = fitting;  // the rest is never pasted
         if (destinations.empty()) {
             keepClipboardCount(s, false);
             return 0;
         }
     }
     const int count = static_cast<int>(destinations.size());
-    for (int k = 0; k < count; ++k) s.copyList[k] = destinations[k];
 
     savePupilReports(s, s.session.currentPupil, true);
     beforeSetChange(s, SetChange::Paste);

@@ -1,9 +1,10 @@
 #pragma once
 // Copy, cut and paste of pupils with all eight reports. The clipboard is the
 // pair of files tempname (pupil entries) and temchild (report records) in the
-// main SENDATA folder, with copyCount in AppState: record k + 1 of each file
-// holds entry k. The pupils taken come from copyList (slots of the open set).
+// main SENDATA folder, holding clipboardPupils entries (AppState): record k + 1
+// of each file holds entry k.
 #include <string>
+#include <vector>
 
 #include "app/app_state.h"
 
@@ -15,14 +16,10 @@ inline constexpr const char* kPasteAllWhat = "paste all these pupil details";
 std::string fullWarningText(const std::string& what);
 void showFullWarning(AppState& s, const std::string& what);
 
-// copyCutClicked(index) once the Select Pupils dialog has closed: copies (0) or
-// cuts (1) the pupils of copyList when the dialog was confirmed with pupils.
-void copyChosenPupils(AppState& s, int index, bool confirmed);
-
-// Writes the pupils of copyList to the clipboard and enables "Paste"; for a
-// cut, then frees their slots in the open set. Both clipboard files are whole
-// before any slot is cleared.
-void copyToClipboard(AppState& s, bool cut);
+// Writes the pupils (slots of the open set) to the clipboard and enables
+// "Paste"; for a cut, then frees their slots in the open set. Both clipboard
+// files are whole before any slot is cleared.
+void copyToClipboard(AppState& s, const std::vector<int>& pupils, bool cut);
 
 // pasteClicked: asks, then pastes. Returns the number of pupils pasted.
 int pastePupils(AppState& s);

@@ -65,7 +65,7 @@ std::string clipboardCountPath(const AppState& s) {
 }
 
 void keepClipboardCount(AppState& s, bool cutNotPasted) {
-    const std::string text = clipboardCountText({s.copyCount + 1, cutNotPasted && s.copyCount >= 0});
+    const std::string text = clipboardCountText({s.clipboardPupils, cutNotPasted && s.clipboardPupils > 0});
     try {
         fileio::replaceFile(clipboardCountPath(s),
                             std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
@@ -89,7 +89,7 @@ void restoreClipboard(AppState& s) {
                               kProgramTitle, MessageIcon::Information);
         return;
     }
-    s.copyCount = count->pupils - 1;
+    s.clipboardPupils = count->pupils;
 }
 
 int cutPupilsNotPasted(const AppState& s) {

@@ -24,11 +24,11 @@ std::optional<ClipboardCount> parseClipboardCount(const std::string& bytes);
 
 std::string clipboardCountPath(const AppState& s);
 
-// Replaces tempcount with copyCount + 1 pupils and the flag; a failed write
+// Replaces tempcount with clipboardPupils and the flag; a failed write
 // ends the program like every failed write of the clipboard (naming no file).
 void keepClipboardCount(AppState& s, bool cutNotPasted);
 
-// Start-up: copyCount from tempcount when the clipboard files hold that many
+// Start-up: clipboardPupils from tempcount when the clipboard files hold that many
 // entries. A damaged count file is said and leaves the clipboard empty; the
 // clipboard files themselves are left as they are.
 void restoreClipboard(AppState& s);

@@ -57,7 +57,6 @@ void orderBoxClicked(ListOrderDialog& d, int index) {
 
 ListOrderDialog showingOrder(const AppState& s) {
     ListOrderDialog d;
-    d.fieldNames = s.displayFieldNames;
     d.frameVisible.fill(true);
     for (int frame = 0; frame < 4; ++frame)
         for (int field = 0; field < 4; ++field) {

@@ -23,7 +23,7 @@ struct OrderBox {
 struct ListOrderDialog {
     std::array<OrderBox, 16> boxes;
     std::array<bool, 4> frameVisible{};
-    std::array<std::string, 4> fieldNames;  // captions of the four boxes of a frame
+    std::array<std::string, 4> fieldNames{"SEN Stage", "Christian Name", "Surname", "Gender"};  // a frame's four boxes
     bool okVisible = false;
     bool quitVisible = true;
     // -1 only showing; 0..3 choosing the field of that position; 4 all chosen;

@@ -12,15 +12,16 @@ namespace tallowby {
 
 namespace {
 
-bool picksReports(const AppState& s) { return s.selectMode == kSelectPrint || s.selectMode == kSelectExport; }
+bool picksReports(const SelectPupilsForm& form) { return form.mode == SelectMode::Print || form.mode == SelectMode::Export; }
 
-const char* modeWordOf(int selectMode) {
-    switch (selectMode) {
-        case kSelectCopy: return "Copy";
-        case kSelectCut: return "Cut";
-        case kSelectExport: return "Export";
-        default: return "Print";
+const char* modeWordOf(SelectMode mode) {
+    switch (mode) {
+        case SelectMode::Copy: return "Copy";
+        case SelectMode::Cut: return "Cut";
+        case SelectMode::Export: return "Export";
+        case SelectMode::Print: break;
     }
+    return "Print";
 }
 
 void addSorted(std::vector<std::string>& list, std::string line) {
@@ -75,11 +76,13 @@ void fillSelectablePupils(AppState& s, SelectPupilsForm& form) {
     }
 }
 
-void prepareSelectPupils(AppState& s, SelectPupilsForm& form) {
-    form.modeWord = modeWordOf(s.selectMode);
-    form.fullHeight = picksReports(s);
-    if (s.selectMode == kSelectPrint) form.reportLabel = "Click below to select Report to be printed";
-    if (s.selectMode == kSelectExport) form.reportLabel = "Click below to select Report for data export";
+void prepareSelectPupils(AppState& s, SelectMode mode, SelectPupilsForm& form) {
+    form.mode = mode;
+    form.modeWord = modeWordOf(mode);
+    form.fullHeight = picksReports(form);
+    form.reportLabel.clear();
+    if (mode == SelectMode::Print) form.reportLabel = "Click below to select Report to be printed";
+    if (mode == SelectMode::Export) form.reportLabel = "Click below to select Report for data export";
     form.addCaption = "Add selected name to " + form.modeWord + " List";
     form.removeCaption = "Remove selected name from " + form.modeWord + " List";
     form.printListCaption = form.modeWord + " List";
@@ -93,10 +96,11 @@ void prepareSelectPupils(AppState& s, SelectPupilsForm& form) {
     form.pendingPupil = -1;
     form.printList.clear();
     form.printSelected = -1;
+    form.chosenPupils.clear();
 }
 
-bool selectPupils(AppState& s, SelectPupilsForm& form, const ShowSelectPupils& show) {
-    prepareSelectPupils(s, form);
+bool selectPupils(AppState& s, SelectMode mode, SelectPupilsForm& form, const ShowSelectPupils& show) {
+    prepareSelectPupils(s, mode, form);
     if (show) show(form);
     return form.confirmed;
 }
@@ -132,7 +136,7 @@ void selectPupilsButtonClicked(AppState& s, SelectPupilsForm& form, int index) {
         form.pendingPupil = slotOfListLine(form, form.pupilSelected, kPupilList);
         if (form.pendingPupil < 0 || form.pendingPupil >= kPupilSlots) return;
         form.pendingLine = selectablePupilLine(s, form.pendingPupil);
-        if (picksReports(s)) {
+        if (picksReports(form)) {
             offerReports(s, form);
         } else {
             form.printList.push_back(form.pendingLine);
@@ -142,7 +146,7 @@ void selectPupilsButtonClicked(AppState& s, SelectPupilsForm& form, int index) {
         if (!validLine(form.printList, form.printSelected)) return;
         const std::string line = trimSpaces(form.printList[form.printSelected]);
         removeLine(form.printList, form.printSelected);
-        if (picksReports(s)) {
+        if (picksReports(form)) {
             addSorted(form.pupilList, line.size() > kReportPrefixLength ? line.substr(kReportPrefixLength) : "");
             closeReportList(form);
         } else {
@@ -161,20 +165,22 @@ void selectPupilsListClicked(AppState&, SelectPupilsForm& form, int index) {
 
 void selectPupilsOkClicked(AppState& s, SelectPupilsForm& form) {
     const int n = std::min(static_cast<int>(form.printList.size()), kPupilSlots);
-    s.pupilReportCount = n - 1;
-    if (picksReports(s)) {
-        for (int i = 0; i < n; ++i) s.pupilReportList[i] = {slotOfListLine(form, i, kPrintList), reportOfPrintLine(form, i) - 1};
+    if (picksReports(form)) {
+        s.pupilReportList.clear();
+        for (int i = 0; i < n; ++i) s.pupilReportList.push_back({slotOfListLine(form, i, kPrintList), reportOfPrintLine(form, i) - 1});
     } else {
-        s.copyCount = n - 1;
-        for (int i = 0; i < n; ++i) s.copyList[i] = slotOfListLine(form, i, kPrintList);
+        form.chosenPupils.clear();
+        for (int i = 0; i < n; ++i) form.chosenPupils.push_back(slotOfListLine(form, i, kPrintList));
     }
     form.confirmed = true;
 }
 
 bool chooseReportsToPrint(AppState& s, SelectPupilsForm& form, const ShowSelectPupils& show) {
-    s.selectMode = kSelectPrint;
-    selectPupils(s, form, show);
-    return form.confirmed && s.pupilReportCount >= 0;
+    return selectPupils(s, SelectMode::Print, form, show) && !s.pupilReportList.empty();
+}
+
+bool chooseReportsToExport(AppState& s, SelectPupilsForm& form, const ShowSelectPupils& show) {
+    return selectPupils(s, SelectMode::Export, form, show);
 }
 
 }  // namespace tallowby

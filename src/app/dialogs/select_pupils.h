@@ -11,7 +11,8 @@
 
 namespace tallowby {
 
-enum SelectMode { kSelectPrint = 0, kSelectCopy = 1, kSelectCut = 2, kSelectExport = 3 };
+// What the pupils are picked for: print and export pick one report of each.
+enum class SelectMode { Print, Copy, Cut, Export };
 
 // The lists of SelectPupilsDialog, by their control index.
 enum SelectPupilsList { kPrintList = 0, kPupilList = 1, kReportList = 2 };
@@ -20,6 +21,7 @@ inline constexpr int kAddButton = 3;
 inline constexpr int kRemoveButton = 4;
 
 struct SelectPupilsForm {
+    SelectMode mode = SelectMode::Print;
     std::string caption;           // "Select Pupils to " + modeWord
     std::string reportLabel;       // reportLabel, above the report list
     std::string addCaption;
@@ -42,6 +44,9 @@ struct SelectPupilsForm {
     std::string pendingLine;
     bool reportListArmed = false;  // false while the program fills the report list
     bool confirmed = false;        // OK was clicked (selectPupilsOkClicked)
+    // After OK in copy and cut: the slots of the print list, in its order.
+    // Print and export put their pupils and reports into s.pupilReportList.
+    std::vector<int> chosenPupils;
 
     std::vector<std::string>& list(int index);
     int& selected(int index);
@@ -51,9 +56,9 @@ struct SelectPupilsForm {
 // the dialog is hidden (OK or its close box).
 using ShowSelectPupils = std::function<void(SelectPupilsForm&)>;
 
-// Prepares the form for s.selectMode and shows it; true when OK was clicked.
-bool selectPupils(AppState& s, SelectPupilsForm& form, const ShowSelectPupils& show);
-void prepareSelectPupils(AppState& s, SelectPupilsForm& form);  // selectPupils without showing
+// Prepares the form for the mode and shows it; true when OK was clicked.
+bool selectPupils(AppState& s, SelectMode mode, SelectPupilsForm& form, const ShowSelectPupils& show);
+void prepareSelectPupils(AppState& s, SelectMode mode, SelectPupilsForm& form);  // selectPupils without showing
 
 void fillSelectablePupils(AppState& s, SelectPupilsForm& form);  // the pupils of the current class
 std::string selectablePupilLine(AppState& s, int slot);          // the pupil line of a slot
@@ -71,5 +76,8 @@ inline constexpr std::size_t kReportPrefixLength = 11;
 // The Report menu's "One" and "Selection" ask for this before the print run.
 // "Selection": true when the user confirmed a non-empty print list.
 bool chooseReportsToPrint(AppState& s, SelectPupilsForm& form, const ShowSelectPupils& show);
+// The Export menu's "Selection": true when the user clicked OK (an empty list
+// then exports nothing).
+bool chooseReportsToExport(AppState& s, SelectPupilsForm& form, const ShowSelectPupils& show);
 
 }  // namespace tallowby

@@ -10,11 +10,11 @@
 
 namespace tallowby {
 
-inline constexpr int kNotesBox = 7;  // the report's notes, after box(0..6)
+inline constexpr int kNotesBox = 7;  // the report's notes, after the name, date and stage boxes 0..6
 
 struct FormProblem {
     std::string message;
-    int box = 0;  // box(box), or kNotesBox
+    int box = 0;  // the box at fault (0..6), or kNotesBox
 };
 
 std::optional<FormProblem> pupilFormProblem(const PupilForm& form);

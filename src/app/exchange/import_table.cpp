@@ -9,8 +9,8 @@
 #include "exchange/csv_fields.h"
 #include "exchange/exchange_columns.h"
 #include "exchange/import_values.h"
-#include "exchange/text_file_lines.h"
 #include "store/dates.h"
+#include "store/file_io.h"
 #include "store/fixed_text.h"
 
 namespace tallowby {
@@ -186,9 +186,7 @@ ImportTable readImportFile(const HeadingsRecord& headings, std::span<const uint8
 
 ImportTable readImportFileFromDisc(const HeadingsRecord& headings, const std::string& path,
                                    const std::string& delimiter, const SummarySink& passSummary) {
-    ImportTableBuilder builder(headings, delimiter, passSummary);
-    forEachTextFileLine(path, [&builder](const TextLine& line) { builder.take(line); });
-    return builder.finish();
+    return readImportFile(headings, fileio::readAll(path), delimiter, passSummary);
 }
 
 bool chooseAndReadImportFile(AppState& s, ImportTable& table) {
@@ -198,7 +196,7 @@ bool chooseAndReadImportFile(AppState& s, ImportTable& table) {
     s.view->setBusy(true);
     ImportTable read;
     try {
-        read = readImportFileFromDisc(s.settings.headings, chosen, s.importDelimiter);
+        read = readImportFileFromDisc(s.settings.headings, chosen);
     } catch (const IoError& error) {
         s.view->setBusy(false);
         // The teacher's file, not a data file: say so and carry on, so that no

@@ -44,17 +44,19 @@ inline constexpr const char* kUnreadableMark = "!";
 inline constexpr const char* kUnknownCharacterNote = " [? = unknown character]";
 std::string linesNotReadNote(int count);
 
+// The quote character and the field separator of an exchange file.
+inline constexpr const char* kImportDelimiter = "\",";
+
 // Reads the file's lines under the exchange options of headings. The file's
 // own header line (first fields "cname" and "sname") is passed over. Given
 // passSummary, each summary goes there as its line is read instead of into
 // the table: the batch tool prints them and need not hold them all.
 using SummarySink = std::function<void(std::string_view summary)>;
 ImportTable readImportFile(const HeadingsRecord& headings, std::span<const uint8_t> bytes,
-                           const std::string& delimiter = "\",", const SummarySink& passSummary = {});
-// The same for the file at path, read a piece at a time (exchange/text_file_lines.h);
-// IoError when it cannot be read.
+                           const std::string& delimiter = kImportDelimiter, const SummarySink& passSummary = {});
+// The same for the file at path, read whole; IoError when it cannot be read.
 ImportTable readImportFileFromDisc(const HeadingsRecord& headings, const std::string& path,
-                                   const std::string& delimiter = "\",", const SummarySink& passSummary = {});
+                                   const std::string& delimiter = kImportDelimiter, const SummarySink& passSummary = {});
 
 // chooseAndReadImportFile: asks for the file and reads it into table. Cancelling leaves the
 // table as it was. A file that cannot be read is reported and leaves the table

@@ -76,9 +76,8 @@ void exportTo(AppState& s, ExportScope scope, const ExportOutput& output) {
     if (scope == ExportScope::One) {
         if (entryIsExportable(s, s.session.currentPupil, s.session.currentReport)) exportPupilLine(out, s, s.session.currentPupil, s.session.currentReport);
     } else {
-        const bool endEachLine = s.pupilReportCount > 0;
-        for (int i = 0; i <= s.pupilReportCount && i < kPupilSlots; ++i) {
-            const PupilReportPair entry = s.pupilReportList[i];
+        const bool endEachLine = s.pupilReportList.size() > 1;
+        for (const PupilReportPair& entry : s.pupilReportList) {
             if (!entryIsExportable(s, entry.pupil, entry.report)) continue;
             loadPupilReports(s, entry.pupil);
             exportPupilLine(out, s, entry.pupil, entry.report);
@@ -101,8 +100,8 @@ std::string exportBytes(AppState& s, ExportScope scope) {
 int pupilsInExport(const AppState& s, ExportScope scope) {
     if (scope == ExportScope::One) return entryIsExportable(s, s.session.currentPupil, s.session.currentReport) ? 1 : 0;
     int pupils = 0;
-    for (int i = 0; i <= s.pupilReportCount && i < kPupilSlots; ++i)
-        pupils += entryIsExportable(s, s.pupilReportList[i].pupil, s.pupilReportList[i].report) ? 1 : 0;
+    for (const PupilReportPair& entry : s.pupilReportList)
+        pupils += entryIsExportable(s, entry.pupil, entry.report) ? 1 : 0;
     return pupils;
 }
 
@@ -125,7 +124,7 @@ bool writeExchangeFile(AppState& s, const std::string& path, const std::string& 
 
 bool exportPupils(AppState& s, ExportScope scope) {
     if (scope == ExportScope::Selection) {
-        if (s.pupilReportCount < 0) return false;
+        if (s.pupilReportList.empty()) return false;
         savePupilReports(s, s.session.currentPupil, true);
     }
     const std::string chosen = chooseCsvSaveFile(s, "SENexport");

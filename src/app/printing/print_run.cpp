@@ -13,7 +13,7 @@
 namespace tallowby {
 
 ReportComposer composerFor(const AppState& s) {
-    return ReportComposer(s.settings.headings, s.settings.testNames, s.commentBank, s.set.classTable, s.pronouns);
+    return ReportComposer(s.settings.headings, s.settings.testNames, s.commentBank, s.set.classTable, kPronouns);
 }
 
 namespace {
@@ -80,9 +80,8 @@ PrintRequest menuRequest(const AppState& s, bool forSelection, OutputKind kind) 
     request.fromStore = forSelection;
     if (!forSelection) {
         request.entries = {{s.session.currentPupil, s.session.currentReport}};
-    } else if (s.pupilReportCount >= 0) {
-        const int count = s.pupilReportCount + 1 < kPupilSlots ? s.pupilReportCount + 1 : kPupilSlots;
-        request.entries.assign(s.pupilReportList.begin(), s.pupilReportList.begin() + count);
+    } else {
+        request.entries = s.pupilReportList;
     }
     return request;
 }

@@ -56,4 +56,17 @@ bool restoreBackup(AppState& s, const BackupInfo& backup) {
     return true;
 }
 
+bool restoreChosenBackup(AppState& s, const ShowRestore& show) {
+    const std::vector<BackupInfo> backups = backupsOfOpenSet(s);
+    if (backups.empty()) {
+        s.ui->showMessage(kNoBackupsYet, kProgramTitle, MessageIcon::None);
+        return false;
+    }
+    RestoreForm form;
+    for (const BackupInfo& backup : backups) form.lines.push_back(backupLine(backup));
+    show(form);
+    if (form.chosen < 0 || form.chosen >= static_cast<int>(backups.size())) return false;
+    return restoreBackup(s, backups[form.chosen]);
+}
+
 }  // namespace tallowby

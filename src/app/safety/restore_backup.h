@@ -1,6 +1,7 @@
 #pragma once
 // "Restore Backup" under Setup, and the batch tool's restore: the backups of
 // the open set, and putting one of them back in place of the set's files.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -20,5 +21,16 @@ inline constexpr const char* kNoBackupsYet = "There are no backups of these pupi
 // files are replaced together and the set is shown again. False when nothing
 // was restored (the answer was No, or the backup is damaged: the user is told).
 bool restoreBackup(AppState& s, const BackupInfo& backup);
+
+// The Restore Backup dialog as data: one line per backup, newest first, and
+// the line chosen with "Restore" (-1 for "Cancel" or the close box).
+struct RestoreForm {
+    std::vector<std::string> lines;
+    int chosen = -1;
+};
+using ShowRestore = std::function<void(RestoreForm&)>;
+// The menu item: without backups it says so; otherwise it shows the list and
+// restores the backup chosen (restoreBackup asks first). True when restored.
+bool restoreChosenBackup(AppState& s, const ShowRestore& show);
 
 }  // namespace tallowby

@@ -1,6 +1,6 @@
 #pragma once
 // The seam through which the store asks before it changes a pupil file set.
-// The program installs a guard (app/set_safety.h) that holds the set's lock,
+// The program installs a guard (app/safety/set_safety.h) that holds the set's lock,
 // keeps it to read only when another program holds it, and backs the set up
 // before it is changed; without one (tests of the store alone) nothing is asked.
 #include <stdexcept>

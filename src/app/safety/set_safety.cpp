@@ -78,11 +78,21 @@ void SetSafety::releaseAllBut(const std::string& setFolder) {
     std::erase_if(locks_, [&](const auto& lock) { return lock->folder() != folder; });
 }
 
-void SetSafety::backUpOnce(const SetFiles& files) {
-    const std::string folder = resolved(files.folder);
-    if (backedUp_.count(folder)) return;
-    makeBackup(files, now(), true);
-    backedUp_.insert(folder);
+// Made on a background task, as the window goes on: nothing changes the set
+// meanwhile, as every action of the user and every call here waits for it
+// first (finishOpening).
+void SetSafety::startOpeningBackup(const SetFiles& files) {
+    if (backedUp_.count(resolved(files.folder))) return;
+    openingBackup_ = OpeningBackup{
+        files.folder, std::async(std::launch::async, [files, when = now(), done = openingBackupDone_] {
+            try {
+                makeBackup(files, when, true);
+            } catch (...) {
+                if (done) done();
+                throw;
+            }
+            if (done) done();
+        })};
 }
 
 bool SetSafety::setOpened() {
@@ -101,24 +111,23 @@ bool SetSafety::setOpened() {
         readOnly_ = opening == Opening::ReadOnly;
         if (readOnly_) return true;
     }
-    // Before anything in the set changes, a copy of it as it was when opened;
-    // made once the window shows the set, so that making it never holds the
-    // window back from appearing.
-    openingBackup_ = files;
+    // Before anything in the set changes, a copy of it as it was when opened.
+    startOpeningBackup(files);
     return true;
 }
 
 bool SetSafety::finishOpening() {
     if (!openingBackup_) return false;
-    const SetFiles files = std::move(*openingBackup_);
+    OpeningBackup opening = std::move(*openingBackup_);
     openingBackup_.reset();
     try {
-        backUpOnce(files);
+        opening.made.get();
+        backedUp_.insert(resolved(opening.folder));
         return false;
     } catch (const IoError& error) {
-        release(files.folder);
+        release(opening.folder);
         readOnly_ = true;
-        s_.ui->showMessage(backupFailedWords(files.folder, error) +
+        s_.ui->showMessage(backupFailedWords(opening.folder, error) +
                                " The pupil files have been opened to read only; nothing in them has been changed.",
                            kProgramTitle, MessageIcon::Error);
         return true;

@@ -5,6 +5,7 @@
 // is first changed and before every setup, import, cut, paste and restore.
 #include <ctime>
 #include <functional>
+#include <future>
 #include <memory>
 #include <optional>
 #include <set>
@@ -45,13 +46,18 @@ public:
     void setClosed() override;
     void beforeChange(SetChange change, const SetFiles& target) override;
 
-    // The window backs a set up as it was opened once the window shows it:
-    // from setOpened() the backup is due until finishOpening() makes it. The
-    // window calls finishOpening() as soon as it has painted and before each
-    // action of the user; every other call here makes a due backup first.
-    // True when the backup failed and the set is now open to read only.
+    // The window backs a set up as it was opened without waiting for it:
+    // setOpened() starts the backup on a background task. finishOpening()
+    // waits for that task and says so when the backup failed; the window
+    // calls it when the task is done (whenOpeningBackupDone) and before each
+    // action of the user, and every other call here calls it first, so that
+    // the backup holds the set as it was before anything the user does. True
+    // when the backup failed and the set is now open to read only.
     bool finishOpening();
     bool openingBackupDue() const { return openingBackup_.has_value(); }
+    // `done` is called on the background task as it ends, whatever its end:
+    // the window's cue to call finishOpening().
+    void whenOpeningBackupDone(std::function<void()> done) { openingBackupDone_ = std::move(done); }
 
     // The batch tool's writing commands: the lock of setFolder for the whole
     // run. Throws ChangeRefused with the lock's words when another holds it.
@@ -64,7 +70,7 @@ private:
     void takeForChange(const std::string& folder);
     void release(const std::string& folder);
     void releaseAllBut(const std::string& folder);
-    void backUpOnce(const SetFiles& files);
+    void startOpeningBackup(const SetFiles& files);
     std::time_t now() const { return clock_(); }
 
     AppState& s_;
@@ -73,7 +79,12 @@ private:
     LockOwner me_;
     std::vector<std::unique_ptr<SetLock>> locks_;
     std::set<std::string> backedUp_;  // folders backed up since the program started
-    std::optional<SetFiles> openingBackup_;  // the open set, until its backup is made
+    struct OpeningBackup {
+        std::string folder;
+        std::future<void> made;  // holds the backup's IoError when it failed
+    };
+    std::optional<OpeningBackup> openingBackup_;  // the open set's, until finishOpening()
+    std::function<void()> openingBackupDone_;
     std::string openFolder_;
     bool readOnly_ = false;
 };

@@ -1,7 +1,6 @@
 #include "app/startup/comment_bank_files.h"
 
 #include "app/shared_routines.h"
-#include "comments/comment_files.h"
 
 namespace tallowby {
 
@@ -23,10 +22,12 @@ void loadCommentFile(AppState& s, int item, int subject) {
     }
 }
 
-void loadAllCommentFiles(AppState& s, CommentBankPreload* preload) {
-    CommentBankPreload::Result read = preload && preload->files().folder == s.files.folder
-                                          ? preload->take()
-                                          : readCommentBank(s.files);
+std::future<CommentBankRead> startReadingCommentBank(const std::string& programFolder) {
+    return std::async(std::launch::async, [files = ProgramFiles{programFolder}] { return readCommentBank(files); });
+}
+
+void loadAllCommentFiles(AppState& s, std::future<CommentBankRead> reading) {
+    CommentBankRead read = reading.valid() ? reading.get() : readCommentBank(s.files);
     s.commentBank = std::move(read.bank);
     if (read.failure) reportReadError(s, *read.failure);
 }

@@ -124,6 +124,25 @@ std::string spaceEstimate(const AppState&, int classLine, int pupilLine) {
     return signPadded(static_cast<long>((bytes + 1023) / 1024)) + "K";
 }
 
+SetupForm setupForm() {
+    SetupForm form;
+    for (int line = 0; line < 6; ++line) form.classLines.push_back(signPadded((line + 1) * 10));
+    for (int line = 0; line < 10; ++line) form.pupilLines.push_back(signPadded((line + 1) * 20));
+    return form;
+}
+
+std::string spaceEstimate(const AppState& s, const SetupForm& form) {
+    if (form.classLine < 0 || form.pupilLine < 0) return {};
+    return spaceEstimate(s, form.classLine, form.pupilLine);
+}
+
+void runSetup(AppState& s, bool additional, const ShowSetup& show) {
+    SetupForm form = setupForm();
+    show(form);
+    if (!form.confirmed || form.classLine < 0 || form.pupilLine < 0) return;
+    setUpPupilFiles(s, additional, form.classLine, form.pupilLine);
+}
+
 void setUpPupilFiles(AppState& s, bool additional, int classLine, int pupilLine) {
     if (classLine < 0 || classLine > 5 || pupilLine < 0 || pupilLine > 9)
         throw std::out_of_range("setup size lines");
@@ -133,7 +152,6 @@ void setUpPupilFiles(AppState& s, bool additional, int classLine, int pupilLine)
         const std::string chosen = s.ui->chooseFolder("Save Additional Pupil File", "Create",
                                                       "Please click on a folder to store SENdata:");
         if (chosen.empty()) return;
-        s.chosenFolder = chosen;
         const std::string base = withoutTrailingSeparator(chosen);
         // A file called SENDATA is no place for a set, nor a reason to make a second folder beside it.
         const std::string named = fileio::matchCase(base, kSetFolderName);
@@ -200,7 +218,6 @@ void loadAdditionalSet(AppState& s) {
     const std::string chosen = s.ui->chooseFolder("Load Additional Pupil File", "Load",
                                                   "Please click on the appropriate folder SENdata:");
     if (chosen.empty()) return;
-    s.chosenFolder = chosen;
     const std::string folder = withoutTrailingSeparator(chosen);
     if (folder.size() < 7 || upper(folder.substr(folder.size() - 7)) != kSetFolderName) {
         s.ui->showMessage(kNotADataFolder, kProgramTitle, MessageIcon::None);

@@ -16,11 +16,8 @@ namespace tallowby {
 
 void resetForStartUp(AppState& s, const std::string& programFolder) {
     s.files = ProgramFiles{programFolder};
-    s.copyCount = -1;
-    s.importDelimiter = "\",";
+    s.clipboardPupils = 0;
     s.outputKind = OutputKind::TextFile;
-    s.displayFieldNames = {"SEN Stage", "Christian Name", "Surname", "Gender"};
-    s.pronouns = {{{"he", "she"}, {"He", "She"}, {"his", "her"}, {"him", "her"}, {"himself", "herself"}, {"His", "Her"}}};
     s.bankChanged = false;
     s.trackBankEdits = false;
     s.session.reportBufferSaved = false;
@@ -36,13 +33,13 @@ void resetForStartUp(AppState& s, const std::string& programFolder) {
 void startUp(AppState& s, UiPort& ui, const std::string& programFolder) { startUp(s, ui, ui, programFolder); }
 
 void startUp(AppState& s, UserDialogs& dialogs, ViewUpdates& view, const std::string& programFolder,
-             CommentBankPreload* bankPreload) {
+             std::future<CommentBankRead> bankReading) {
     s.attach(dialogs, view);
     resetForStartUp(s, programFolder);
     view.setPasteEnabled(false);
     loadTestNames(s);
     loadHeadings(s);
-    loadAllCommentFiles(s, bankPreload);
+    loadAllCommentFiles(s, std::move(bankReading));
     showSubjectHeadings(s);
     restoreClipboard(s);
     checkSetFiles(s, "Main Data", false);
@@ -65,7 +62,7 @@ void restart(AppState& s, bool show) {
     drawSubjectGrid(s, true);
     fillClassList(s, 0);
     fillPupilList(s, 0);
-    if (s.copyCount >= 0) s.view->setPasteEnabled(true);  // the clipboard outlives runs and sets
+    if (s.clipboardPupils > 0) s.view->setPasteEnabled(true);  // the clipboard outlives runs and sets
 }
 
 void shutDown(AppState& s) { savePupilReports(s, s.session.currentPupil, true); }

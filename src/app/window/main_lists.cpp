@@ -49,18 +49,17 @@ std::string classLine(const AppState& s, int classSlot) {
     return "Class " + signPadded(classSlot + 1) + ": " + s.set.classTable.at(classSlot).className.str();
 }
 
-std::string pupilLine(AppState& s, int pupilSlot) {
+std::string pupilLine(const AppState& s, int pupilSlot) {
     const PupilEntry& pupil = s.set.pupilTable.at(pupilSlot);
-    s.listLine.clear();
+    std::string line;
     for (int position = 0; position < 4; ++position) {
         const int field = s.settings.headings.listOrder[position];
-        if (field >= 0 && field <= 3) appendWord(s, listPiece(pupil, field));
+        if (field >= 0 && field <= 3) appendWord(line, listPiece(pupil, field));
     }
     // The slot number stands far right, beyond the chooser's width, so that
     // the entry alone identifies the pupil.
-    s.listLine += std::string(64, ' ') + "  " + std::to_string(pupilSlot);
-    s.listLine = trimSpaces(s.listLine);
-    return s.listLine;
+    line += std::string(64, ' ') + "  " + std::to_string(pupilSlot);
+    return trimSpaces(line);
 }
 
 std::string reportLine(const AppState& s, int pupilSlot, int report) {

@@ -10,7 +10,7 @@
 namespace tallowby {
 
 std::string classLine(const AppState& s, int classSlot);
-std::string pupilLine(AppState& s, int pupilSlot);   // built with appendWord into listLine
+std::string pupilLine(const AppState& s, int pupilSlot);  // the list order's fields, then the slot far right
 std::string reportLine(const AppState& s, int pupilSlot, int report);
 int slotOfLine(const std::string& line);
 // The pupil lists sort without regard to case: bytes compared after ASCII
@@ -18,6 +18,8 @@ int slotOfLine(const std::string& line);
 bool listOrderLess(const std::string& a, const std::string& b);             // numeric value of the last three characters
 std::vector<int> pupilsOfClassInListOrder(AppState& s, int classSlot);
 
+// Refill a chooser and select in it: the class or report of that index; for
+// the pupils 0 selects the first line, otherwise the pupil in slot toSelect - 1.
 void fillClassList(AppState& s, int toSelect);
 void fillPupilList(AppState& s, int toSelect);
 void fillReportList(AppState& s, int toSelect);

@@ -23,6 +23,8 @@ constexpr std::size_t kMaxHeadLines = 64;
 // zstd's own default: a full 600-pupil set (7.4 MB of records) in about a
 // fifth of a megabyte; higher levels gain little and cost many times the time.
 constexpr int kCompressionLevel = 3;
+// Files on disc are read this much at a time.
+constexpr std::size_t kPiece = 64 * 1024;
 
 [[noreturn]] void damaged(const std::string& path, const std::string& what) {
     throw IoError(EBADMSG, "Damaged backup " + path + ": " + what);
@@ -77,37 +79,45 @@ ParsedHead parseHead(const std::string& path, std::span<const uint8_t> bytes) {
     return parsed;
 }
 
-// Every file's bytes in one zstd frame, with the frame's content checksum.
-std::vector<uint8_t> compressAll(const std::vector<ArchiveFile>& files) {
-    ZSTD_CCtx* context = ZSTD_createCCtx();
-    if (!context) throw IoError(ENOMEM, "Out of memory");
-    struct Free {
-        ZSTD_CCtx* context;
-        ~Free() { ZSTD_freeCCtx(context); }
-    } free{context};
-    std::size_t total = 0;
-    for (const ArchiveFile& file : files) total += file.bytes.size();
-    ZSTD_CCtx_setParameter(context, ZSTD_c_compressionLevel, kCompressionLevel);
-    ZSTD_CCtx_setParameter(context, ZSTD_c_checksumFlag, 1);
-    ZSTD_CCtx_setPledgedSrcSize(context, total);
+// Every file's bytes in one zstd frame, with the frame's content checksum,
+// handed in as pieces of any size: the frame is the same however they come.
+class Compressor {
+public:
+    explicit Compressor(uint64_t total) : context_(ZSTD_createCCtx()), piece_(ZSTD_CStreamOutSize()) {
+        if (!context_) throw IoError(ENOMEM, "Out of memory");
+        ZSTD_CCtx_setParameter(context_, ZSTD_c_compressionLevel, kCompressionLevel);
+        ZSTD_CCtx_setParameter(context_, ZSTD_c_checksumFlag, 1);
+        ZSTD_CCtx_setPledgedSrcSize(context_, total);
+    }
+    ~Compressor() { ZSTD_freeCCtx(context_); }
+    Compressor(const Compressor&) = delete;
+    Compressor& operator=(const Compressor&) = delete;
+
+    void add(std::span<const uint8_t> bytes) { run(bytes, ZSTD_e_continue); }
+    std::vector<uint8_t> finish() {
+        run({}, ZSTD_e_end);
+        return std::move(out_);
+    }
+
+private:
     // Compressed through a small buffer: a set's files shrink many times over,
     // and a buffer for the worst case would be as large as the set, all of it
     // made and cleared for a few hundred kilobytes.
-    std::vector<uint8_t> out;
-    std::vector<uint8_t> piece(ZSTD_CStreamOutSize());
-    for (std::size_t k = 0; k <= files.size(); ++k) {
-        const bool last = k == files.size();
-        ZSTD_inBuffer input{last ? nullptr : files[k].bytes.data(), last ? 0 : files[k].bytes.size(), 0};
+    void run(std::span<const uint8_t> bytes, ZSTD_EndDirective directive) {
+        ZSTD_inBuffer input{bytes.data(), bytes.size(), 0};
         std::size_t left;
         do {
-            ZSTD_outBuffer output{piece.data(), piece.size(), 0};
-            left = ZSTD_compressStream2(context, &output, &input, last ? ZSTD_e_end : ZSTD_e_continue);
+            ZSTD_outBuffer output{piece_.data(), piece_.size(), 0};
+            left = ZSTD_compressStream2(context_, &output, &input, directive);
             if (ZSTD_isError(left)) throw IoError(EIO, "The backup could not be compressed");
-            out.insert(out.end(), piece.begin(), piece.begin() + static_cast<std::ptrdiff_t>(output.pos));
-        } while (last ? left != 0 : input.pos < input.size);
+            out_.insert(out_.end(), piece_.begin(), piece_.begin() + static_cast<std::ptrdiff_t>(output.pos));
+        } while (directive == ZSTD_e_end ? left != 0 : input.pos < input.size);
     }
-    return out;
-}
+
+    ZSTD_CCtx* context_;
+    std::vector<uint8_t> piece_;
+    std::vector<uint8_t> out_;
+};
 
 }  // namespace
 
@@ -162,10 +172,8 @@ uint64_t checksum(std::span<const uint8_t> bytes) {
 ArchiveEntry entryOfFile(const std::string& name, const std::string& path) {
     const auto size = fileio::fileSize(path);
     if (!size) throw IoError(ENOENT, "No such file or directory", path);
-    // A small piece at a time, read into the same few pages again and again:
-    // the whole file is never held, and fresh memory costs more than the reads.
-    // Pieces of whole words leave a tail only at the end.
-    constexpr std::size_t kPiece = 64 * 1024;
+    // A small piece at a time, read into the same buffer again and again: the
+    // whole file is never held. Pieces of whole words leave a tail only at the end.
     Checksum sum(*size);
     uint64_t seen = 0;
     std::vector<uint8_t> tail;
@@ -180,21 +188,68 @@ ArchiveEntry entryOfFile(const std::string& name, const std::string& path) {
 
 ArchiveEntry entryOf(const ArchiveFile& file) { return {file.name, file.bytes.size(), checksum(file.bytes)}; }
 
-void writeArchive(const std::string& path, const std::vector<std::pair<std::string, std::string>>& notes,
-                  const std::vector<ArchiveFile>& files) {
+namespace {
+
+std::string headOf(const std::vector<std::pair<std::string, std::string>>& notes, const std::vector<ArchiveEntry>& entries) {
     std::string head = std::string(kMagicLine) + "\n";
     for (const auto& [key, value] : notes) head += key + "=" + value + "\n";
-    for (const ArchiveFile& file : files) {
+    for (const ArchiveEntry& entry : entries) {
         char sum[17];
-        std::snprintf(sum, sizeof sum, "%016llx", static_cast<unsigned long long>(checksum(file.bytes)));
-        head += "file=" + file.name + " " + std::to_string(file.bytes.size()) + " " + sum + "\n";
+        std::snprintf(sum, sizeof sum, "%016llx", static_cast<unsigned long long>(entry.checksum));
+        head += "file=" + entry.name + " " + std::to_string(entry.size) + " " + sum + "\n";
     }
-    head += "\n";
-    const std::vector<uint8_t> body = compressAll(files);
+    return head + "\n";
+}
+
+void writeHeadAndBody(const std::string& path, const std::string& head, std::span<const uint8_t> body) {
     fileio::ReplacingWriter out(path);
     out.append(std::span(reinterpret_cast<const uint8_t*>(head.data()), head.size()));
     out.append(body);
     out.commit();
+}
+
+}  // namespace
+
+void writeArchive(const std::string& path, const std::vector<std::pair<std::string, std::string>>& notes,
+                  const std::vector<ArchiveFile>& files) {
+    std::vector<ArchiveEntry> entries;
+    uint64_t total = 0;
+    for (const ArchiveFile& file : files) {
+        entries.push_back(entryOf(file));
+        total += file.bytes.size();
+    }
+    Compressor body(total);
+    for (const ArchiveFile& file : files) body.add(file.bytes);
+    writeHeadAndBody(path, headOf(notes, entries), body.finish());
+}
+
+void writeArchiveOfFiles(const std::string& path, const std::vector<std::pair<std::string, std::string>>& notes,
+                         const std::vector<ArchiveSource>& files) {
+    std::vector<ArchiveEntry> entries;
+    uint64_t total = 0;
+    for (const ArchiveSource& file : files) {
+        const auto size = fileio::fileSize(file.path);
+        if (!size) throw IoError(ENOENT, "No such file or directory", file.path);
+        entries.push_back({file.name, *size, 0});
+        total += *size;
+    }
+    // One pass over each file: its checksum, for the head, is of the very
+    // bytes compressed into the body, which is held until the head is known.
+    Compressor body(total);
+    for (std::size_t k = 0; k < files.size(); ++k) {
+        Checksum sum(entries[k].size);
+        uint64_t seen = 0;
+        std::vector<uint8_t> tail;
+        fileio::readInPieces(files[k].path, kPiece, [&](std::span<const uint8_t> piece) {
+            seen += piece.size();
+            const std::size_t left = sum.addWords(piece);
+            tail.assign(piece.end() - static_cast<std::ptrdiff_t>(left), piece.end());
+            body.add(piece);
+        });
+        if (seen != entries[k].size) throw IoError(EAGAIN, "The file changed while it was read", files[k].path);
+        entries[k].checksum = sum.finish(tail);
+    }
+    writeHeadAndBody(path, headOf(notes, entries), body.finish());
 }
 
 ArchiveHead readArchiveHead(const std::string& path) {

@@ -47,6 +47,15 @@ ArchiveEntry entryOfFile(const std::string& name, const std::string& path);
 // must not hold line breaks, "=" in a key or spaces in a name.
 void writeArchive(const std::string& path, const std::vector<std::pair<std::string, std::string>>& notes,
                   const std::vector<ArchiveFile>& files);
+// The same archive, byte for byte, of files on disc, each read once, a piece
+// at a time, rather than held whole; a file whose size changes while it is
+// read makes no archive (IoError).
+struct ArchiveSource {
+    std::string name;
+    std::string path;
+};
+void writeArchiveOfFiles(const std::string& path, const std::vector<std::pair<std::string, std::string>>& notes,
+                         const std::vector<ArchiveSource>& files);
 
 // Both throw IoError: the file's own errors, or kDamagedRecord with what is
 // wrong when the bytes are not a whole archive.

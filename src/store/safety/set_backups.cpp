@@ -37,15 +37,12 @@ std::array<NamedPath, 5> namedFiles(const SetFiles& set) {
              {"testname", &set.testNames}}};
 }
 
-std::string slotCount(const std::vector<uint8_t>& reportStore) {
-    return std::to_string(reportStore.size() / kReportRecordLength);
-}
-
 // Pupils in use, and classes in use: named, or holding a pupil.
-std::pair<int, int> inUse(const std::vector<uint8_t>& reportStore, const std::vector<uint8_t>& pupilTable,
+std::pair<int, int> inUse(uint64_t reportStoreSize, const std::vector<uint8_t>& pupilTable,
                           const std::vector<uint8_t>& classTable) {
     const std::size_t slots = std::min<std::size_t>(
-        {reportStore.size() / kReportRecordLength, pupilTable.size() / kPupilRecordLength, kPupilSlots});
+        {static_cast<std::size_t>(reportStoreSize / kReportRecordLength), pupilTable.size() / kPupilRecordLength,
+         kPupilSlots});
     const std::size_t classes = std::min<std::size_t>(classTable.size() / kClassRecordLength, kClassSlots);
     std::set<int> classesUsed;
     int pupils = 0;
@@ -229,21 +226,22 @@ std::string makeBackup(const SetFiles& set, std::time_t now, bool skipWhenUnchan
     if (!fileio::fileSize(set.reportStore) && !fileio::fileSize(set.pupilTable) && !fileio::fileSize(set.classTable))
         return {};
     if (skipWhenUnchanged && newestHoldsTheSame(set)) return {};
-    std::vector<backup::ArchiveFile> files;
+    // The set's files are read a piece at a time as they are compressed; only
+    // the two small tables are read whole, for the counts the backup notes.
+    std::vector<backup::ArchiveSource> files;
     for (const NamedPath& file : namedFiles(set))
-        if (fileio::fileSize(*file.path)) files.push_back({file.name, fileio::readAll(*file.path)});
-
-    const std::vector<uint8_t> none;
-    const auto* reports = fileNamed(files, "senchild");
-    const auto* pupils = fileNamed(files, "senpname");
-    const auto* classes = fileNamed(files, "sentname");
-    const auto [pupilsInUse, classesInUse] = inUse(reports ? *reports : none, pupils ? *pupils : none,
-                                                   classes ? *classes : none);
+        if (fileio::fileSize(*file.path)) files.push_back({file.name, *file.path});
+    const auto wholeIfThere = [](const std::string& path) {
+        return fileio::fileSize(path) ? fileio::readAll(path) : std::vector<uint8_t>();
+    };
+    const uint64_t reportStoreSize = fileio::fileSize(set.reportStore).value_or(0);
+    const auto [pupilsInUse, classesInUse] =
+        inUse(reportStoreSize, wholeIfThere(set.pupilTable), wholeIfThere(set.classTable));
     const std::vector<std::pair<std::string, std::string>> notes = {
         {"created", std::to_string(static_cast<long long>(now))},
         {"pupils", std::to_string(pupilsInUse)},
         {"classes", std::to_string(classesInUse)},
-        {"slots", slotCount(reports ? *reports : none)},
+        {"slots", std::to_string(reportStoreSize / kReportRecordLength)},
     };
 
     const std::string folder = backupFolder(set.folder);
@@ -251,7 +249,7 @@ std::string makeBackup(const SetFiles& set, std::time_t now, bool skipWhenUnchan
     std::string name = backupName(now);
     for (int n = 2; fileio::exists(folder + "/" + name + kBackupExtension); ++n)
         name = backupName(now) + "_" + std::to_string(n);
-    backup::writeArchive(folder + "/" + name + kBackupExtension, notes, files);
+    backup::writeArchiveOfFiles(folder + "/" + name + kBackupExtension, notes, files);
     letGo(set.folder, now);
     return name;
 }

@@ -105,9 +105,8 @@ void ExportOptionsDialog::testDataClicked() {
 void exportClicked(AppState& s, int index, const ModalRunner& runner, const Guard& guard, QWidget* parent) {
     ExportScope scope = ExportScope::One;
     if (index == 1) {
-        s.selectMode = kSelectExport;
         SelectPupilsForm form;
-        if (!selectPupils(s, form, selectPupilsShower(s, runner, parent))) return;
+        if (!chooseReportsToExport(s, form, selectPupilsShower(s, runner, parent))) return;
         scope = ExportScope::Selection;
     }
     ExportOptionsDialog optionsDialog(s, ExchangeDirection::Export, scope, runner, guard, parent);

@@ -45,18 +45,11 @@ RestoreDialog::RestoreDialog(const std::vector<std::string>& lines, QWidget* par
 int RestoreDialog::chosen() const { return result() == QDialog::Accepted ? list_->currentRow() : -1; }
 
 void restoreClick(AppState& s, const ModalRunner& runner, QWidget* parent) {
-    const std::vector<BackupInfo> backups = backupsOfOpenSet(s);
-    if (backups.empty()) {
-        s.ui->showMessage(kNoBackupsYet, kProgramTitle, MessageIcon::None);
-        return;
-    }
-    std::vector<std::string> lines;
-    for (const BackupInfo& backup : backups) lines.push_back(backupLine(backup));
-    RestoreDialog dialog(lines, parent);
-    runner(dialog);
-    const int chosen = dialog.chosen();
-    if (chosen < 0 || chosen >= static_cast<int>(backups.size())) return;
-    restoreBackup(s, backups[chosen]);
+    restoreChosenBackup(s, [&](RestoreForm& form) {
+        RestoreDialog dialog(form.lines, parent);
+        runner(dialog);
+        form.chosen = dialog.chosen();
+    });
 }
 
 }  // namespace tallowby::ui

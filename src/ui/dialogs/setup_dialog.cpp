@@ -7,18 +7,16 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "app/startup/pupil_sets.h"
-#include "store/dates.h"
 #include "ui/text_codec.h"
 
 namespace tallowby::ui {
 
 namespace {
 
-QListWidget* sizeList(QWidget* parent, const char* name, int step, int count, int selected) {
+QListWidget* sizeList(QWidget* parent, const char* name, const std::vector<std::string>& lines, int selected) {
     auto* list = new QListWidget(parent);
     list->setObjectName(QString::fromLatin1(name));
-    for (int line = 0; line < count; ++line) list->addItem(toQt(signPadded((line + 1) * step)));
+    for (const std::string& line : lines) list->addItem(toQt(line));
     list->setCurrentRow(selected);
     return list;
 }
@@ -37,8 +35,8 @@ QWidget* labelled(QWidget* parent, const char* caption, QListWidget* list) {
 
 }  // namespace
 
-SetupDialog::SetupDialog(const AppState& s, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint), s_(s) {
+SetupDialog::SetupDialog(const AppState& s, SetupForm& form, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint), s_(s), form_(form) {
     setObjectName(QStringLiteral("supform"));
     setWindowTitle(QStringLiteral("Custom Setup"));
     setModal(true);
@@ -49,20 +47,23 @@ SetupDialog::SetupDialog(const AppState& s, QWidget* parent)
     (new QVBoxLayout(space))->addWidget(estimate_);
 
     auto* sizes = new QGroupBox(QStringLiteral("Please select number of:"), this);
-    classList_ = sizeList(sizes, "List1", 10, 6, kDefaultClassLine);
-    pupilList_ = sizeList(sizes, "List2", 20, 10, kDefaultPupilLine);
+    classList_ = sizeList(sizes, "List1", form_.classLines, form_.classLine);
+    pupilList_ = sizeList(sizes, "List2", form_.pupilLines, form_.pupilLine);
     auto* sizeRow = new QHBoxLayout(sizes);
     sizeRow->addWidget(labelled(sizes, "Classes", classList_));
     sizeRow->addWidget(labelled(sizes, "Pupils", pupilList_));
-    connect(classList_, &QListWidget::currentRowChanged, this, &SetupDialog::spaceEstimate);
-    connect(pupilList_, &QListWidget::currentRowChanged, this, &SetupDialog::spaceEstimate);
+    connect(classList_, &QListWidget::currentRowChanged, this, &SetupDialog::linesChosen);
+    connect(pupilList_, &QListWidget::currentRowChanged, this, &SetupDialog::linesChosen);
 
     buttons_[0] = new QPushButton(QStringLiteral("OK"), this);
     buttons_[1] = new QPushButton(QStringLiteral("Cancel Setup"), this);
     buttons_[0]->setObjectName(QStringLiteral("supcom0"));
     buttons_[1]->setObjectName(QStringLiteral("supcom1"));
     buttons_[0]->setDefault(true);
-    connect(buttons_[0], &QPushButton::clicked, this, &QDialog::accept);
+    connect(buttons_[0], &QPushButton::clicked, this, [this] {
+        form_.confirmed = true;
+        accept();
+    });
     connect(buttons_[1], &QPushButton::clicked, this, &QDialog::reject);
 
     auto* buttons = new QHBoxLayout;
@@ -73,23 +74,21 @@ SetupDialog::SetupDialog(const AppState& s, QWidget* parent)
     layout->addWidget(space);
     layout->addWidget(sizes);
     layout->addLayout(buttons);
-    spaceEstimate();
+    linesChosen();
 }
 
-int SetupDialog::classLine() const { return classList_->currentRow(); }
-int SetupDialog::pupilLine() const { return pupilList_->currentRow(); }
-
-void SetupDialog::spaceEstimate() {
-    if (classLine() < 0 || pupilLine() < 0) return;
-    estimate_->setText(toQt(tallowby::spaceEstimate(s_, classLine(), pupilLine())));
+void SetupDialog::linesChosen() {
+    form_.classLine = classList_->currentRow();
+    form_.pupilLine = pupilList_->currentRow();
+    const std::string estimate = spaceEstimate(s_, form_);
+    if (!estimate.empty()) estimate_->setText(toQt(estimate));
 }
 
 void setupClicked(AppState& s, int index, const ModalRunner& runner, QWidget* parent) {
-    SetupDialog setupDialog(s, parent);
-    runner(setupDialog);
-    const bool confirmed = setupDialog.result() == QDialog::Accepted;
-    if (!confirmed || setupDialog.classLine() < 0 || setupDialog.pupilLine() < 0) return;
-    setUpPupilFiles(s, index == 1, setupDialog.classLine(), setupDialog.pupilLine());
+    runSetup(s, index == 1, [&](SetupForm& form) {
+        SetupDialog dialog(s, form, parent);
+        runner(dialog);
+    });
 }
 
 }  // namespace tallowby::ui

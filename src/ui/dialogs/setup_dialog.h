@@ -1,10 +1,11 @@
 #pragma once
 // SetupDialog, "Custom Setup": how many classes and pupil slots a new pupil file
-// set has, with an estimate of the disc space it takes. "OK" confirms,
-// "Cancel Setup" leaves everything as it was.
+// set has, with an estimate of the disc space it takes. It shows a SetupForm
+// (app/pupil_sets.h) and puts the chosen lines and "OK" back into it.
 #include <QDialog>
 
 #include "app/app_state.h"
+#include "app/startup/pupil_sets.h"
 #include "ui/dialogs/modal_runner.h"
 
 class QLabel;
@@ -16,21 +17,18 @@ namespace tallowby::ui {
 class SetupDialog : public QDialog {
     Q_OBJECT
 public:
-    explicit SetupDialog(const AppState& s, QWidget* parent = nullptr);
+    SetupDialog(const AppState& s, SetupForm& form, QWidget* parent = nullptr);
 
     QListWidget* classList() const { return classList_; }  // 10..60
     QListWidget* pupilList() const { return pupilList_; }  // 20..200
     QLabel* estimate() const { return estimate_; }
     QPushButton* button(int index) const { return buttons_[index]; }  // 0 "OK", 1 "Cancel Setup"
 
-    int classLine() const;
-    int pupilLine() const;
-
-public slots:
-    void spaceEstimate();
-
 private:
+    void linesChosen();
+
     const AppState& s_;
+    SetupForm& form_;
     QListWidget* classList_ = nullptr;
     QListWidget* pupilList_ = nullptr;
     QLabel* estimate_ = nullptr;

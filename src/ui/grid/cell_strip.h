@@ -39,7 +39,7 @@ public:
     QString spoken(int number, QAccessible::Text what) const { return speech_ ? speech_(number, what) : QString(); }
     // Tells a screen reader in use that a cell's name, or the focus, changed.
     void announce(int number, QAccessible::Event change);
-    void applyZoom();  // takes the cell size of the present zoom (ui/grid_zoom.h)
+    void applyZoom();  // takes the cell size of the present zoom (ui/grid/grid_zoom.h)
 
 signals:
     void pointed(int number);

@@ -2,7 +2,7 @@
 // The comment grid of the main window: for each section a row made of the
 // frame sectionFrame(s) (items 0..24) and the frame testFrame(s) (items 25..29), and
 // the 180 picture cells gridCell(0..179), drawn by one strip of cells in each
-// frame (ui/cell_strip.h); cell n is item n / 6, section n % 6.
+// frame (ui/grid/cell_strip.h); cell n is item n / 6, section n % 6.
 #include <QWidget>
 #include <array>
 #include <string>

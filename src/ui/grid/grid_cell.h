@@ -3,7 +3,7 @@
 // picture with an optional single-line border, drawn at the program's zoom.
 // Reports pointing and clicks by its number; with the keyboard focus it shows
 // a focus mark, and Space or Enter clicks it. The main window's grid draws its
-// cells in strips (ui/cell_strip.h) that look the same.
+// cells in strips (ui/grid/cell_strip.h) that look the same.
 #include <QWidget>
 
 class QPainter;
@@ -25,7 +25,7 @@ public:
     const QPixmap* picture() const { return picture_; }
     void setBordered(bool bordered);
     bool bordered() const { return bordered_; }
-    void applyZoom();  // takes the size of the present zoom (ui/grid_zoom.h)
+    void applyZoom();  // takes the size of the present zoom (ui/grid/grid_zoom.h)
     void press() { emit clicked(number_); }  // a click from the keyboard or a screen reader
 
 signals:

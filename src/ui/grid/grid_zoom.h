@@ -9,7 +9,7 @@ namespace tallowby::ui {
 
 int gridZoomPercent();
 qreal gridZoom();
-void setGridZoomPercent(int percent);  // a step of kZoomPercents (store/zoom_setting.h)
+void setGridZoomPercent(int percent);  // a step of kZoomPercents (ui/grid/zoom_setting.h)
 
 // A picture cell with its one-pixel border at the present zoom.
 QSize zoomedCellSize();

@@ -1,6 +1,11 @@
 #include "ui/grid/zoom_setting.h"
 
+#include <QFile>
+#include <QFileInfo>
+#include <QSettings>
+#include <QVariant>
 #include <algorithm>
+#include <cerrno>
 #include <iterator>
 
 #include "store/file_io.h"
@@ -10,65 +15,49 @@ namespace tallowby {
 namespace {
 
 // A settings file is a few bytes; anything much larger is not ours.
-constexpr uint64_t kLargestSettingFile = 4096;
+constexpr qint64 kLargestSettingFile = 4096;
+const QString kZoomKey = QStringLiteral("zoom");
 
 bool knownZoom(int percent) { return std::find(std::begin(kZoomPercents), std::end(kZoomPercents), percent) != std::end(kZoomPercents); }
 
-std::string trimmed(std::string_view text) {
-    const auto first = text.find_first_not_of(" \t\r");
-    if (first == std::string_view::npos) return {};
-    const auto last = text.find_last_not_of(" \t\r");
-    return std::string(text.substr(first, last - first + 1));
-}
-
 // A value of at most three digits and nothing else; -1 otherwise.
-int smallNumber(const std::string& text) {
-    if (text.empty() || text.size() > 3) return -1;
+int smallNumber(const QString& text) {
+    if (text.isEmpty() || text.size() > 3) return -1;
     int value = 0;
-    for (char c : text) {
-        if (c < '0' || c > '9') return -1;
-        value = value * 10 + (c - '0');
+    for (QChar c : text) {
+        if (c < QLatin1Char('0') || c > QLatin1Char('9')) return -1;
+        value = value * 10 + (c.unicode() - '0');
     }
     return value;
+}
+
+QString settingsFile(const std::string& programFolder) {
+    const std::string path = zoomSettingPath(programFolder);
+    return QFile::decodeName(QByteArray(path.data(), static_cast<qsizetype>(path.size())));
 }
 
 }  // namespace
 
 std::string zoomSettingPath(const std::string& programFolder) { return programFolder + "/" + kZoomSettingFile; }
 
-int parseZoomSetting(std::span<const unsigned char> bytes) {
-    if (bytes.size() > kLargestSettingFile) return kNormalZoom;
-    const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-    int zoom = kNormalZoom;
-    std::size_t start = 0;
-    while (start < text.size()) {
-        const std::size_t end = std::min(text.find('\n', start), text.size());
-        const std::string line = trimmed(text.substr(start, end - start));
-        start = end + 1;
-        const auto equals = line.find('=');
-        if (equals == std::string::npos || trimmed(std::string_view(line).substr(0, equals)) != "zoom") continue;
-        const int value = smallNumber(trimmed(std::string_view(line).substr(equals + 1)));
-        zoom = knownZoom(value) ? value : kNormalZoom;
-    }
-    return zoom;
-}
-
 int readZoomSetting(const std::string& programFolder) {
-    const std::string path = zoomSettingPath(programFolder);
-    const auto size = fileio::fileSize(path);  // nullopt for a folder or a missing file
-    if (!size || *size > kLargestSettingFile) return kNormalZoom;
-    try {
-        const std::vector<uint8_t> bytes = fileio::readAll(path);
-        return parseZoomSetting(bytes);
-    } catch (const IoError&) {
-        return kNormalZoom;  // an unreadable preference is no reason to stop
-    }
+    const QFileInfo file(settingsFile(programFolder));
+    if (!file.isFile() || file.size() > kLargestSettingFile) return kNormalZoom;  // a folder, a missing file
+    // A key outside any section, as in "zoom=150" alone, is read as [General]'s.
+    const QSettings settings(file.filePath(), QSettings::IniFormat);
+    const QVariant value = settings.value(kZoomKey);
+    if (!value.isValid() || value.typeId() == QMetaType::QStringList) return kNormalZoom;  // missing, or "150, 200"
+    const int percent = smallNumber(value.toString().trimmed());
+    return knownZoom(percent) ? percent : kNormalZoom;
 }
 
 void writeZoomSetting(const std::string& programFolder, int percent) {
-    const std::string line = "zoom=" + std::to_string(knownZoom(percent) ? percent : kNormalZoom) + "\r\n";
-    fileio::replaceFile(zoomSettingPath(programFolder),
-                        std::span(reinterpret_cast<const uint8_t*>(line.data()), line.size()));
+    const QString path = settingsFile(programFolder);
+    QSettings settings(path, QSettings::IniFormat);
+    settings.setValue(kZoomKey, QString::number(knownZoom(percent) ? percent : kNormalZoom));
+    settings.sync();
+    if (settings.status() != QSettings::NoError)
+        throw IoError(EIO, "the settings file could not be written", zoomSettingPath(programFolder));
 }
 
 int steppedZoom(int percent, int direction) {

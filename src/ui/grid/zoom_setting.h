@@ -1,10 +1,10 @@
 #pragma once
 // The grid's zoom, remembered between runs in a small settings file of its
-// own beside the program's files ("window.ini": one line "zoom=150"). It is a
-// preference of this computer's screen, so it never goes into the headings
-// record. The file is read as untrusted bytes: anything but a known zoom
-// gives 100.
-#include <span>
+// own beside the program's files ("window.ini", key "zoom", written by
+// QSettings in its ini format; a file of the one line "zoom=150" is read
+// too). It is a preference of this computer's screen, so it never goes into
+// the headings record. The file is read as untrusted bytes: anything but a
+// known zoom gives 100.
 #include <string>
 
 namespace tallowby {
@@ -15,11 +15,11 @@ inline constexpr int kNormalZoom = 100;
 
 std::string zoomSettingPath(const std::string& programFolder);
 
-// The zoom in the file's bytes; kNormalZoom for an empty, damaged or unknown setting.
-int parseZoomSetting(std::span<const unsigned char> bytes);
-// The zoom stored in the program folder; kNormalZoom when the file is missing or unreadable.
+// The zoom stored in the program folder; kNormalZoom when the file is missing,
+// unreadable or holds anything but a known zoom.
 int readZoomSetting(const std::string& programFolder);
-// Replaces the file safely; a failed write throws IoError (store/file_io.h).
+// Stores the zoom, keeping the file's other settings; a failed write throws
+// IoError (store/file_io.h).
 void writeZoomSetting(const std::string& programFolder, int percent);
 
 // The next zoom step up (direction 1) or down (-1); the same at either end.

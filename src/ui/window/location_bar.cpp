@@ -1,6 +1,5 @@
 #include "ui/window/location_bar.h"
 
-#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QToolButton>
@@ -30,10 +29,7 @@ LocationBar::LocationBar(QWidget* parent) : QWidget(parent) {
     where_ = new QLabel(this);
     where_->setObjectName(QStringLiteral("whereYouAre"));
     where_->setTextFormat(Qt::PlainText);
-    // The text can be selected and copied, but a selectable label keeps a text
-    // document of its own, half a millisecond on the window's way to its first
-    // paint: it becomes selectable when the pointer first comes over it.
-    where_->installEventFilter(this);
+    where_->setTextInteractionFlags(Qt::TextSelectableByMouse);  // to be copied
     layout->addWidget(where_, 1);
 
     zoomOut_ = zoomButton(this, QStringLiteral("\u2212"), QStringLiteral("zoomOut"), QStringLiteral("Smaller cells (Ctrl+-)"));
@@ -45,14 +41,6 @@ LocationBar::LocationBar(QWidget* parent) : QWidget(parent) {
     layout->addWidget(zoomIn_);
     connect(zoomOut_, &QToolButton::clicked, this, [this] { emit zoomStepRequested(-1); });
     connect(zoomIn_, &QToolButton::clicked, this, [this] { emit zoomStepRequested(1); });
-}
-
-bool LocationBar::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == where_ && event->type() == QEvent::Enter) {
-        where_->removeEventFilter(this);
-        where_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    }
-    return QWidget::eventFilter(watched, event);
 }
 
 void LocationBar::showWhere(const QString& where) { where_->setText(where); }

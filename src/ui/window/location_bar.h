@@ -25,9 +25,6 @@ public:
 signals:
     void zoomStepRequested(int step);  // -1 smaller, +1 larger
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     QLabel* where_;
     QLabel* zoom_;

@@ -12,7 +12,6 @@
 #include <QCoreApplication>
 #include <QPushButton>
 #include <QSignalBlocker>
-#include <QTimer>
 #include <QVBoxLayout>
 #include <cstdlib>
 
@@ -127,6 +126,10 @@ MainWindow::MainWindow(AppState& s, UserDialogs& dialogs, QWidget* parent)
     buildMenus();
 
     safety_ = std::make_unique<SetSafety>(s_, SetSafety::Mode::Window);
+    // Told on the backup's own task; the window hears of it on its own thread.
+    safety_->whenOpeningBackupDone([this] {
+        QMetaObject::invokeMethod(this, [this] { waitForOpeningBackup(); }, Qt::QueuedConnection);
+    });
     setModalRunner(execRunner());
     setUpKeyboardAndNames();
 }
@@ -206,14 +209,14 @@ QWidget* MainWindow::buildStatusStrip() {
     return frame;
 }
 
-bool MainWindow::startUp(const std::string& programFolder, CommentBankPreload* bankPreload) {
+bool MainWindow::startUp(const std::string& programFolder, std::future<CommentBankRead> bankReading) {
     bool ended = false;
     const FatalHandler shown = fatal_;
     fatal_ = [&](const std::string& message) {
         ended = true;
         shown(message);
     };
-    guarded([&] { tallowby::startUp(s_, dialogs_, *this, programFolder, bankPreload); });
+    guarded([&] { tallowby::startUp(s_, dialogs_, *this, programFolder, std::move(bankReading)); });
     fatal_ = shown;
     if (!ended) setZoomPercent(readZoomSetting(programFolder));
     return !ended;
@@ -236,23 +239,15 @@ void MainWindow::guarded(const std::function<void()>& work) {
     }
     syncChooserSelections();
     showWhereYouAre();
-    if (painted_ && safety_ && safety_->openingBackupDue()) QTimer::singleShot(0, this, [this] { guarded([] {}); });
 }
 
-// A set's backup as opened waits until the window shows the set, so that
-// making it never holds the window back, and is made before anything the
-// user does.
+// Every action of the user waits for the backup of the set as opened, so
+// that a failed backup leaves the set unchanged, open to read only.
 void MainWindow::finishOpeningSet() {
     if (safety_ && safety_->finishOpening()) applyReadOnly(dataShown_);
 }
 
-bool MainWindow::event(QEvent* event) {
-    if (event->type() == QEvent::Paint && !painted_) {
-        painted_ = true;
-        QTimer::singleShot(0, this, [this] { guarded([] {}); });
-    }
-    return QMainWindow::event(event);
-}
+void MainWindow::waitForOpeningBackup() { guarded([] {}); }
 
 // ---- hooks of the core ----
 

@@ -6,11 +6,13 @@
 #include <QMainWindow>
 #include <array>
 #include <functional>
+#include <future>
 #include <memory>
 #include <string>
 
 #include "app/app_state.h"
 #include "app/ui_port.h"
+#include "comments/comment_files.h"
 #include "ui/dialogs/modal_runner.h"
 #include "ui/fatal_guard.h"
 #include "ui/window/chooser_box.h"
@@ -24,7 +26,6 @@ class QMenu;
 class QPushButton;
 
 namespace tallowby {
-class CommentBankPreload;
 class EditingDialogs;
 class SetSafety;
 }
@@ -48,8 +49,14 @@ public:
     MainWindow(AppState& s, UserDialogs& dialogs, QWidget* parent = nullptr);
     ~MainWindow() override;
 
-    // Start-up of the program in programFolder; false when it ended in a fatal error.
-    bool startUp(const std::string& programFolder, CommentBankPreload* bankPreload = nullptr);
+    // Start-up of the program in programFolder, its comment bank taken from
+    // bankReading when given; false when it ended in a fatal error. The
+    // program starts through startWindow (ui/start_window.h).
+    bool startUp(const std::string& programFolder, std::future<CommentBankRead> bankReading = {});
+    // The open set's backup as it was opened is made on a background task:
+    // waits for it and says so when it failed, as the window does by itself
+    // when the task ends and before each action of the user.
+    void waitForOpeningBackup();
 
     void setFatalHandler(FatalHandler handler) { fatal_ = std::move(handler); }
     // Every dialog of the window is shown through runner, after beforeShowing.
@@ -119,7 +126,6 @@ public slots:
     void similarClick();   // Report, Reports That Read Alike
 
 protected:
-    bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
@@ -170,7 +176,6 @@ private:
     QFrame* banner_ = nullptr;
     LocationBar* locationBar_ = nullptr;
     bool dataShown_ = false;
-    bool painted_ = false;
     int shownZoom_ = 0;  // the zoom the grid's cells have now
 
     QMenu* reportMenu_ = nullptr;

@@ -12,11 +12,7 @@ namespace {
 
 struct Clipboard : test::ExchangeProgram {
     Clipboard() { openSet(); }
-    void take(std::vector<int> slots, int index) {
-        for (std::size_t k = 0; k < slots.size(); ++k) s.copyList[k] = slots[k];
-        s.copyCount = static_cast<int>(slots.size()) - 1;
-        copyChosenPupils(s, index, true);
-    }
+    void take(const std::vector<int>& slots, int index) { copyToClipboard(s, slots, index == 1); }
     int paste() {
         ui.answers.push_back(true);
         return pastePupils(s);
@@ -74,7 +70,6 @@ TEST_F(Clipboard, CopyToAnotherSetKeepsEveryReport) {
     EXPECT_EQ(s.set.pupilTable[2].surname.trimmed(), "Brown");
     EXPECT_EQ(readRecord(s.set.reportStorePath, 1).bytes, annRecord().bytes);
     EXPECT_EQ(readRecord(s.set.reportStorePath, 2).bytes, readRecord(mainStore, 3).bytes);
-    EXPECT_EQ(s.copyList[0], 1);
     EXPECT_EQ(s.session.lists.pupilEntries.size(), 3u);
     EXPECT_EQ(test::ProgramFolder::read(mainStore), storeBefore);
 }
@@ -109,7 +104,7 @@ TEST_F(Clipboard, PasteWithTooFewFreeSlotsPastesWhatFitsAndShortensTheClipboard)
               "Sorry, but it was not possible to paste all these pupil details, as the maximum number of pupils has "
               "been exceeded. Please delete any unwanted pupil names, or create an additional file using Setup "
               "before trying again.");
-    EXPECT_EQ(s.copyCount, 1);
+    EXPECT_EQ(s.clipboardPupils, 2);
     loadPupilTable(s);
     EXPECT_EQ(s.set.pupilTable[18].surname.trimmed(), "Smith");
     EXPECT_EQ(s.set.pupilTable[19].surname.trimmed(), "Jones");
@@ -124,8 +119,6 @@ TEST_F(Clipboard, NoPasteWithoutYesOrWithAnEmptyClipboard) {
     EXPECT_EQ(paste(), 0);  // nothing copied yet
     take({0}, 0);
     EXPECT_EQ(pastePupils(s), 0);  // No
-    s.copyCount = 0;
-    copyChosenPupils(s, 1, false);  // a Select Pupils dialog closed without OK
     loadPupilTable(s);
     EXPECT_EQ(s.set.pupilTable[0].inUse, -1);
 }
@@ -143,9 +136,7 @@ TEST_F(Clipboard, CopySavesThePupilOnScreenAndKeepsItsEditsSaveable) {
 TEST_F(Clipboard, FailedClipboardWriteLeavesTheCutPupilsInTheSet) {
     const auto before = test::ProgramFolder::read(s.set.pupilTablePath);
     FaultInjection::failNthWrite(3);  // the current pupil's save, tempname, then temchild
-    s.copyList[0] = 0;
-    s.copyCount = 0;
-    EXPECT_THROW(copyToClipboard(s, true), FatalError);
+    EXPECT_THROW(copyToClipboard(s, {0}, true), FatalError);
     FaultInjection::reset();
     EXPECT_EQ(test::ProgramFolder::read(s.set.pupilTablePath), before);
     EXPECT_EQ(readRecord(s.set.reportStorePath, 0).bytes, annRecord().bytes);
@@ -168,9 +159,9 @@ TEST_F(Clipboard, CutPupilsOutliveTheProgramUntilPasted) {
     EXPECT_EQ(countFile(), "2\r\n1\r\n");
     EXPECT_EQ(cutPupilsNotPasted(s), 2);
 
-    s.copyCount = -1;  // the next start
+    s.clipboardPupils = 0;  // the next start
     restoreClipboard(s);
-    EXPECT_EQ(s.copyCount, 1);
+    EXPECT_EQ(s.clipboardPupils, 2);
     EXPECT_TRUE(ui.messages.empty());
     s.session.currentClass = 4;
     EXPECT_EQ(paste(), 2);
@@ -190,7 +181,7 @@ TEST_F(Clipboard, CutPupilsGoOnlyOnTheTeachersWord) {
     EXPECT_EQ(ui.questions.back(),
               "This pupil file has room for only 2 of the 3 pupils that you cut. Paste 2 now? The other 1 will "
               "then be lost.");
-    EXPECT_EQ(s.copyCount, 2);
+    EXPECT_EQ(s.clipboardPupils, 3);
     EXPECT_EQ(test::ProgramFolder::read(s.set.pupilTablePath), before);
 
     EXPECT_FALSE(mayReplaceCutPupils(s));  // a copy or cut over them asks first
@@ -207,16 +198,16 @@ TEST_F(Clipboard, DamagedCountFileStartsAnEmptyClipboardAndSaysSo) {
         const std::string text = bytes;
         test::ProgramFolder::write(clipboardCountPath(s), std::vector<uint8_t>(text.begin(), text.end()));
         ui.messages.clear();
-        s.copyCount = -1;
+        s.clipboardPupils = 0;
         restoreClipboard(s);
-        EXPECT_EQ(s.copyCount, -1) << text;
+        EXPECT_EQ(s.clipboardPupils, 0) << text;
         ASSERT_EQ(ui.messages.size(), 1u) << text;
         EXPECT_NE(ui.messages[0].text.find("is damaged"), std::string::npos);
     }
     std::filesystem::remove(clipboardCountPath(s));  // as before the count was kept: empty, no word
     ui.messages.clear();
     restoreClipboard(s);
-    EXPECT_EQ(s.copyCount, -1);
+    EXPECT_EQ(s.clipboardPupils, 0);
     EXPECT_TRUE(ui.messages.empty());
 }
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/dialogs/headings_dialog_logic.h"
-#include "editing_fixture.h"
+#include "app/editing/editing_fixture.h"
 
 namespace tallowby::test {
 namespace {

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "app/dialogs/list_order_logic.h"
-#include "editing_fixture.h"
+#include "app/editing/editing_fixture.h"
 
 namespace tallowby::test {
 namespace {

@@ -53,10 +53,7 @@ protected:
         form.reportSelected = reportLine;
         selectPupilsListClicked(s, form, kReportList);
     }
-    void open(int mode) {
-        s.selectMode = mode;
-        prepareSelectPupils(s, form);
-    }
+    void open(SelectMode mode) { prepareSelectPupils(s, mode, form); }
 
     ScriptedUi ui;
     AppState s;
@@ -68,12 +65,12 @@ std::string pupilLineOf(const std::string& visible, int slot) {
 }
 
 TEST_F(SelectPupilsTest, CaptionsFollowTheMode) {
-    struct Case { int mode; const char* word; bool full; const char* label; };
+    struct Case { SelectMode mode; const char* word; bool full; const char* label; };
     const Case cases[] = {
-        {kSelectPrint, "Print", true, "Click below to select Report to be printed"},
-        {kSelectCopy, "Copy", false, ""},
-        {kSelectCut, "Cut", false, ""},
-        {kSelectExport, "Export", true, "Click below to select Report for data export"},
+        {SelectMode::Print, "Print", true, "Click below to select Report to be printed"},
+        {SelectMode::Copy, "Copy", false, ""},
+        {SelectMode::Cut, "Cut", false, ""},
+        {SelectMode::Export, "Export", true, "Click below to select Report for data export"},
     };
     for (const Case& c : cases) {
         form = SelectPupilsForm{};
@@ -91,7 +88,7 @@ TEST_F(SelectPupilsTest, CaptionsFollowTheMode) {
 }
 
 TEST_F(SelectPupilsTest, PupilListHoldsTheClassInListOrder) {
-    open(kSelectPrint);
+    open(SelectMode::Print);
     ASSERT_EQ(form.pupilList.size(), 3u);
     EXPECT_EQ(form.pupilList[0], pupilLineOf("Adams Bob", 12));
     EXPECT_EQ(form.pupilList[1], pupilLineOf("Smith John", 7));  // the space sorts before "son"
@@ -100,7 +97,7 @@ TEST_F(SelectPupilsTest, PupilListHoldsTheClassInListOrder) {
 
 TEST_F(SelectPupilsTest, PrintModeTakesAReportForEachPupil) {
     s.set.pupilTable[7].reportDates[1] = 36590;  // 5 March 2000
-    open(kSelectPrint);
+    open(SelectMode::Print);
     pick("Smith John");
     selectPupilsButtonClicked(s, form, kAddButton);
 
@@ -130,12 +127,12 @@ TEST_F(SelectPupilsTest, PrintModeTakesAReportForEachPupil) {
 }
 
 TEST_F(SelectPupilsTest, OkStoresPairsInPrintListOrder) {
-    open(kSelectExport);
+    open(SelectMode::Export);
     addWithReport("smithson", 4);
     addWithReport("Adams", 0);
     selectPupilsOkClicked(s, form);
     EXPECT_TRUE(form.confirmed);
-    ASSERT_EQ(s.pupilReportCount, 1);
+    ASSERT_EQ(s.pupilReportList.size(), 2u);
     EXPECT_EQ(s.pupilReportList[0].pupil, 3);
     EXPECT_EQ(s.pupilReportList[0].report, 4);
     EXPECT_EQ(s.pupilReportList[1].pupil, 12);
@@ -143,7 +140,7 @@ TEST_F(SelectPupilsTest, OkStoresPairsInPrintListOrder) {
 }
 
 TEST_F(SelectPupilsTest, RemoveGivesThePupilBackAndClosesTheReportList) {
-    open(kSelectPrint);
+    open(SelectMode::Print);
     addWithReport("Adams", 5);
     pick("Smith John");
     selectPupilsButtonClicked(s, form, kAddButton);  // report list open for Smith
@@ -160,8 +157,8 @@ TEST_F(SelectPupilsTest, RemoveGivesThePupilBackAndClosesTheReportList) {
     EXPECT_EQ(form.pupilList[1], pupilLineOf("smithson anna", 3));
 }
 
-TEST_F(SelectPupilsTest, CopyModeListsPupilLinesAndFillsCopyList) {
-    for (int mode : {kSelectCopy, kSelectCut}) {
+TEST_F(SelectPupilsTest, CopyModeListsPupilLinesAndChoosesTheirSlots) {
+    for (SelectMode mode : {SelectMode::Copy, SelectMode::Cut}) {
         open(mode);
         pick("smithson");
         selectPupilsButtonClicked(s, form, kAddButton);
@@ -176,14 +173,13 @@ TEST_F(SelectPupilsTest, CopyModeListsPupilLinesAndFillsCopyList) {
         EXPECT_EQ(form.pupilList.front(), pupilLineOf("Adams Bob", 12));
 
         selectPupilsOkClicked(s, form);
-        EXPECT_EQ(s.copyCount, 0);
-        EXPECT_EQ(s.pupilReportCount, 0);
-        EXPECT_EQ(s.copyList[0], 3);
+        EXPECT_EQ(form.chosenPupils, std::vector<int>{3});
+        EXPECT_TRUE(s.pupilReportList.empty());  // no print or export run is chosen
     }
 }
 
 TEST_F(SelectPupilsTest, ButtonsWithoutASelectionDoNothing) {
-    open(kSelectPrint);
+    open(SelectMode::Print);
     selectPupilsButtonClicked(s, form, kAddButton);
     selectPupilsButtonClicked(s, form, kRemoveButton);
     form.pupilSelected = 99;  // stale index from a list that has shrunk
@@ -194,29 +190,26 @@ TEST_F(SelectPupilsTest, ButtonsWithoutASelectionDoNothing) {
 }
 
 TEST_F(SelectPupilsTest, EveryUseStartsAfreshAndClosingIsNoChoice) {
-    s.selectMode = kSelectCopy;
-    selectPupils(s, form, [&](SelectPupilsForm& f) {
-        f.pupilSelected = 0;
-        selectPupilsButtonClicked(s, f, kAddButton);
-        selectPupilsOkClicked(s, f);
-    });
-    ASSERT_EQ(s.copyCount, 0);
+    ASSERT_TRUE(chooseReportsToPrint(s, form, [&](SelectPupilsForm&) {
+        addWithReport("Adams", 2);
+        selectPupilsOkClicked(s, form);
+    }));
 
     // Opened again and closed with the close box: nothing of the last use
     // shows, no choice is made, and the earlier result is kept.
     bool sawFreshForm = false;
-    s.selectMode = kSelectPrint;
     const bool chosen = chooseReportsToPrint(s, form, [&](SelectPupilsForm& f) {
         sawFreshForm = f.printList.empty() && f.pupilList.size() == 3 && !f.confirmed;
     });
     EXPECT_TRUE(sawFreshForm);
     EXPECT_FALSE(chosen);
-    EXPECT_EQ(s.copyCount, 0);
-    EXPECT_EQ(s.copyList[0], 12);
+    ASSERT_EQ(s.pupilReportList.size(), 1u);
+    EXPECT_EQ(s.pupilReportList[0].pupil, 12);
+    EXPECT_EQ(s.pupilReportList[0].report, 2);
 
     // OK with an empty print list is no run either.
     EXPECT_FALSE(chooseReportsToPrint(s, form, [&](SelectPupilsForm& f) { selectPupilsOkClicked(s, f); }));
-    EXPECT_EQ(s.pupilReportCount, -1);
+    EXPECT_TRUE(s.pupilReportList.empty());
 }
 
 TEST(SelectPupilsLines, ReportNumberIsReadFromPositionNine) {

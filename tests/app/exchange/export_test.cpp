@@ -10,9 +10,7 @@ namespace {
 struct Export : test::ExchangeProgram {
     Export() { openSet(); }
     void chooseAnnAndZoe(int report) {
-        s.pupilReportList[0] = {0, report};
-        s.pupilReportList[1] = {3, report};
-        s.pupilReportCount = 1;
+        s.pupilReportList = {{0, report}, {3, report}};
     }
     void chooseTestOfSubject2(std::array<uint8_t, 6> kinds) {
         s.settings.headings.exportFields[3] = 1;
@@ -49,18 +47,13 @@ TEST_F(Export, OneEntryEndsWithoutLineEnd) {
     s.settings.headings.exportFields = {1, 1, 0, 0};
     // "One" exports the pupil on screen (the first of the list: Brown, Zoë).
     EXPECT_EQ(exportTo(ExportScope::One), "\"Zo\xEB\",\"Brown\",\"\",\"\"");
-    s.pupilReportList[0] = {0, 1};
-    s.pupilReportCount = 0;
+    s.pupilReportList = {{0, 1}};
     EXPECT_EQ(exportTo(ExportScope::Selection), "\"Ann\",\"Smith\",\"G\",\"5/3/92\"");
 }
 
 TEST_F(Export, EntriesThatNameNoReportOrPupilWriteNoLine) {
     s.settings.headings.exportHeader = 1;
-    s.pupilReportList[0] = {0, 8};
-    s.pupilReportList[1] = {3, -1};
-    s.pupilReportList[2] = {700, 0};
-    s.pupilReportList[3] = {3, 0};
-    s.pupilReportCount = 3;
+    s.pupilReportList = {{0, 8}, {3, -1}, {700, 0}, {3, 0}};
     EXPECT_EQ(exportTo(ExportScope::Selection), "\"cname\",\"sname\"\r\n\"Zo\xEB\",\"Brown\"\r\n");
     s.session.currentPupil = -1;
     s.session.currentReport = -1;
@@ -105,7 +98,7 @@ TEST_F(Export, FailedWriteIsReportedAndTheOldFileKept) {
 
 TEST_F(Export, CancelledFileChoiceWritesNothing) {
     EXPECT_FALSE(exportPupils(s, ExportScope::One));
-    s.pupilReportCount = -1;
+    s.pupilReportList.clear();
     EXPECT_FALSE(exportPupils(s, ExportScope::Selection));
     EXPECT_EQ(ui.proposedNames.size(), 1u);  // an empty selection does not even ask
 }

@@ -27,9 +27,7 @@ struct Import : test::ExchangeProgram {
 TEST_F(Import, ExportedClassComesBackWithEveryValue) {
     s.settings.headings.exportHeader = 1;
     allFieldsAndOneTest({1, 1, 1, 1, 1, 1});
-    s.pupilReportList[0] = {0, 1};
-    s.pupilReportList[1] = {3, 1};
-    s.pupilReportCount = 1;
+    s.pupilReportList = {{0, 1}, {3, 1}};
     const std::string exported = exportBytes(s, ExportScope::Selection);
 
     const ImportTable table = readText(s.settings.headings, exported);

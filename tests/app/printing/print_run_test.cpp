@@ -27,8 +27,7 @@ struct PrintRun : ::testing::Test {
     void TearDown() override { FaultInjection::reset(); }
     // A "Selection" run of entries, as Select Pupils leaves them.
     PrintRequest select(std::vector<PupilReportPair> entries, OutputKind kind) {
-        for (size_t i = 0; i < entries.size(); ++i) s.pupilReportList[i] = entries[i];
-        s.pupilReportCount = static_cast<int>(entries.size()) - 1;
+        s.pupilReportList = std::move(entries);
         return menuRequest(s, true, kind);
     }
 };

@@ -7,7 +7,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <chrono>
 #include <filesystem>
+#include <future>
+#include <thread>
 
 #include "app/clipboard/clipboard.h"
 #include "app/data_files.h"
@@ -170,9 +174,7 @@ TEST_F(SetSafetyTest, EveryBulkChangeIsBackedUpFirst) {
     EXPECT_EQ(listBackups(data())[0].pupils, 3);  // as it was just before the import, with the class renamed
     EXPECT_EQ(listBackups(data())[0].classes, 3);
 
-    s.copyList[0] = 0;  // Amy, imported into slot 0
-    s.copyCount = 0;
-    copyToClipboard(s, true);
+    copyToClipboard(s, {0}, true);  // Amy, imported into slot 0
     EXPECT_EQ(listBackups(data())[0].pupils, 4);
     session.ui.answers.push_back(true);
     EXPECT_EQ(pastePupils(s), 1);
@@ -202,6 +204,47 @@ TEST_F(SetSafetyTest, SetupOverAFilledMainSetThenRestoringTheNewestBackupGivesBa
     session.ui.answers.push_back(true);
     ASSERT_TRUE(restoreBackup(session.s, backupsOfOpenSet(session.s)[0]));
     EXPECT_TRUE(files() == emptySet);
+}
+
+// The window's backup of a set as opened is written on a background task:
+// start-up does not wait for it, the first change does, and so does leaving.
+TEST_F(SetSafetyTest, TheBackupOfASetAsOpenedIsMadeAsideAndWaitedForBeforeAChangeOrLeaving) {
+    const std::string opened = files();
+    for (const bool leaving : {true, false}) {
+        SCOPED_TRACE(leaving ? "leaving" : "a change");
+        fs::remove_all(data() + "/backups");
+        test::ScriptedUi ui;
+        AppState s;
+        std::promise<void> release;
+        std::atomic<bool> done = false;
+        SetSafety safety(s, SetSafety::Mode::Window);
+        safety.whenOpeningBackupDone([&, go = release.get_future().share()] {
+            go.wait_for(std::chrono::seconds(10));  // the task ends only once released
+            done = true;
+        });
+        startUp(s, ui, set.root);
+        EXPECT_FALSE(done);
+        std::thread releasing([&release] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            release.set_value();
+        });
+        if (leaving) {
+            shutDown(s);
+            safety.setClosed();
+        } else {
+            storeImportTable(s, oneLine(s, "\"Amy\",\"Lee\"\r\n"));  // a change waits for it
+        }
+        EXPECT_TRUE(done);
+        releasing.join();
+        const auto backups = listBackups(data());
+        ASSERT_FALSE(backups.empty());
+        const SetContents held = readBackupSet(backups.back());  // the oldest: the set as opened
+        const auto text = [](const std::vector<uint8_t>& bytes) { return std::string(bytes.begin(), bytes.end()); };
+        EXPECT_TRUE("senchild" + text(held.reportStore) + "senpname" + text(held.pupilTable) + "sentname" +
+                        text(held.classTable) ==
+                    opened);
+        EXPECT_TRUE(ui.messages.empty());
+    }
 }
 
 TEST_F(SetSafetyTest, ADiscThatFillsUpDuringABackupLeavesTheSetUntouchedAndSaysSo) {
@@ -255,6 +298,32 @@ TEST_F(SetSafetyTest, ADiscThatFillsUpDuringABackupLeavesTheSetUntouchedAndSaysS
         session.s.set.classTable[2].className.set("");
         saveClassEntry(session.s, 2);
     }
+}
+
+TEST_F(SetSafetyTest, RestoreShowsTheBackupsAndRestoresOnlyTheOneChosen) {
+    {
+        test::ScriptedUi ui;  // no safety net: no backups yet
+        auto s = std::make_unique<AppState>();
+        startUp(*s, ui, set.root);
+        bool shown = false;
+        EXPECT_FALSE(restoreChosenBackup(*s, [&](RestoreForm&) { shown = true; }));
+        EXPECT_FALSE(shown);
+        ASSERT_FALSE(ui.messages.empty());
+        EXPECT_EQ(ui.messages.back().text, kNoBackupsYet);
+    }
+    Session session(set.root);  // backed up on opening
+    std::vector<std::string> shown;
+    EXPECT_FALSE(restoreChosenBackup(session.s, [&](RestoreForm& form) { shown = form.lines; }));  // Cancel
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0], backupLine(backupsOfOpenSet(session.s)[0]));
+    EXPECT_TRUE(session.ui.questions.empty());
+
+    const std::string before = files();
+    session.ui.answers.push_back(true);
+    EXPECT_TRUE(restoreChosenBackup(session.s, [](RestoreForm& form) { form.chosen = 0; }));
+    ASSERT_EQ(session.ui.questions.size(), 1u);
+    EXPECT_TRUE(session.ui.questions[0].starts_with("Tallowby will replace the pupil files with the backup of "));
+    EXPECT_EQ(files(), before);
 }
 
 TEST_F(SetSafetyTest, ADamagedBackupIsNotRestored) {

@@ -90,6 +90,28 @@ TEST_F(PupilSets, DefaultSetupWritesClearedFilesOfTheRightSizes) {
     EXPECT_TRUE(program.ui.questions.empty());
 }
 
+TEST_F(PupilSets, SetupDialogOffersTheSizesAndSetsUpOnlyOnOkWithBothLinesChosen) {
+    program.start();
+    const SetupForm offered = setupForm();
+    EXPECT_EQ(offered.classLines, (std::vector<std::string>{" 10", " 20", " 30", " 40", " 50", " 60"}));
+    ASSERT_EQ(offered.pupilLines.size(), 10u);
+    EXPECT_EQ(offered.pupilLines.back(), " 200");
+    EXPECT_EQ(spaceEstimate(s, offered), " 1446K");
+
+    struct Case { const char* what; int classLine, pupilLine; bool ok; };
+    const Case cases[] = {{"Cancel Setup", 0, 1, false}, {"OK without a pupil line", 0, -1, true}, {"OK", 0, 1, true}};
+    for (const Case& c : cases) {
+        runSetup(s, false, [&](SetupForm& form) {
+            form.classLine = c.classLine;
+            form.pupilLine = c.pupilLine;
+            form.confirmed = c.ok;
+            if (c.pupilLine < 0) EXPECT_EQ(spaceEstimate(s, form), "");
+        });
+        EXPECT_EQ(std::filesystem::exists(folder.path("senchild")), c.ok && c.pupilLine >= 0) << c.what;
+    }
+    EXPECT_EQ(ProgramFolder::read(folder.path("senchild")).size(), 40u * 12200);
+}
+
 TEST_F(PupilSets, SetupOverAnExistingSetAsksFirstAndKeepsItOnNo) {
     folder.writeSet(20, 10, {{0, ProgramFolder::pupil("Ann", "Lee", 0)}});
     program.start();

@@ -43,7 +43,7 @@ TEST_F(StartUp, WithoutPupilFilesTheProgramShowsNoData) {
     EXPECT_FALSE(program.ui.pasteEnabled);
     EXPECT_FALSE(s.dataLoaded);
     EXPECT_FALSE(s.dataFilesValid);
-    EXPECT_EQ(s.copyCount, -1);
+    EXPECT_EQ(s.clipboardPupils, 0);
     EXPECT_EQ(s.files.testNamesPath(), program.folder.path("testname"));
     EXPECT_EQ(s.files.clipboardPupilPath(), program.folder.path("tempname"));
     EXPECT_EQ(s.set.maxPupilIndex, 99);

@@ -62,6 +62,31 @@ TEST_F(ArchiveTest, AFileOnDiscHasTheEntryOfItsBytes) {
     }
 }
 
+// Backups read a set's files from disc a piece at a time: the archive is the
+// one their bytes held whole give, byte for byte, however the pieces fall.
+TEST_F(ArchiveTest, AnArchiveOfFilesOnDiscIsTheArchiveOfTheirBytes) {
+    std::vector<ArchiveFile> files = sampleFiles();
+    std::vector<uint8_t> large(600 * 12200 + 5);  // a full set's report store and a little over
+    uint32_t state = 1;
+    for (std::size_t k = 0; k < large.size(); ++k) {
+        state = state * 1103515245u + 12345u;
+        large[k] = (k / 12200) % 3 == 0 ? static_cast<uint8_t>(state >> 24) : static_cast<uint8_t>(' ' + k % 7);
+    }
+    files.insert(files.begin(), {"senchild", large});
+    files.erase(files.begin() + 1);  // in place of the small report store
+    std::vector<backup::ArchiveSource> sources;
+    for (const ArchiveFile& file : files) {
+        sources.push_back({file.name, folder.root + "/" + file.name});
+        test::ProgramFolder::write(sources.back().path, file.bytes);
+    }
+    const std::vector<std::pair<std::string, std::string>> notes = {{"pupils", "600"}, {"created", "1729067412"}};
+    backup::writeArchive(path, notes, files);
+    const std::string fromDisc = folder.root + "/b.tbk";
+    backup::writeArchiveOfFiles(fromDisc, notes, sources);
+    EXPECT_TRUE(test::ProgramFolder::read(fromDisc) == test::ProgramFolder::read(path));
+    EXPECT_EQ(backup::readArchive(fromDisc).front().bytes.size(), large.size());
+}
+
 TEST_F(ArchiveTest, DamagedArchivesAreClearErrors) {
     backup::writeArchive(path, {{"pupils", "2"}}, sampleFiles());
     const auto whole = test::ProgramFolder::read(path);
