@@ -51,6 +51,10 @@ bool startsWithByteOrderMark(std::span<const uint8_t> bytes) {
            bytes[2] == kByteOrderMark[2];
 }
 
+namespace {
+
+// One line's bytes, without its line end, into `line` as Windows-1252 text:
+// converted from UTF-8 when utf8, else byte for byte.
 void decodeLine(std::span<const uint8_t> bytes, bool utf8, TextLine& line) {
     line.hadUnmappable = false;
     if (!utf8) {
@@ -79,6 +83,8 @@ void decodeLine(std::span<const uint8_t> bytes, bool utf8, TextLine& line) {
         i += length;
     }
 }
+
+}  // namespace
 
 char16_t codePointOfWindows1252(uint8_t byte) {
     if (byte < 0x80 || byte > 0x9F) return byte;
@@ -116,6 +122,10 @@ bool looksLikeUtf8(std::span<const uint8_t> bytes) {
     return multiByte;
 }
 
+namespace {
+
+// Where the line that starts at `start` ends: its first CR or LF, or the end
+// of bytes. Line ends are looked for with memchr, many bytes at a step.
 std::size_t lineEndFrom(std::span<const uint8_t> bytes, std::size_t start) {
     const std::size_t n = bytes.size();
     const auto* data = bytes.data();
@@ -124,6 +134,8 @@ std::size_t lineEndFrom(std::span<const uint8_t> bytes, std::size_t start) {
     const auto* cr = static_cast<const uint8_t*>(std::memchr(data + start, '\r', limit - start));
     return cr ? static_cast<std::size_t>(cr - data) : limit;
 }
+
+}  // namespace
 
 TextLineReader::TextLineReader(std::span<const uint8_t> bytes) : bytes_(bytes), utf8_(looksLikeUtf8(bytes)) {
     if (startsWithByteOrderMark(bytes_)) bytes_ = bytes_.subspan(3);

@@ -19,14 +19,6 @@ struct TextLine {
 bool looksLikeUtf8(std::span<const uint8_t> bytes);
 bool startsWithByteOrderMark(std::span<const uint8_t> bytes);
 
-// Where the line that starts at `start` ends: its first CR or LF, or the end
-// of bytes. Line ends are looked for with memchr, many bytes at a step.
-std::size_t lineEndFrom(std::span<const uint8_t> bytes, std::size_t start);
-
-// One line's bytes, without its line end, into `line` as Windows-1252 text:
-// converted from UTF-8 when utf8, else byte for byte.
-void decodeLine(std::span<const uint8_t> bytes, bool utf8, TextLine& line);
-
 // The Unicode code point of a Windows-1252 byte. The five bytes the code page
 // leaves unused (0x81, 0x8D, 0x8F, 0x90, 0x9D) stand for the control
 // characters of the same number, as Windows reads them.

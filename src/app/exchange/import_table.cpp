@@ -122,7 +122,7 @@ std::string linesNotReadNote(int count) {
 
 namespace {
 
-// The table made one line at a time, from whatever hands out the lines.
+// The table made one line at a time.
 class ImportTableBuilder {
 public:
     ImportTableBuilder(const HeadingsRecord& headings, const std::string& delimiter, const SummarySink& passSummary)

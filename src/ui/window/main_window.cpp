@@ -126,9 +126,11 @@ MainWindow::MainWindow(AppState& s, UserDialogs& dialogs, QWidget* parent)
     buildMenus();
 
     safety_ = std::make_unique<SetSafety>(s_, SetSafety::Mode::Window);
-    // Told on the backup's own task; the window hears of it on its own thread.
+    // Told on the backup's own task; the window hears of it on its own thread,
+    // unless an action of the user has already waited for it.
     safety_->whenOpeningBackupDone([this] {
-        QMetaObject::invokeMethod(this, [this] { waitForOpeningBackup(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this] { if (safety_->openingBackupDue()) waitForOpeningBackup(); }, Qt::QueuedConnection);
     });
     setModalRunner(execRunner());
     setUpKeyboardAndNames();
