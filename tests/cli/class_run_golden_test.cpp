@@ -188,7 +188,7 @@ void expectParts(std::string_view args, std::string_view bytes, const std::vecto
 void expectEveryReportAfterAPageBreak(const std::string& text, int reports) {
     ASSERT_EQ(text.rfind(kTitleLine, 0), 0u);
     int found = 1;
-    for (std::size_t at = text.find(kTitleLine, 1); at != std::string::npos; at = text.find(kTitleLine, at + 1), ++found)
+    for (auto at = text.find(kTitleLine, 1); at != std::string::npos; at = text.find(kTitleLine, at + 1), ++found)
         ASSERT_EQ(text.substr(at - 3, 3), "\f\r\n") << "report " << found + 1 << " at byte " << at;
     EXPECT_EQ(found, reports);
 }

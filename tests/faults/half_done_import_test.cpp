@@ -57,8 +57,9 @@ TEST_F(HalfDoneImport, NeverLeavesAPupilWithAnotherPupilsReports) {
     ASSERT_GT(writes, 0);
     for (int n = 1; n <= writes; ++n) {
         SetUp();
-        EXPECT_TRUE(test::failingWrite(n, [&] { EXPECT_THROW(storeImportTable(s, table()), FatalError) << "write " << n; }))
-            << "write " << n << " of " << writes << " never came";
+        const bool failed =
+            test::failingWrite(n, [&] { EXPECT_THROW(storeImportTable(s, table()), FatalError) << "write " << n; });
+        EXPECT_TRUE(failed) << "write " << n << " of " << writes << " never came";
         for (bool earlier : storedAmys())
             EXPECT_FALSE(earlier) << "write " << n << ": Amy holds another pupil's reports";
         // The teacher tries again: Amy is listed once.

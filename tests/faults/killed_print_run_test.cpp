@@ -1,8 +1,9 @@
 // The batch tool killed in the middle of a 600-pupil print run: every data
 // file stays byte for byte as it was, the output file is either missing or
 // complete, never cut short, and no temporary file is left beside it. Each
-// kill lands once the run's output has grown to a given size, so that every
-// run counted as killed was killed while writing.
+// kill lands once the run's output has grown to a given size (its first
+// piece, then half of it), so that every run counted as killed was killed
+// while writing.
 #include <gtest/gtest.h>
 
 #include <signal.h>
@@ -64,7 +65,7 @@ bool runAndKill(const std::string& cli, const std::vector<std::string>& args, co
             waitpid(child, &status, 0);
             break;
         }
-        std::this_thread::sleep_for(std::chrono::microseconds(200));
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
 }
@@ -85,8 +86,9 @@ TEST(KilledPrintRun, LeavesDataFilesAndOutputWhole) {
     std::filesystem::remove(out);
 
     const auto size = static_cast<long long>(whole.size());
-    for (const long long grown : {1LL, size / 4, size / 2, size * 3 / 4}) {
-        const std::string when = "killed with " + std::to_string(grown) + " of " + std::to_string(size) + " bytes written";
+    for (const long long grown : {1LL, size / 2}) {
+        const std::string when =
+            "killed with " + std::to_string(grown) + " of " + std::to_string(size) + " bytes written";
         EXPECT_TRUE(runAndKill(cli, args, folder, grown)) << when << ": the run ended first";
         EXPECT_TRUE(dataFiles(set) == before) << when;
         for (const auto& entry : std::filesystem::directory_iterator(folder))

@@ -3,8 +3,12 @@
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QFileSystemModel>
 #include <QLabel>
 #include <QLineEdit>
+#include <QSignalSpy>
+
+#include <algorithm>
 
 #include "menus_fixture.h"
 #include "printing_suite.h"
@@ -121,6 +125,12 @@ void MenusSetsTest::loadTakesATypedFolderWithOneClick() {
     QDir(QString::fromStdString(w.folder.path())).mkpath(QStringLiteral("SENDATA2"));  // two ways to complete "SEND"
     ui::FolderDialog folderDialog(nullptr, QStringLiteral("Load Additional Pupil File"), QStringLiteral("Load"),
                               QStringLiteral("Please click on the appropriate folder SENdata:"));
+    // The dialog lists a folder's entries on a thread of its own; a completion
+    // popup would come once they are listed.
+    auto* entries = folderDialog.findChild<QFileSystemModel*>();
+    QVERIFY(entries);
+    QSignalSpy listed(entries, &QFileSystemModel::directoryLoaded);
+    const QString folder = QDir(QString::fromStdString(w.folder.path())).canonicalPath();
     folderDialog.setDirectory(QString::fromStdString(w.folder.path()));
     folderDialog.show();
     folderDialog.activateWindow();  // typed into, as a teacher types, with the dialog in front
@@ -129,7 +139,9 @@ void MenusSetsTest::loadTakesATypedFolderWithOneClick() {
     QVERIFY(name);
     name->setFocus();
     QTest::keyClicks(name, typed);
-    QTest::qWait(300);  // time for the folder's entries to be listed
+    QTRY_VERIFY(std::any_of(listed.begin(), listed.end(), [&](const QList<QVariant>& loaded) {
+        return QDir(loaded.at(0).toString()).canonicalPath() == folder;
+    }));
     QCOMPARE(QApplication::activePopupWidget(), nullptr);
     QPushButton* load = nullptr;
     for (QAbstractButton* button : folderDialog.findChild<QDialogButtonBox*>()->buttons())

@@ -186,27 +186,32 @@ void PrintPdfTest::unwritableFileEndsWithTheSaveMessage() {
 }
 
 void PrintPdfTest::aFullDiscFailsThePdfAndKeepsTheOldOne() {
-    MenuWindow w;
-    chooseThree(w.s());
-    const std::string path = w.file("MailMerge/old.pdf"), counted = w.file("MailMerge/counted.pdf");
-    const auto print = [&](const std::string& file) {
+    const auto print = [](MenuWindow& w, const std::string& file) {
         print::printToPdf(w.s(), menuRequest(w.s(), true, OutputKind::Pdf), file);
     };
-    const int writes = test::writesMadeBy([&] { print(counted); });  // creating the file, then writing its pages
+    int writes = 0;  // of a whole run from the same start, in a window of its own
+    {
+        MenuWindow counting;
+        chooseThree(counting.s());
+        writes = test::writesMadeBy([&] { print(counting, counting.file("MailMerge/counted.pdf")); });
+    }
     QVERIFY(writes > 0);
-    std::filesystem::remove(counted);
+    MenuWindow w;
+    chooseThree(w.s());
+    const std::string path = w.file("MailMerge/old.pdf");
     std::ofstream(path, std::ios::binary) << "an older PDF";
-    for (int n = 1; n <= writes; ++n) {
+    for (int n = 1; n <= writes; ++n) {  // creating the file, then writing its pages
         std::string message;
         const bool failed = test::failingWrite(n, [&] {
             try {
-                print(path);
+                print(w, path);
             } catch (const FatalError& error) {
                 message = error.what();
             }
         });
         QVERIFY2(failed, qPrintable(QStringLiteral("write %1 of %2 never came").arg(n).arg(writes)));
-        QVERIFY2(!message.empty(), qPrintable(QStringLiteral("write %1 failed, yet the PDF was reported as written").arg(n)));
+        QVERIFY2(!message.empty(),
+                 qPrintable(QStringLiteral("write %1 failed, yet the PDF was reported as written").arg(n)));
         QVERIFY2(message.find("Input/output error when trying to save file " + path + ".") != std::string::npos,
                  message.c_str());
         QCOMPARE(readFile(path), std::string("an older PDF"));

@@ -272,7 +272,8 @@ TEST_F(SetSafetyTest, ADiscThatFillsUpDuringABackupLeavesTheSetUntouchedAndSaysS
     {
         Session session(set.root);
         std::string counted;  // a backup of the open set made to count its writes, then removed
-        backupWrites = test::writesMadeBy([&] { counted = makeBackup(openSetFiles(session.s), std::time(nullptr), false); });
+        backupWrites =
+            test::writesMadeBy([&] { counted = makeBackup(openSetFiles(session.s), std::time(nullptr), false); });
         ASSERT_TRUE(fs::remove(data() + "/backups/" + counted + ".tbk")) << counted;
     }
     ASSERT_GT(backupWrites, 0);
