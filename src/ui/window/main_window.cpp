@@ -39,18 +39,18 @@ namespace {
 constexpr const char* kNoDataText =
     "No pupil data files found in Tallowby's folder. Please Click on Setup to create files for Tallowby to use.";
 
-struct ButtonSpec {
+struct ChooserButton {
     int index;
     const char* caption;
     const char* tip;
 };
 // The buttons of the three chooser frames, left to right.
-const ButtonSpec kClassButtons[] = {{1, "Enter/Alter Class Details", nullptr}};
-const ButtonSpec kPupilButtons[] = {{3, "Add", "Add a new pupil to class list"},
+const ChooserButton kClassButtons[] = {{1, "Enter/Alter Class Details", nullptr}};
+const ChooserButton kPupilButtons[] = {{3, "Add", "Add a new pupil to class list"},
                                     {4, "Alter", "Alter pupil details"},
                                     {5, "Delete", "Delete pupil details"},
                                     {6, "Display", "Select data displayed in pupil list"}};
-const ButtonSpec kReportButtons[] = {{7, "Details", "Enter report details"},
+const ChooserButton kReportButtons[] = {{7, "Details", "Enter report details"},
                                      {8, "Delete", "Delete report"},
                                      {9, "View Part", "View report for current subject"},
                                      {0, "View All", "View whole report"}};
@@ -169,7 +169,7 @@ QWidget* MainWindow::buildChoosers() {
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
     const char* titles[3] = {"Class List", "Pupils in Class", "Reports for Pupil"};
-    const std::pair<const ButtonSpec*, std::size_t> buttons[3] = {
+    const std::pair<const ChooserButton*, std::size_t> buttons[3] = {
         {kClassButtons, std::size(kClassButtons)},
         {kPupilButtons, std::size(kPupilButtons)},
         {kReportButtons, std::size(kReportButtons)}};
@@ -179,13 +179,13 @@ QWidget* MainWindow::buildChoosers() {
         auto* buttonRow = new QHBoxLayout;
         buttonRow->setSpacing(2);
         for (std::size_t b = 0; b < buttons[index].second; ++b) {
-            const ButtonSpec& spec = buttons[index].first[b];
-            auto* button = new QPushButton(QString::fromLatin1(spec.caption), chooserFrames_[index]);
-            button->setObjectName(QStringLiteral("chcom%1").arg(spec.index));
-            if (spec.tip) button->setToolTip(QString::fromLatin1(spec.tip));
-            chooserButtons_[spec.index] = button;
+            const ChooserButton& wanted = buttons[index].first[b];
+            auto* button = new QPushButton(QString::fromLatin1(wanted.caption), chooserFrames_[index]);
+            button->setObjectName(QStringLiteral("chcom%1").arg(wanted.index));
+            if (wanted.tip) button->setToolTip(QString::fromLatin1(wanted.tip));
+            chooserButtons_[wanted.index] = button;
             buttonRow->addWidget(button);
-            connect(button, &QPushButton::clicked, this, [this, i = spec.index] { chooserButtonClicked(i); });
+            connect(button, &QPushButton::clicked, this, [this, i = wanted.index] { chooserButtonClicked(i); });
         }
         frame->addLayout(buttonRow);
         combo_[index] = new ChooserBox(index == 1 ? 24 : 20, chooserFrames_[index]);
