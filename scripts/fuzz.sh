@@ -22,6 +22,7 @@ for target in "${targets[@]}"; do
        -max_len=16384 -timeout=20 -rss_limit_mb=2048 -artifact_prefix="$findings/" -print_final_stats=1 \
        2>build-fuzz/findings/$target.log; then
     echo "   FINDING: see $findings/ and $findings.log"
+    tail -n 40 "$findings.log"
     status=1
   fi
   grep -E '^(stat::number_of_executed_units|stat::new_units_added)' build-fuzz/findings/$target.log || true
