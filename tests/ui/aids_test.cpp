@@ -1,15 +1,17 @@
-// The writing aids in the real window, offscreen: spelling in the selection
-// dialog, the class overview and the reports that read alike.
+// The writing aids in the real window, offscreen: spelling where a comment is
+// edited, the class overview and the reports that read alike.
 #include <QAction>
 #include <QComboBox>
 #include <QFile>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextLayout>
+#include <QToolButton>
 
 #include "aids/word_list.h"
 #include "app/startup/comment_bank_files.h"

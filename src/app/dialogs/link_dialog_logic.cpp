@@ -15,9 +15,13 @@ uint8_t& cellOf(AppState& s, int section) {
     return s.session.selectionGrid[gridIndex(s.session.currentSubject, section, s.session.currentItem)];
 }
 
+// An altered text is shared by every pupil's report that has it chosen: it is
+// stored only when the teacher says yes; No (the default) keeps the old text.
 void storeShownText(AppState& s, LinkDialog& d, int section) {
-    s.commentBank.setText(s.session.currentSubject, section, s.session.currentItem, d.shownAlt[section],
-                          storeDialogText(d.texts[section]));
+    const std::string text = storeDialogText(d.texts[section]);
+    if (text == s.commentBank.text(s.session.currentSubject, section, s.session.currentItem, d.shownAlt[section])) return;
+    if (!s.ui->askYesNo(sharedSentenceQuestion(text), MessageIcon::None)) return;
+    s.commentBank.setText(s.session.currentSubject, section, s.session.currentItem, d.shownAlt[section], text);
 }
 
 bool validSection(int section) { return section >= 0 && section < kSections; }

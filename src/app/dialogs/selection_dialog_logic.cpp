@@ -223,16 +223,18 @@ bool renameTest(AppState& s, SelectionDialog& d, const std::string& typed) {
     return true;
 }
 
+std::string sharedSentenceQuestion(const std::string& text) {
+    const std::string change = text.empty() ? std::string("Remove its text?") : "Change it to " + quoted(text) + "?";
+    return "This sentence is shared: changing it changes the report of every pupil who has it chosen, in every "
+           "class and pupil file set.\n\n" + change;
+}
+
 bool editSentence(AppState& s, SelectionDialog& d, int k, const std::string& typed) {
     if (k < 0 || k >= kAlternatives) return false;
     const int subject = s.session.currentSubject, section = s.session.currentSection, item = s.session.currentItem;
     const std::string text = storeDialogText(typed);
     if (text == s.commentBank.text(subject, section, item, k)) return false;
-    const std::string change = text.empty() ? std::string("Remove its text?") : "Change it to " + quoted(text) + "?";
-    const std::string question =
-        "This sentence is shared: changing it changes the report of every pupil who has it chosen, in every "
-        "class and pupil file set.\n\n" + change;
-    if (!s.ui->askYesNo(question, MessageIcon::None)) return false;
+    if (!s.ui->askYesNo(sharedSentenceQuestion(text), MessageIcon::None)) return false;
     s.commentBank.setText(subject, section, item, k, text);
     d.texts[k] = text;
     saveCommentFile(s, item, subject);  // asked and answered: kept however the dialog ends

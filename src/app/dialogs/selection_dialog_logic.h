@@ -82,6 +82,10 @@ void fillTestPanel(const AppState& s, TestPanel& panel);
 std::string testNameForEditing(const AppState& s);
 bool renameTest(AppState& s, SelectionDialog& d, const std::string& typed);
 
+// The question asked before a comment's text changes: it is shared by every
+// pupil's report that has it chosen. `text` is the new text, as it would be stored.
+std::string sharedSentenceQuestion(const std::string& text);
+
 // "Edit sentence...": alternative k (0..9) of the cell gets the typed text,
 // trimmed, after the teacher has said yes to changing the report of every
 // pupil who uses it; the item's comment file is written at once. True when
