@@ -5,8 +5,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTimer>
 #include <QToolButton>
 
 #include "keyboard_support.h"
@@ -17,6 +19,7 @@
 #include "ui/dialogs/comments/sentence_edit_dialog.h"
 #include "ui/dialogs/comments/test_name_dialog.h"
 #include "ui/dialogs/editing_dialogs_qt.h"
+#include "ui/dialogs/qt_dialogs.h"
 #include "ui/grid/comment_grid.h"
 #include "ui/grid/grid_cell.h"
 #include "ui/grid/grid_keyboard.h"
@@ -430,6 +433,24 @@ private slots:
         QVERIFY(QString::fromStdString(h->script.questions[1]).contains(QStringLiteral("every pupil who has it chosen")));
         QCOMPARE(std::string(s().commentBank.text(0, 1, 3, 1)), std::string("X text s0 c1 i3 a1"));
         QVERIFY(fileio::readAll(comments) == commentsBefore);
+    }
+
+    // The window's real question box: Return (or Escape) gives No, the answer
+    // that keeps a shared text as it was.
+    void theQuestionsDefaultAnswerIsNo() {
+        ui::QtDialogs dialogs;
+        for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) {
+            QString asked;
+            QTimer::singleShot(0, [key, &asked] {
+                auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                if (!box) return;
+                asked = box->text();
+                QTest::keyClick(box, key);
+                if (box->isVisible()) box->done(QMessageBox::Yes);  // not closed by the key: a failure, not a hang
+            });
+            QVERIFY(!dialogs.askYesNo("Rename it?", MessageIcon::None));
+            QCOMPARE(asked, QStringLiteral("Rename it?"));
+        }
     }
 
     void gridKeysStopAtTheEdgesAndTheFocusCellIsDrawn() {
