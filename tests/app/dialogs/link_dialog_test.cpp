@@ -132,6 +132,20 @@ TEST_F(LinkDialogTest, AnAlteredTextIsAskedAboutAndNoKeepsTheOldOne) {
     EXPECT_EQ(s.commentBank.text(2, 1, kItem, 3), before);
 }
 
+TEST_F(LinkDialogTest, ACommentWithoutTextIsNotChosenHereOrInALinkedSection) {
+    s.commentBank.setText(2, 1, kItem, 3, "");
+    s.commentBank.setText(2, 4, kItem, 3, " ");
+    open(3, {0, 1, 1, 0, 1, 0});
+    EXPECT_TRUE(chooseWithLinks(s, d, 1).empty());
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].text, "Comment 4 of Section 2 has no text, so it cannot be chosen.");
+    EXPECT_EQ(column(), (std::array<uint8_t, kSections>{0, 0, 0, 0, 0, 0}));
+
+    s.commentBank.setText(2, 1, kItem, 3, "s1a3");
+    EXPECT_EQ(chooseWithLinks(s, d, 1), (std::vector<int>{1, 2}));  // section 5 has no text: left alone
+    EXPECT_EQ(column(), (std::array<uint8_t, kSections>{0, 4, 4, 0, 0, 0}));
+}
+
 TEST_F(LinkDialogTest, HandSetsTheLinkFlag) {
     open(0);
     handClick(s, d, 3, true);
