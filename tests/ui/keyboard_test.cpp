@@ -303,6 +303,7 @@ private slots:
         QTest::newRow("a number and a letter") << 0 << "12a" << "Raw";
         QTest::newRow("255") << 0 << "255" << "Raw";
         QTest::newRow("999") << 1 << "999" << "Standard";
+        QTest::newRow("four digits") << 1 << "1050" << "Standard";
         QTest::newRow("negative") << 2 << "-1" << "Standard (second)";
         QTest::newRow("percentile 101") << 3 << "101" << "Percentile";
         QTest::newRow("a half") << 3 << "2.5" << "Percentile";

@@ -18,7 +18,7 @@ struct LinkDialog;
 struct TestPanel {
     bool visible = false;
     std::string caption;
-    std::array<std::string, 6> scores;  // scores(0..5), at most 3 characters each
+    std::array<std::string, 6> scores;  // scores(0..5) as typed
     std::array<std::string, 6> shownScores;  // what the boxes held when the dialog opened
     std::array<std::string, 7> labels;
     std::vector<std::string> ranges;    // nine entries

@@ -11,11 +11,9 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QSignalBlocker>
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "ui/aids/spelling_highlighter.h"
 #include "ui/dialogs/comments/link_dialog.h"
 #include "ui/dialogs/comments/sentence_edit_dialog.h"
 #include "ui/dialogs/comments/test_name_dialog.h"
@@ -77,7 +75,7 @@ SelectionDialogView::SelectionDialogView(AppState& s, LinkDialogView& link, cons
     for (int k = 0; k < 6; ++k) {
         scoreBoxes_[k] = new QLineEdit(testPanel_);
         scoreBoxes_[k]->setObjectName(QStringLiteral("scbox%1").arg(k));
-        scoreBoxes_[k]->setMaxLength(3);
+        // No length limit: a pasted "1050" is refused by name on OK, never cut to "105".
         scoreBoxes_[k]->setFixedWidth(44);
         panel->addWidget(scoreBoxes_[k], 0, 2 + 2 * k);
         connect(scoreBoxes_[k], &QLineEdit::textChanged, this, [this, k](const QString& text) {
