@@ -1,15 +1,17 @@
-// The writing aids in the real window, offscreen: spelling in the selection
-// dialog, the class overview and the reports that read alike.
+// The writing aids in the real window, offscreen: spelling where a comment is
+// edited, the class overview and the reports that read alike.
 #include <QAction>
 #include <QComboBox>
 #include <QFile>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextLayout>
+#include <QToolButton>
 
 #include "aids/word_list.h"
 #include "app/startup/comment_bank_files.h"
@@ -20,6 +22,7 @@
 #include "ui/dialogs/aids/class_overview_dialog.h"
 #include "ui/dialogs/aids/similar_reports_dialog.h"
 #include "ui/dialogs/comments/selection_dialog.h"
+#include "ui/dialogs/comments/sentence_edit_dialog.h"
 #include "window_harness.h"
 
 using namespace tallowby;
@@ -76,33 +79,36 @@ private slots:
 
     void aMisspeltWordIsUnderlinedCorrectedAndAddedToTheWordList() {
         WindowHarness h(folder->path());
+        h.script.answers = {true};  // yes, change the sentence for every pupil
         h.then<SelectionDialogView>([&h](SelectionDialogView& d) {
-            QPlainTextEdit* box = d.textBox(2);
-            QVERIFY(!underlined(box, "text"));
-            box->moveCursor(QTextCursor::End);
-            QTest::keyClicks(box, " will recieve help");
-            QVERIFY(underlined(box, "recieve"));
-            QVERIFY(!underlined(box, "help"));
+            h.then<ui::SentenceEditDialog>([&h](ui::SentenceEditDialog& e) {
+                QPlainTextEdit* box = e.textBox();
+                QVERIFY(!underlined(box, "text"));
+                box->moveCursor(QTextCursor::End);
+                QTest::keyClicks(box, " will recieve help");
+                QVERIFY(underlined(box, "recieve"));
+                QVERIFY(!underlined(box, "help"));
 
-            std::unique_ptr<QMenu> menu(ui::spellingMenu(box, pointAt(box, "recieve"), *h.state));
-            QAction* correction = menuEntry(menu.get(), QStringLiteral("receive"));
-            QVERIFY(correction);
-            correction->trigger();
-            QCOMPARE(box->toPlainText(), QStringLiteral("X text s0 c1 i3 a2 will receive help"));
-            QVERIFY(!underlined(box, "receive"));
+                std::unique_ptr<QMenu> menu(ui::spellingMenu(box, pointAt(box, "recieve"), *h.state));
+                QAction* correction = menuEntry(menu.get(), QStringLiteral("receive"));
+                QVERIFY(correction);
+                correction->trigger();
+                QCOMPARE(box->toPlainText(), QStringLiteral("X text s0 c1 i3 a2 will receive help"));
+                QVERIFY(!underlined(box, "receive"));
 
-            box->moveCursor(QTextCursor::End);  // the correction left the cursor after "receive"
-            QTest::keyClicks(box, " from Kwabenaa");
-            QVERIFY(underlined(box, "Kwabenaa"));
-            menu.reset(ui::spellingMenu(box, pointAt(box, "Kwabenaa"), *h.state));
-            QVERIFY(menuEntry(menu.get(), QString::fromLatin1(ui::kAddToWordList)));
-            menuEntry(menu.get(), QString::fromLatin1(ui::kAddToWordList))->trigger();
-            QVERIFY(!underlined(box, "Kwabenaa"));
-            // Underlining again alters nothing: only the box typed in counts as altered.
-            for (int k = 0; k < kAlternatives; ++k) QCOMPARE(d.model().altEdited[k], k == 2);
-            // A known word offers no spelling entries.
-            menu.reset(ui::spellingMenu(box, pointAt(box, "help"), *h.state));
-            QVERIFY(!menuEntry(menu.get(), QString::fromLatin1(ui::kAddToWordList)));
+                box->moveCursor(QTextCursor::End);  // the correction left the cursor after "receive"
+                QTest::keyClicks(box, " from Kwabenaa");
+                QVERIFY(underlined(box, "Kwabenaa"));
+                menu.reset(ui::spellingMenu(box, pointAt(box, "Kwabenaa"), *h.state));
+                QVERIFY(menuEntry(menu.get(), QString::fromLatin1(ui::kAddToWordList)));
+                menuEntry(menu.get(), QString::fromLatin1(ui::kAddToWordList))->trigger();
+                QVERIFY(!underlined(box, "Kwabenaa"));
+                // A known word offers no spelling entries.
+                menu.reset(ui::spellingMenu(box, pointAt(box, "help"), *h.state));
+                QVERIFY(!menuEntry(menu.get(), QString::fromLatin1(ui::kAddToWordList)));
+                e.okButton()->click();
+            });
+            d.editButton(2)->click();
             d.nameOrOkClicked(1);
         });
         h.window->gridCellClicked(cellNumber(1, 3));

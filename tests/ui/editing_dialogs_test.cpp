@@ -2,8 +2,10 @@
 // headings, list order, report layout and the report output window, worked
 // through their widgets (and the keyboard) by scripted actions.
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -218,12 +220,25 @@ private slots:
             clickBelowTheNotes(d.notesBox());
             QTest::keyClick(d.notesBox(), Qt::Key_Return);  // a line break takes two
             QTest::keyClicks(d.notesBox(), "12345678 and more");
-            QCOMPARE(d.notesRoom()->text(), QStringLiteral("Characters left: 0"));
+            QCOMPARE(d.notesRoom()->text(),
+                     QStringLiteral("Not added: 1 character too many for the notes. Characters left: 0"));
             QCOMPARE(d.notesBox()->toPlainText(), QString(288, 'n') + QStringLiteral("\n12345678"));
+            // A paste that does not fit is refused whole, never cut mid-word, and says so.
+            QTest::keyClick(d.notesBox(), Qt::Key_Backspace);
+            QTest::keyClick(d.notesBox(), Qt::Key_Backspace);
+            QCOMPARE(d.notesRoom()->text(), QStringLiteral("Characters left: 2"));
+            QGuiApplication::clipboard()->setText(QStringLiteral("predicts well"));
+            QTest::keyClick(d.notesBox(), Qt::Key_V, Qt::ControlModifier);
+            QCOMPARE(d.notesRoom()->text(),
+                     QStringLiteral("Not added: 11 characters too many for the notes. Characters left: 2"));
+            QCOMPARE(d.notesBox()->toPlainText(), QString(288, 'n') + QStringLiteral("\n123456"));
+            QGuiApplication::clipboard()->setText(QStringLiteral("ok"));
+            QTest::keyClick(d.notesBox(), Qt::Key_V, Qt::ControlModifier);
+            QCOMPARE(d.notesRoom()->text(), QStringLiteral("Characters left: 0"));
             d.findChild<QPushButton*>("cmdOK")->click();
         });
         e.w().chooserButtonClicked(kReportDetailsButton);
-        QCOMPARE(e.s().session.reportBuffer.notes(0), std::string(288, 'n') + "\r\n12345678");
+        QCOMPARE(e.s().session.reportBuffer.notes(0), std::string(288, 'n') + "\r\n123456ok");
     }
 
     void pupilDetailsSayWhatIsWrongAndStayOpen_data() {
@@ -293,6 +308,21 @@ private slots:
         QCOMPARE(headingsOnDisk(*folder).subjectHeadings[0].trimmed(), "Reading");
         QCOMPARE(e.w().subjectButton(0)->text(), QStringLiteral("Rea"));
 
+        // Every pupil's report prints the headings: OK asks first, and the
+        // default answer (No) leaves the headings file as it was, byte for byte.
+        const std::vector<uint8_t> before = fileio::readAll(folder->file("SENDATA/headname"));
+        e.h.then<HeadingsFormDialog>([](HeadingsFormDialog& d) {
+            d.show();
+            typeInto(d.headingBox(0), "Literacy");
+            QTest::keyClick(d.headingBox(0), Qt::Key_Return);
+        });
+        e.w().headingsClick();
+        QCOMPARE(e.h.script.questions.size(), std::size_t(1));
+        QVERIFY(QString::fromStdString(e.h.script.questions[0]).contains(QStringLiteral("every pupil")));
+        QCOMPARE(fileio::readAll(folder->file("SENDATA/headname")), before);
+        QCOMPARE(e.w().subjectButton(0)->text(), QStringLiteral("Rea"));
+
+        e.h.script.answers = {true};
         e.h.then<HeadingsFormDialog>([](HeadingsFormDialog& d) {
             QCOMPARE(d.windowTitle(), QStringLiteral("Alter Subject, Report and Test  Headings"));
             QCOMPARE(d.headingBox(0)->text(), QStringLiteral("Reading"));

@@ -1,18 +1,25 @@
 // The window without a mouse: a teacher chooses a pupil, picks comments in two
 // subjects, enters a test score and prints the report to a file, with keys only.
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTimer>
+#include <QToolButton>
 
 #include "keyboard_support.h"
+#include "app/startup/comment_bank_files.h"
 #include "program_folder.h"
 #include "store/file_io.h"
 #include "ui/dialogs/comments/selection_dialog.h"
+#include "ui/dialogs/comments/sentence_edit_dialog.h"
 #include "ui/dialogs/comments/test_name_dialog.h"
 #include "ui/dialogs/editing_dialogs_qt.h"
+#include "ui/dialogs/qt_dialogs.h"
 #include "ui/grid/comment_grid.h"
 #include "ui/grid/grid_cell.h"
 #include "ui/grid/grid_keyboard.h"
@@ -193,18 +200,19 @@ private slots:
 
     void selectionDialogKeysChooseMoveAndCancel() {
         const int cell = 4 * 6 + 2;  // Difficulties, column 5
+        for (int k = 0; k < kAlternatives; ++k) s().commentBank.setText(0, 2, 4, k, "X tries " + std::to_string(k + 1) + ".");
         s().session.selectionGrid[gridIndex(0, 2, 4)] = 2;
         w().gridKeyboard()->setFocusCell(cell, true);
         whenShown<SelectionDialogView>(*h, [](SelectionDialogView& d) {
             QCOMPARE(QApplication::focusWidget(), d.brick(2));  // the chosen comment's brick
             press(Qt::Key_Down);
             QCOMPARE(QApplication::focusWidget(), d.brick(3));
-            press(Qt::Key_Tab);  // to its link button, then the text box
+            press(Qt::Key_Tab);  // to its link button, then the sentence
             press(Qt::Key_Tab);
             QCOMPARE(QApplication::focusWidget(), d.textBox(2));
-            type(QStringLiteral("7"));  // a digit in a text box is text
+            QVERIFY(d.textBox(2)->isReadOnly());  // shown, not typed into
             QVERIFY(d.isVisible());
-            press(Qt::Key_Escape);  // cancels: no choice, no altered text kept
+            press(Qt::Key_Escape);  // cancels: no choice
             QVERIFY(!d.isVisible());
         });
         press(Qt::Key_Enter);
@@ -213,7 +221,7 @@ private slots:
         backToTheWindow();
         whenShown<SelectionDialogView>(*h, [](SelectionDialogView& d) {
             QVERIFY(tabUntil([&](QWidget* f) { return f == d.textBox(0); }));
-            press(Qt::Key_4, Qt::AltModifier);  // Alt with the digit chooses from a text box too
+            press(Qt::Key_4, Qt::AltModifier);  // Alt with the digit chooses from a sentence too
             QVERIFY(!d.isVisible());
         });
         press(Qt::Key_Space);
@@ -226,6 +234,7 @@ private slots:
     }
 
     void theTestNameIsEnteredAndConfirmedWithKeys() {
+        h->script.answers = {true};  // yes, rename it for every pupil
         w().gridKeyboard()->setFocusCell(26 * 6, true);
         whenShown<SelectionDialogView>(*h, [this](SelectionDialogView& d) {
             whenShown<ui::TestNameDialog>(*h, [](ui::TestNameDialog& t) {
@@ -245,6 +254,204 @@ private slots:
         });
         press(Qt::Key_Return);
         QCOMPARE(s().settings.testNames[0].testName[1].trimmed(), std::string("Test 2 (Salford)"));
+    }
+
+    // Return (and keypad Enter) in any box of the dialog and its test panel
+    // finishes as OK does; on "Name" too, which is no default button and opens
+    // its dialog only when pressed with Space or clicked.
+    void returnInEveryBoxOfTheDialogAndItsTestPanelFinishesAsOk() {
+        using Box = std::function<QWidget*(SelectionDialogView&)>;
+        std::vector<std::pair<QString, Box>> boxes;
+        for (int k = 0; k < 6; ++k) boxes.push_back({QStringLiteral("score %1").arg(k + 1), [k](SelectionDialogView& d) -> QWidget* { return d.scoreBox(k); }});
+        boxes.push_back({QStringLiteral("range"), [](SelectionDialogView& d) -> QWidget* { return d.rangeList(); }});
+        for (int k = 0; k < kAlternatives; ++k)
+            boxes.push_back({QStringLiteral("sentence %1").arg(k + 1), [k](SelectionDialogView& d) -> QWidget* { return d.textBox(k); }});
+        boxes.push_back({QStringLiteral("Name"), [](SelectionDialogView& d) -> QWidget* { return d.nameButton(); }});
+
+        for (std::size_t n = 0; n < boxes.size(); ++n) {
+            const QString& where = boxes[n].first;
+            const int raw = 10 + static_cast<int>(n);
+            const bool keypad = n % 2 == 1;
+            const int shownBefore = h->dialogsShown;
+            bool reached = false, closed = false;
+            backToTheWindow();
+            w().gridKeyboard()->setFocusCell(25 * 6, true);  // Reading, test 1
+            whenShown<SelectionDialogView>(*h, [&](SelectionDialogView& d) {
+                press(Qt::Key_A, Qt::ControlModifier);  // the first score box has the focus: type over it
+                type(QString::number(raw));
+                reached = tabUntil([&](QWidget* f) { return f == boxes[n].second(d); });
+                if (!reached) return;
+                press(keypad ? Qt::Key_Enter : Qt::Key_Return, keypad ? Qt::KeypadModifier : Qt::NoModifier);
+                closed = !d.isVisible();
+            });
+            press(Qt::Key_Return);
+            QVERIFY2(reached, qPrintable(where + QStringLiteral(" was not reached with Tab")));
+            QVERIFY2(closed, qPrintable(where));
+            QCOMPARE(h->dialogsShown, shownBefore + 1);  // no test name dialog
+            QCOMPARE(s().session.reportBuffer.testScore(0, 0, 0, 0), raw + 1);  // OK stored the typed score
+            QCOMPARE(s().session.selectionGrid[gridIndex(0, 0, 25)], 0);
+        }
+        QVERIFY(h->script.messages.empty());
+        QVERIFY(h->script.questions.empty());
+    }
+
+    void aRefusedScoreIsNamedKeptInItsBoxAndNotStored_data() {
+        QTest::addColumn<int>("box");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("letters") << 0 << "abc" << "Raw";
+        QTest::newRow("a number and a letter") << 0 << "12a" << "Raw";
+        QTest::newRow("255") << 0 << "255" << "Raw";
+        QTest::newRow("999") << 1 << "999" << "Standard";
+        QTest::newRow("four digits") << 1 << "1050" << "Standard";
+        QTest::newRow("negative") << 2 << "-1" << "Standard (second)";
+        QTest::newRow("percentile 101") << 3 << "101" << "Percentile";
+        QTest::newRow("a half") << 3 << "2.5" << "Percentile";
+        QTest::newRow("years 255") << 4 << "255" << "Age (years)";
+        QTest::newRow("12 months") << 5 << "12" << "Age (months)";
+    }
+
+    void aRefusedScoreIsNamedKeptInItsBoxAndNotStored() {
+        QFETCH(int, box);
+        QFETCH(QString, typed);
+        QFETCH(QString, name);
+        w().gridKeyboard()->setFocusCell(27 * 6, true);  // Reading, test 3
+        whenShown<SelectionDialogView>(*h, [&](SelectionDialogView& d) {
+            type(QStringLiteral("40"));  // a good raw score beside the refused one: not stored either
+            QVERIFY(tabUntil([&](QWidget* f) { return f == d.scoreBox(box); }));
+            press(Qt::Key_A, Qt::ControlModifier);
+            type(typed);
+            press(Qt::Key_Return);
+            QVERIFY(d.isVisible());
+            QCOMPARE(QApplication::focusWidget(), d.scoreBox(box));
+            QCOMPARE(d.scoreBox(box)->text(), typed);
+            QCOMPARE(h->script.messages.size(), std::size_t(1));
+            const QString message = QString::fromStdString(h->script.messages[0].text);
+            QVERIFY2(message.contains(QLatin1Char('"') + name + QLatin1Char('"')), qPrintable(message));
+            QVERIFY2(message.contains(QLatin1Char('"') + typed + QLatin1Char('"')), qPrintable(message));
+            for (int v = 0; v < 7; ++v) QCOMPARE(s().session.reportBuffer.testScore(0, 0, 2, v), 0);
+            press(Qt::Key_1);  // on a score box a digit is typing, never a choice
+            QVERIFY(d.isVisible());
+            press(Qt::Key_Escape);
+        });
+        press(Qt::Key_Return);
+        for (int v = 0; v < 7; ++v) QCOMPARE(s().session.reportBuffer.testScore(0, 0, 2, v), 0);
+        QCOMPARE(s().session.selectionGrid[gridIndex(0, 0, 27)], 0);
+
+        // Corrected in the same box, the value is stored.
+        backToTheWindow();
+        whenShown<SelectionDialogView>(*h, [&](SelectionDialogView& d) {
+            QVERIFY(tabUntil([&](QWidget* f) { return f == d.scoreBox(box); }));
+            press(Qt::Key_A, Qt::ControlModifier);
+            type(QStringLiteral("7"));
+            press(Qt::Key_Return);
+            QVERIFY(!d.isVisible());
+        });
+        press(Qt::Key_Return);
+        QCOMPARE(s().session.reportBuffer.testScore(0, 0, 2, box), 8);
+    }
+
+    void aRowWithoutTextIsDisabledForMouseKeysAndScreenReader() {
+        s().commentBank.setText(0, 1, 2, 4, "");  // comment 5 of Progress, column 3 has no text
+        w().gridKeyboard()->setFocusCell(2 * 6 + 1, true);
+        whenShown<SelectionDialogView>(*h, [&](SelectionDialogView& d) {
+            GridCell* empty = d.brick(5);
+            QVERIFY(!empty->isEnabled());
+            QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(empty);
+            QVERIFY(iface && iface->state().disabled);
+            QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("Comment 5, no text"));
+            QVERIFY(d.brick(4)->isEnabled() && !QAccessible::queryAccessibleInterface(d.brick(4))->state().disabled);
+
+            QTest::mouseClick(empty, Qt::LeftButton);                    // the mouse, on the brick
+            QTest::mouseClick(d.textBox(4)->viewport(), Qt::LeftButton);  // and on its empty sentence
+            iface->actionInterface()->doAction(QAccessibleActionInterface::pressAction());  // a screen reader
+            QVERIFY(d.isVisible());
+            QCOMPARE(h->script.messages.size(), std::size_t(1));  // the sentence's click says why
+            QVERIFY(QString::fromStdString(h->script.messages[0].text).startsWith(QStringLiteral("Comment 5 has no text")));
+
+            // Keys: Down from brick 4 passes over it, and its digit is refused.
+            QVERIFY(tabUntil([&](QWidget* f) { return f == d.brick(4); }));
+            press(Qt::Key_Down);
+            QCOMPARE(QApplication::focusWidget(), d.brick(6));
+            press(Qt::Key_5);
+            QVERIFY(d.isVisible());
+            QCOMPARE(h->script.messages.size(), std::size_t(2));
+            QCOMPARE(s().session.selectionGrid[gridIndex(0, 1, 2)], 0);
+
+            // A click on a sentence with text chooses it, and puts no caret in the shared text.
+            QTest::mouseClick(d.textBox(3)->viewport(), Qt::LeftButton);
+            QVERIFY(!d.isVisible());
+        });
+        press(Qt::Key_Return);
+        QCOMPARE(s().session.selectionGrid[gridIndex(0, 1, 2)], 4);
+    }
+
+    // A test name and a sentence are shared by every pupil's report: the
+    // change is asked about, and the default answer leaves their files as they were.
+    void sharedTextsAskFirstAndTheDefaultAnswerKeepsTheirFiles() {
+        const std::string testNames = folder->file("SENDATA/testname");
+        const std::string comments = commentFileName(s(), 3, 0);
+        const std::vector<uint8_t> namesBefore = fileio::readAll(testNames);
+        const std::vector<uint8_t> commentsBefore = fileio::readAll(comments);
+
+        w().gridKeyboard()->setFocusCell(26 * 6, true);
+        whenShown<SelectionDialogView>(*h, [this](SelectionDialogView& d) {
+            whenShown<ui::TestNameDialog>(*h, [](ui::TestNameDialog& t) {
+                QCOMPARE(QApplication::focusWidget(), t.nameBox());
+                press(Qt::Key_End);
+                type(QStringLiteral(" (Salford)"));
+                press(Qt::Key_Return);
+            });
+            QVERIFY(tabUntil([&](QWidget* f) { return f == d.nameButton(); }));
+            press(Qt::Key_Space);
+            QVERIFY(activate(&d));
+            QVERIFY(d.testPanel()->title().endsWith(QStringLiteral(": Test 2")));
+            press(Qt::Key_Escape);
+        });
+        press(Qt::Key_Return);
+        QCOMPARE(h->script.questions.size(), std::size_t(1));
+        QVERIFY(QString::fromStdString(h->script.questions[0]).contains(QStringLiteral("every pupil's report")));
+        QCOMPARE(s().settings.testNames[0].testName[1].trimmed(), std::string("Test 2"));
+        QVERIFY(fileio::readAll(testNames) == namesBefore);
+
+        backToTheWindow();
+        w().gridKeyboard()->setFocusCell(3 * 6 + 1, true);
+        whenShown<SelectionDialogView>(*h, [this](SelectionDialogView& d) {
+            whenShown<ui::SentenceEditDialog>(*h, [](ui::SentenceEditDialog& e) {
+                QCOMPARE(QApplication::focusWidget(), e.textBox());
+                type(QStringLiteral(" every day"));
+                press(Qt::Key_Return);
+            });
+            QVERIFY(tabUntil([&](QWidget* f) { return f == d.editButton(1); }));
+            press(Qt::Key_Space);
+            QVERIFY(activate(&d));
+            QCOMPARE(d.textBox(1)->toPlainText(), QStringLiteral("X text s0 c1 i3 a1"));
+            press(Qt::Key_Return);
+            QVERIFY(!d.isVisible());
+        });
+        press(Qt::Key_Return);
+        QCOMPARE(h->script.questions.size(), std::size_t(2));
+        QVERIFY(QString::fromStdString(h->script.questions[1]).contains(QStringLiteral("every pupil who has it chosen")));
+        QCOMPARE(std::string(s().commentBank.text(0, 1, 3, 1)), std::string("X text s0 c1 i3 a1"));
+        QVERIFY(fileio::readAll(comments) == commentsBefore);
+    }
+
+    // The window's real question box: Return (or Escape) gives No, the answer
+    // that keeps a shared text as it was.
+    void theQuestionsDefaultAnswerIsNo() {
+        ui::QtDialogs dialogs;
+        for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) {
+            QString asked;
+            QTimer::singleShot(0, [key, &asked] {
+                auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                if (!box) return;
+                asked = box->text();
+                QTest::keyClick(box, key);
+                if (box->isVisible()) box->done(QMessageBox::Yes);  // not closed by the key: a failure, not a hang
+            });
+            QVERIFY(!dialogs.askYesNo("Rename it?", MessageIcon::None));
+            QCOMPARE(asked, QStringLiteral("Rename it?"));
+        }
     }
 
     void gridKeysStopAtTheEdgesAndTheFocusCellIsDrawn() {

@@ -24,6 +24,7 @@
 #include "store/safety/set_backups.h"
 #include "ui/dialogs/comments/link_dialog.h"
 #include "ui/dialogs/comments/selection_dialog.h"
+#include "ui/dialogs/comments/sentence_edit_dialog.h"
 #include "ui/dialogs/comments/test_name_dialog.h"
 #include "ui/grid/cell_strip.h"
 #include "ui/grid/comment_grid.h"
@@ -301,11 +302,19 @@ private slots:
 
     void editedCommentRewritesTheCommentFile() {
         WindowHarness h(folder->path());
-        h.then<SelectionDialogView>([](SelectionDialogView& d) {
-            d.textBox(4)->setPlainText(QStringLiteral("  X counts\nto ten.  "));
+        h.script.answers = {true};  // yes, change it for every pupil
+        h.then<SelectionDialogView>([&h](SelectionDialogView& d) {
+            h.then<ui::SentenceEditDialog>([](ui::SentenceEditDialog& e) {
+                QCOMPARE(e.textBox()->toPlainText(), QStringLiteral("X text s0 c2 i3 a4"));
+                e.textBox()->setPlainText(QStringLiteral("  X counts\nto ten.  "));
+                e.okButton()->click();
+            });
+            d.editButton(4)->click();
+            QCOMPARE(d.textBox(4)->toPlainText(), QStringLiteral("X counts to ten."));
             d.nameOrOkClicked(1);
         });
         h.window->gridCellClicked(cellNumber(2, 3));
+        QCOMPARE(h.script.questions.size(), std::size_t(1));
 
         QFile file(QString::fromStdString(commentFileName(*h.state, 3, 0)));
         QVERIFY(file.open(QIODevice::ReadOnly));
@@ -329,6 +338,7 @@ private slots:
             QVERIFY(!d.testPanel()->isHidden());
             QCOMPARE(d.testPanel()->title(), QStringLiteral("Please enter scores/details for Reading Test  2: Test 2"));
             QCOMPARE(d.rangeList()->count(), 9);
+            h.script.answers = {true};  // yes, rename it for every pupil
             h.then<ui::TestNameDialog>([](ui::TestNameDialog& t) {
                 QCOMPARE(t.nameBox()->text(), QStringLiteral("Test 2"));
                 t.nameBox()->setText(QStringLiteral("Salford Reading"));
@@ -489,8 +499,13 @@ private slots:
 
     void failedCommentFileWriteEndsWithTheSaveMessage() {
         WindowHarness h(folder->path());
-        h.then<SelectionDialogView>([](SelectionDialogView& d) {
-            d.textBox(0)->setPlainText(QStringLiteral("changed"));
+        h.script.answers = {true};
+        h.then<SelectionDialogView>([&h](SelectionDialogView& d) {
+            h.then<ui::SentenceEditDialog>([](ui::SentenceEditDialog& e) {
+                e.textBox()->setPlainText(QStringLiteral("changed"));
+                e.okButton()->click();
+            });
+            d.editButton(0)->click();
             d.nameOrOkClicked(1);
         });
         FaultInjection::failNthWrite(1);

@@ -1,11 +1,49 @@
 // The headings dialog: filled from the headings record, stored back on "OK".
 #include "app/dialogs/headings_dialog_logic.h"
 
+#include <vector>
+
 #include "app/data_files.h"
 #include "app/editing/editing_dialogs.h"
+#include "app/ui_port.h"
 #include "app/window/main_lists.h"
 
 namespace tallowby {
+
+namespace {
+
+// The name of heading box k as the dialog's frames show it.
+std::string headingBoxName(int k) {
+    const auto numbered = [](const char* group, int n) { return std::string(group) + " " + std::to_string(n + 1); };
+    if (k < kSectionBoxes) return numbered("Subject Heading", k - kSubjectBoxes);
+    if (k < kTestHeadingBoxes) return numbered("Section Heading", k - kSectionBoxes);
+    if (k < kTestRangeBoxes) return numbered("Test Heading", k - kTestHeadingBoxes);
+    return numbered("Test Range", k - kTestRangeBoxes);
+}
+
+std::string quoted(const std::string& text) { return "\"" + text + "\""; }
+
+// What storing `form` would change, in words: "" when nothing would.
+std::string headingChanges(const HeadingsRecord& stored, const HeadingsForm& form) {
+    HeadingsRecord changed = stored;
+    storeHeadingsForm(changed, form);
+    const HeadingsForm before = headingsFormFrom(stored), after = headingsFormFrom(changed);
+    std::vector<std::string> changes;
+    for (int k = 0; k < 6; ++k)
+        if (before.reportText[k] != after.reportText[k])
+            changes.push_back((k == 0 ? std::string("Report Title") : "Report Header " + std::to_string(k + 1)) + ": " +
+                              quoted(before.reportText[k]) + " becomes " + quoted(after.reportText[k]));
+    for (int k = 0; k < 37; ++k)
+        if (before.headingText[k] != after.headingText[k])
+            changes.push_back(headingBoxName(k) + ": " + quoted(before.headingText[k]) + " becomes " +
+                              quoted(after.headingText[k]));
+    if (changes.empty()) return {};
+    std::string words = changes.front();
+    if (changes.size() > 1) words += " (and " + std::to_string(changes.size() - 1) + " more)";
+    return words;
+}
+
+}  // namespace
 
 HeadingsForm headingsFormFrom(const HeadingsRecord& h) {
     HeadingsForm form;
@@ -31,6 +69,14 @@ void headingsClick(AppState& s, EditingDialogs& dialogs) {
     HeadingsForm form = headingsFormFrom(s.settings.headings);
     const bool confirmed = dialogs.showHeadingsForm(form);
     if (!confirmed) return;
+    // Every pupil's report prints these headings: a change is asked about first,
+    // and No (the default) keeps the headings as they were.
+    const std::string changes = headingChanges(s.settings.headings, form);
+    if (!changes.empty() &&
+        !s.ui->askYesNo("The headings are shared: they change in the report of every pupil, in every class and "
+                        "pupil file set.\n\n" + changes + ".\n\nSave the new headings?",
+                        MessageIcon::None))
+        return;
     storeHeadingsForm(s.settings.headings, form);
     saveHeadings(s);
     showSubjectHeadings(s);

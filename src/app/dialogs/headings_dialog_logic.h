@@ -26,7 +26,8 @@ HeadingsForm headingsFormFrom(const HeadingsRecord& h);
 void storeHeadingsForm(HeadingsRecord& h, const HeadingsForm& form);
 
 // headingsClick: show the dialog; on "OK" store, write the headings file and
-// put the headings on the main window. "Quit" changes nothing.
+// put the headings on the main window. "Quit" changes nothing. A change of any
+// heading is asked about first (every pupil's report shows them); No keeps them.
 void headingsClick(AppState& s, EditingDialogs& dialogs);
 
 }  // namespace tallowby

@@ -15,9 +15,13 @@ uint8_t& cellOf(AppState& s, int section) {
     return s.session.selectionGrid[gridIndex(s.session.currentSubject, section, s.session.currentItem)];
 }
 
+// An altered text is shared by every pupil's report that has it chosen: it is
+// stored only when the teacher says yes; No (the default) keeps the old text.
 void storeShownText(AppState& s, LinkDialog& d, int section) {
-    s.commentBank.setText(s.session.currentSubject, section, s.session.currentItem, d.shownAlt[section],
-                          storeDialogText(d.texts[section]));
+    const std::string text = storeDialogText(d.texts[section]);
+    if (text == s.commentBank.text(s.session.currentSubject, section, s.session.currentItem, d.shownAlt[section])) return;
+    if (!s.ui->askYesNo(sharedSentenceQuestion(text), MessageIcon::None)) return;
+    s.commentBank.setText(s.session.currentSubject, section, s.session.currentItem, d.shownAlt[section], text);
 }
 
 bool validSection(int section) { return section >= 0 && section < kSections; }
@@ -90,7 +94,20 @@ std::vector<int> chooseWithLinks(AppState& s, LinkDialog& d, int section) {
     if (!validSection(section)) return {};
     const int alternative = d.shownAlt[section];
     const uint8_t value = cellOf(s, section) == alternative + 1 ? 0 : static_cast<uint8_t>(alternative + 1);
-    const std::vector<int> reached = sectionsReached(d, section);
+    std::vector<int> reached = sectionsReached(d, section);
+
+    // A comment without (stored) text would put a lone full stop into the
+    // report: it is not chosen, here or in a linked section.
+    const auto hasText = [&](int sec) {
+        return !trimSpaces(s.commentBank.text(s.session.currentSubject, sec, s.session.currentItem, alternative)).empty();
+    };
+    if (value != 0 && !hasText(section)) {
+        s.ui->showMessage("Comment " + std::to_string(alternative + 1) + " of " + d.captions[section] +
+                              " has no text, so it cannot be chosen.",
+                          kProgramTitle, MessageIcon::Information);
+        return {};
+    }
+    if (value != 0) std::erase_if(reached, [&](int sec) { return !hasText(sec); });
 
     // A report stores at most 349 choices; more would be lost at the next fold.
     int added = 0;

@@ -18,7 +18,8 @@ struct LinkDialog;
 struct TestPanel {
     bool visible = false;
     std::string caption;
-    std::array<std::string, 6> scores;  // scores(0..5), at most 3 characters each
+    std::array<std::string, 6> scores;  // scores(0..5) as typed
+    std::array<std::string, 6> shownScores;  // what the boxes held when the dialog opened
     std::array<std::string, 7> labels;
     std::vector<std::string> ranges;    // nine entries
     int rangeIndex = 0;
@@ -27,10 +28,10 @@ struct TestPanel {
 struct SelectionDialog {
     std::string caption;
     int chosen = 0;                    // the cell's grid value when opened (brick drawn highlighted)
-    std::array<std::string, kAlternatives> texts;  // texts(0..9) as the user sees them
-    std::array<bool, kAlternatives> altEdited{};
+    std::array<std::string, kAlternatives> texts;  // texts(0..9) as the bank holds them
     TestPanel test;
     bool shown = false;                // false once finishSelection has hidden it
+    int refusedScore = -1;             // the score box whose value was refused last, -1 for none
 };
 
 inline constexpr const char* kNoCommentTip = "Click to select no Comment";
@@ -48,15 +49,27 @@ int stripCell(int alternative, int section);  // cell number in a picture strip
 // Steps 1..6 of opening for the current cell; false (nothing opened) without a pupil.
 bool openSelectionDialog(AppState& s, SelectionDialog& d);
 
-// commentTextChanged(k): the view reports each alteration of a text box.
-void commentTextChanged(AppState& s, SelectionDialog& d, int k, const std::string& text);
+// Whether alternative k (1..10) has a text: a row without one cannot be chosen.
+bool alternativeHasText(const AppState& s, int k);
 // chooseAlternative(k), k = 0..10. A choice that would give the report more chosen
-// comments than it can store is refused with a message; false then, and the
-// dialog stays open.
+// comments than it can store, a row without text and a refused score are
+// refused with a message; false then, and the dialog stays open.
 bool chooseAlternative(AppState& s, SelectionDialog& d, int k);
-// nameOrOkClicked(1), OK.
-void confirmSelection(AppState& s, SelectionDialog& d);
-void finishSelection(AppState& s, SelectionDialog& d, bool saveTexts);
+// nameOrOkClicked(1), OK: false when a score was refused and the dialog stays open.
+bool confirmSelection(AppState& s, SelectionDialog& d);
+// Stores the test values and hides the dialog; false, storing nothing, when a
+// typed score does not fit its box (see scoreProblem).
+bool finishSelection(AppState& s, SelectionDialog& d);
+
+// The values each score box can take: what its byte can hold (0..254) and the
+// kind allows (a percentile up to 100, months up to 11).
+int largestScore(int box);
+// The name of score box k in messages: its test heading ("Percentile"), the
+// age's boxes with "years" and "months".
+std::string scoreBoxName(const AppState& s, int box);
+// "" when the typed text may be stored in score box k (digits only, within
+// largestScore, or nothing), else the message that says why not.
+std::string scoreProblem(const AppState& s, int box, const std::string& typed);
 
 uint8_t storedScore(const std::string& box);  // stored form of a score box
 std::string scoreText(uint8_t stored);      // text of a score box
@@ -64,11 +77,24 @@ std::string testPanelCaption(const AppState& s);
 void fillTestPanel(const AppState& s, TestPanel& panel);
 
 // nameOrOkClicked(0): the name put into the test name dialog, and its confirmation.
+// The name is shared by every pupil's report, so a new name is asked about
+// first; No (the default) keeps the old one. True when the name was changed.
 std::string testNameForEditing(const AppState& s);
-void renameTest(AppState& s, SelectionDialog& d, const std::string& typed);
+bool renameTest(AppState& s, SelectionDialog& d, const std::string& typed);
 
-// linkClicked(k) steps 1..5: store the altered texts, set up the linking
-// dialog on alternative k and hide this dialog.
-void openLinking(AppState& s, SelectionDialog& d, int k, LinkDialog& link);
+// The question asked before a comment's text changes: it is shared by every
+// pupil's report that has it chosen. `text` is the new text, as it would be stored.
+std::string sharedSentenceQuestion(const std::string& text);
+
+// "Edit sentence...": alternative k (0..9) of the cell gets the typed text,
+// trimmed, after the teacher has said yes to changing the report of every
+// pupil who uses it; the item's comment file is written at once. True when
+// the sentence was changed.
+bool editSentence(AppState& s, SelectionDialog& d, int k, const std::string& typed);
+
+// linkClicked(k): set up the linking dialog on alternative k, store the test
+// values and hide this dialog; false, when a score was refused, with the
+// dialog still open.
+bool openLinking(AppState& s, SelectionDialog& d, int k, LinkDialog& link);
 
 }  // namespace tallowby

@@ -15,4 +15,9 @@ int notesRoomLeft(const std::string& notes) {
 
 std::string notesRoomText(int left) { return "Characters left: " + std::to_string(left); }
 
+std::string notesRefusedText(int tooMany, int left) {
+    return "Not added: " + std::to_string(tooMany) + (tooMany == 1 ? " character" : " characters") +
+           " too many for the notes. " + notesRoomText(left);
+}
+
 }  // namespace tallowby

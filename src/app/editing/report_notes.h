@@ -16,5 +16,8 @@ int notesRoomLeft(const std::string& notes);
 
 // The label under the notes box: "Characters left: 12".
 std::string notesRoomText(int left);
+// The same label when a typed or pasted text did not fit and was refused whole:
+// how much too long it was, and what is still left.
+std::string notesRefusedText(int tooMany, int left);
 
 }  // namespace tallowby

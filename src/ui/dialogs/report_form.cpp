@@ -90,11 +90,13 @@ void ReportFormDialog::showNotes(const std::string& notes) {
 }
 
 // The box takes what fits in the stored notes and refuses a longer text
-// whole, with a beep, so nothing is ever cut without the teacher seeing it.
+// whole (a paste is never cut mid-word), with a beep and a word under the box
+// saying how much too long it was.
 void ReportFormDialog::notesEdited() {
     const QString text = notesBox_->toPlainText();
     int left = notesRoomLeft(notesFromBox(text));
     if (left < 0 && text.size() > notesThatFit_.size()) {
+        const int tooMany = -left;
         const int cursor = notesBox_->textCursor().position() - static_cast<int>(text.size() - notesThatFit_.size());
         {
             const QSignalBlocker quiet(notesBox_);
@@ -104,10 +106,10 @@ void ReportFormDialog::notesEdited() {
         back.setPosition(std::clamp(cursor, 0, static_cast<int>(notesThatFit_.size())));
         notesBox_->setTextCursor(back);
         QApplication::beep();
-        left = notesRoomLeft(notesFromBox(notesThatFit_));
-    } else {
-        notesThatFit_ = text;
+        room_->setText(toQt(notesRefusedText(tooMany, notesRoomLeft(notesFromBox(notesThatFit_)))));
+        return;
     }
+    notesThatFit_ = text;
     room_->setText(toQt(notesRoomText(left)));
 }
 

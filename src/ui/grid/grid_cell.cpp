@@ -61,6 +61,11 @@ void paintPictureCell(QPainter& p, const QRect& rect, const QPixmap* picture, bo
 void GridCell::paintEvent(QPaintEvent*) {
     QPainter p(this);
     paintPictureCell(p, rect(), picture_, bordered_, hasFocus(), palette());
+    if (!isEnabled()) {  // a brick that cannot be chosen looks faded
+        QColor veil = palette().color(QPalette::Window);
+        veil.setAlpha(170);
+        p.fillRect(rect(), veil);
+    }
 }
 
 void GridCell::mouseMoveEvent(QMouseEvent*) { emit pointed(number_); }

@@ -26,7 +26,10 @@ public:
     void setBordered(bool bordered);
     bool bordered() const { return bordered_; }
     void applyZoom();  // takes the size of the present zoom (ui/grid/grid_zoom.h)
-    void press() { emit clicked(number_); }  // a click from the keyboard or a screen reader
+    // A click from the keyboard or a screen reader; a disabled cell takes none.
+    void press() {
+        if (isEnabled()) emit clicked(number_);
+    }
 
 signals:
     void pointed(int number);

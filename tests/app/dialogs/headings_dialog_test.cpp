@@ -1,5 +1,5 @@
-// The headings dialog: Quit changes nothing; OK stores trimmed and cut texts
-// and writes the headings file.
+// The headings dialog: Quit changes nothing; OK asks, then stores trimmed and
+// cut texts and writes the headings file; No keeps the headings as they were.
 #include <gtest/gtest.h>
 
 #include "app/dialogs/headings_dialog_logic.h"
@@ -46,7 +46,12 @@ TEST_F(HeadingsDialog, OkStoresTrimmedCutTextsAndWritesTheFile) {
         f.headingText[kTestRangeBoxes + 0] = "Well below";
         return true;
     };
+    ui.answers = {true};
     headingsClick(s, dialogs);
+    ASSERT_EQ(ui.questions.size(), 1u);
+    EXPECT_NE(ui.questions[0].find("every pupil"), std::string::npos) << ui.questions[0];
+    EXPECT_NE(ui.questions[0].find("Report Title"), std::string::npos) << ui.questions[0];
+    EXPECT_NE(ui.questions[0].find("(and 4 more)"), std::string::npos) << ui.questions[0];
 
     const HeadingsRecord saved = headingsOnDisk();
     EXPECT_EQ(saved.subjectHeadings[0].str(), "Mathematics" + std::string(29, ' '));
@@ -56,6 +61,32 @@ TEST_F(HeadingsDialog, OkStoresTrimmedCutTextsAndWritesTheFile) {
     EXPECT_EQ(saved.testRanges[0].trimmed(), "Well below");
     EXPECT_EQ(saved.testRanges[9].trimmed(), "Tenth range");  // not in the dialog
     EXPECT_EQ(saved.subjectHeadings[1].trimmed(), "Subject 2");
+}
+
+TEST_F(HeadingsDialog, ANewHeadingIsAskedAboutAndNoKeepsTheFileByteForByte) {
+    const auto before = fileBytes(s.files.headingsPath());
+    const HeadingsRecord inMemory = s.settings.headings;
+    dialogs.onHeadings = [](HeadingsForm& f) {
+        f.headingText[kSubjectBoxes + 0] = "Literacy";
+        return true;
+    };
+    headingsClick(s, dialogs);  // no answer scripted: No, the default
+    ASSERT_EQ(ui.questions.size(), 1u);
+    EXPECT_NE(ui.questions[0].find("Subject Heading 1: \"Subject 1\" becomes \"Literacy\""), std::string::npos)
+        << ui.questions[0];
+    EXPECT_EQ(fileBytes(s.files.headingsPath()), before);
+    EXPECT_EQ(s.settings.headings.subjectHeadings[0], inMemory.subjectHeadings[0]);
+}
+
+TEST_F(HeadingsDialog, OkWithNothingChangedAsksNothing) {
+    const auto before = fileBytes(s.files.headingsPath());
+    dialogs.onHeadings = [](HeadingsForm& f) {
+        f.headingText[kSubjectBoxes + 0] = "  " + f.headingText[kSubjectBoxes + 0] + " ";  // stored trimmed: the same
+        return true;
+    };
+    headingsClick(s, dialogs);
+    EXPECT_TRUE(ui.questions.empty());
+    EXPECT_EQ(fileBytes(s.files.headingsPath()), before);
 }
 
 }  // namespace

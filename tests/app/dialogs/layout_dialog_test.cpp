@@ -99,6 +99,7 @@ TEST_F(LayoutDialog, TheNextReportFollowsTheSavedHeadingsAndLayout) {
         f.headingText[kSectionBoxes] = "Strengths";
         return true;
     };
+    ui.answers = {true};  // yes, change every pupil's report
     headingsClick(s, dialogs);
     dialogs.onLayout = [](LayoutForm& f, const auto&) {
         f.values.headerPrint[0] = true;

@@ -104,6 +104,7 @@ TEST_F(LinkDialogTest, UpAndDownStopAtTheEnds) {
 
 TEST_F(LinkDialogTest, AlteredTextIsStoredForTheAlternativeShownWhenTyped) {
     open(3);
+    ui.answers = {true, true};  // yes, change it for every pupil (twice)
     linkTextChanged(s, d, 1, " typed\r\nhere ");
     EXPECT_TRUE(s.bankChanged);
     upClicked(s, d, 1);
@@ -116,6 +117,33 @@ TEST_F(LinkDialogTest, AlteredTextIsStoredForTheAlternativeShownWhenTyped) {
     linkOk(s, d);
     EXPECT_EQ(s.commentBank.text(2, 4, kItem, 3), "ok text");
     EXPECT_EQ(s.commentBank.text(2, 1, kItem, 4), "s1a4");
+    EXPECT_EQ(ui.questions.size(), 2u);
+}
+
+TEST_F(LinkDialogTest, AnAlteredTextIsAskedAboutAndNoKeepsTheOldOne) {
+    open(3);
+    const std::string before(s.commentBank.text(2, 1, kItem, 3));
+    linkTextChanged(s, d, 1, "typed over");
+    upClicked(s, d, 1);  // no answer scripted: No, the default
+    linkTextChanged(s, d, 2, std::string(s.commentBank.text(2, 2, kItem, 3)) + "  ");  // the same once trimmed
+    linkOk(s, d);
+    ASSERT_EQ(ui.questions.size(), 1u);
+    EXPECT_NE(ui.questions[0].find("every pupil who has it chosen"), std::string::npos) << ui.questions[0];
+    EXPECT_EQ(s.commentBank.text(2, 1, kItem, 3), before);
+}
+
+TEST_F(LinkDialogTest, ACommentWithoutTextIsNotChosenHereOrInALinkedSection) {
+    s.commentBank.setText(2, 1, kItem, 3, "");
+    s.commentBank.setText(2, 4, kItem, 3, " ");
+    open(3, {0, 1, 1, 0, 1, 0});
+    EXPECT_TRUE(chooseWithLinks(s, d, 1).empty());
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].text, "Comment 4 of Section 2 has no text, so it cannot be chosen.");
+    EXPECT_EQ(column(), (std::array<uint8_t, kSections>{0, 0, 0, 0, 0, 0}));
+
+    s.commentBank.setText(2, 1, kItem, 3, "s1a3");
+    EXPECT_EQ(chooseWithLinks(s, d, 1), (std::vector<int>{1, 2}));  // section 5 has no text: left alone
+    EXPECT_EQ(column(), (std::array<uint8_t, kSections>{0, 4, 4, 0, 0, 0}));
 }
 
 TEST_F(LinkDialogTest, HandSetsTheLinkFlag) {

@@ -60,13 +60,15 @@ TEST_F(GridStatusTest, ClickWithoutAPupilOpensNothing) {
 
 TEST_F(GridStatusTest, ClickWritesTheItemsCommentFileOnlyAfterAnAlteration) {
     const std::string file = commentFileName(s, 4, 2);
+    s.commentBank.setText(2, 3, 4, 1, "X hums.");
     EXPECT_TRUE(clickCell(s, cellNumber(3, 4), d, [&] { chooseAlternative(s, d, 2); }));
     EXPECT_EQ(cell(3, 4), 2);
     EXPECT_FALSE(std::filesystem::exists(file));
     EXPECT_FALSE(s.trackBankEdits);
 
     clickCell(s, cellNumber(3, 4), d, [&] {
-        commentTextChanged(s, d, 0, "X sings.");
+        s.commentBank.setText(2, 3, 4, 0, "X sings.");  // as the linking dialog alters a text
+        s.bankChanged = true;
         confirmSelection(s, d);
     });
     EXPECT_TRUE(std::filesystem::exists(file));
@@ -77,7 +79,7 @@ TEST_F(GridStatusTest, ClickWritesTheItemsCommentFileOnlyAfterAnAlteration) {
 
 TEST_F(GridStatusTest, ClosingWithTheCloseBoxStoresNothingButRewritesTheFile) {
     s.commentBank.setText(2, 0, 1, 0, "kept");
-    clickCell(s, cellNumber(0, 1), d, [&] { commentTextChanged(s, d, 0, "dropped"); });
+    clickCell(s, cellNumber(0, 1), d, [&] { s.bankChanged = true; });  // an alteration, then the close box
     EXPECT_EQ(s.commentBank.text(2, 0, 1, 0), "kept");
     EXPECT_TRUE(std::filesystem::exists(commentFileName(s, 1, 2)));
 }

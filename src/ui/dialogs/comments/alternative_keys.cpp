@@ -4,7 +4,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QKeyEvent>
-#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QShortcut>
 
 #include "app/app_state.h"
@@ -19,8 +19,8 @@ int brickOfDigit(int key) { return key == Qt::Key_0 ? kAlternatives : key - Qt::
 
 class AlternativeKeys : public QObject {
 public:
-    AlternativeKeys(QDialog& dialog, std::function<void(int)> chooseBrick, std::function<void()> confirm)
-        : QObject(&dialog), dialog_(dialog), choose_(std::move(chooseBrick)), confirm_(std::move(confirm)) {
+    AlternativeKeys(QDialog& dialog, std::function<void(int)> chooseBrick)
+        : QObject(&dialog), dialog_(dialog), choose_(std::move(chooseBrick)) {
         dialog.installEventFilter(this);
         for (int key = Qt::Key_0; key <= Qt::Key_9; ++key) {
             auto* shortcut = new QShortcut(QKeySequence(Qt::ALT | static_cast<Qt::Key>(key)), &dialog);
@@ -36,9 +36,11 @@ protected:
         if ((key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) return false;
         QWidget* focus = QApplication::focusWidget();
         const int k = key->key();
-        // Digits and Delete choose only from the bricks and buttons: in the range
-        // list or a box they mean what they mean there.
-        const bool onChoices = focus == &dialog_ || qobject_cast<GridCell*>(focus) || qobject_cast<QAbstractButton*>(focus);
+        // Digits and Delete choose only from the bricks, buttons and the shown
+        // sentences: in the range list or a score box they mean what they mean there.
+        const auto* sentence = qobject_cast<QPlainTextEdit*>(focus);
+        const bool onChoices = focus == &dialog_ || qobject_cast<GridCell*>(focus) ||
+                               qobject_cast<QAbstractButton*>(focus) || (sentence && sentence->isReadOnly());
         if (onChoices && k >= Qt::Key_0 && k <= Qt::Key_9) {
             choose_(brickOfDigit(k));
             return true;
@@ -47,21 +49,21 @@ protected:
             choose_(0);
             return true;
         }
-        if ((k == Qt::Key_Return || k == Qt::Key_Enter) && qobject_cast<QLineEdit*>(focus)) {
-            confirm_();
-            return true;
-        }
         if (auto* brick = qobject_cast<GridCell*>(focus); brick && (k == Qt::Key_Up || k == Qt::Key_Down))
             return moveBetweenBricks(brick, k == Qt::Key_Up ? -1 : 1);
         return false;
     }
 
 private:
+    // To the next brick up or down that can be chosen: a row without text is passed over.
     bool moveBetweenBricks(GridCell* from, int step) {
-        for (GridCell* brick : dialog_.findChildren<GridCell*>()) {
-            if (brick->number() == from->number() + step && brick->isVisible()) {
-                brick->setFocus(Qt::OtherFocusReason);
-                return true;
+        const QList<GridCell*> bricks = dialog_.findChildren<GridCell*>();
+        for (int number = from->number() + step; number >= 0 && number <= kAlternatives; number += step) {
+            for (GridCell* brick : bricks) {
+                if (brick->number() == number && brick->isVisible() && brick->isEnabled()) {
+                    brick->setFocus(Qt::OtherFocusReason);
+                    return true;
+                }
             }
         }
         return true;  // at the first or last brick the focus stays
@@ -69,13 +71,12 @@ private:
 
     QDialog& dialog_;
     std::function<void(int)> choose_;
-    std::function<void()> confirm_;
 };
 
 }  // namespace
 
-void installAlternativeKeys(QDialog& dialog, std::function<void(int)> chooseBrick, std::function<void()> confirm) {
-    new AlternativeKeys(dialog, std::move(chooseBrick), std::move(confirm));
+void installAlternativeKeys(QDialog& dialog, std::function<void(int)> chooseBrick) {
+    new AlternativeKeys(dialog, std::move(chooseBrick));
 }
 
 }  // namespace tallowby::ui

@@ -30,7 +30,7 @@ QString heading(const AppState& s, int k) { return toQt(s.settings.headings.test
 QString orFallback(const QString& text, const QString& fallback) { return text.isEmpty() ? fallback : text; }
 
 // Score box k: its heading, the age's two boxes with their units ("Age Equivalent, y").
-QString scoreBoxName(const AppState& s, int k) {
+QString spokenScoreBoxName(const AppState& s, int k) {
     const QString fallback = QStringLiteral("Score %1").arg(k + 1);
     if (k < kAgeYears) return orFallback(heading(s, k), fallback);
     const QString unit = heading(s, k == kAgeYears ? 5 : 6);
@@ -49,10 +49,23 @@ void fitTwoLines(QPlainTextEdit* box) {
     box->setFixedHeight(std::max(box->minimumHeight(), twoLines));
 }
 
+// The bricks by number and state; a row without text says so (its brick is disabled).
+void nameAlternatives(SelectionDialogView& d) {
+    const SelectionDialog& model = d.model();
+    for (int k = 0; k <= kAlternatives; ++k) {
+        QString name = k == 0 ? QStringLiteral("No comment") : QStringLiteral("Comment %1").arg(k);
+        if (k == shownAlternative(model.chosen)) name += QStringLiteral(", chosen");
+        if (!d.brick(k)->isEnabled()) name += QStringLiteral(", no text");
+        const QString text = k == 0 ? d.brick(k)->toolTip() : toQt(model.texts[k - 1]);
+        nameControl(d.brick(k), name, text);
+    }
+}
+
 void focusOnOpening(SelectionDialogView& d) {
     // A value outside 0..10 (only from a damaged record) shows as no choice.
     const int chosen = shownAlternative(d.model().chosen);
     QWidget* first = d.model().test.visible ? static_cast<QWidget*>(d.scoreBox(0)) : d.brick(chosen);
+    if (!first->isEnabled()) first = d.brick(0);  // a damaged choice of a row without text
     first->setFocus(Qt::OtherFocusReason);
 }
 
@@ -67,7 +80,10 @@ void prepareSelectionDialog(SelectionDialogView& d) {
         nameControl(d.linkButton(k), QStringLiteral("Show comment %1 in all sections").arg(k + 1),
                     d.linkButton(k)->toolTip());
     }
-    installAlternativeKeys(d, [&d](int brick) { d.brickClicked(brick); }, [&d] { d.nameOrOkClicked(1); });
+    installAlternativeKeys(d, [&d](int brick) { d.brickClicked(brick); });
+    for (int k = 0; k < kAlternatives; ++k)
+        nameControl(d.editButton(k), QStringLiteral("Edit sentence %1").arg(k + 1), d.editButton(k)->toolTip());
+    QObject::connect(&d, &SelectionDialogView::sentenceChanged, &d, [&d] { nameAlternatives(d); });
     // The score boxes are named from the test headings when the panel is filled
     // (describeSelectionDialog); their labels get no buddy, which would take an
     // '&' of a heading for an access key and hide it.
@@ -79,15 +95,10 @@ void prepareSelectionDialog(SelectionDialogView& d) {
 
 void describeSelectionDialog(SelectionDialogView& d, const AppState& s) {
     const SelectionDialog& model = d.model();
-    for (int k = 0; k <= kAlternatives; ++k) {
-        QString name = k == 0 ? QStringLiteral("No comment") : QStringLiteral("Comment %1").arg(k);
-        if (k == shownAlternative(model.chosen)) name += QStringLiteral(", chosen");
-        const QString text = k == 0 ? d.brick(k)->toolTip() : toQt(model.texts[k - 1]);
-        nameControl(d.brick(k), name, text);
-    }
+    nameAlternatives(d);
     if (model.test.visible) {
         QStringList names;
-        for (int k = 0; k < kScoreBoxes; ++k) names << scoreBoxName(s, k);
+        for (int k = 0; k < kScoreBoxes; ++k) names << spokenScoreBoxName(s, k);
         names = distinctNames(names);
         for (int k = 0; k < kScoreBoxes; ++k) nameControl(d.scoreBox(k), names[k]);
         nameControl(d.rangeList(), orFallback(heading(s, 7), QStringLiteral("Range")));

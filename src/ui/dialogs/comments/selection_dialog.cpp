@@ -4,17 +4,18 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QSignalBlocker>
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "ui/aids/spelling_highlighter.h"
 #include "ui/dialogs/comments/link_dialog.h"
+#include "ui/dialogs/comments/sentence_edit_dialog.h"
 #include "ui/dialogs/comments/test_name_dialog.h"
 #include "ui/grid/grid_cell.h"
 #include "ui/grid/picture_strips.h"
@@ -25,6 +26,12 @@ namespace tallowby::ui {
 namespace {
 
 const char* const kScoreLabels[7] = {"Raw:", "Stand:", "Stand:", "%ile:", "Age:", "y", "m"};
+const char* const kEditSentenceTip = "Click to alter this Comment: every pupil's report that has it chosen changes";
+
+bool isReturn(const QKeyEvent& key) {
+    const bool plain = (key.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    return plain && (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter);
+}
 
 QIcon linkIcon() {
     // Six small bars, one per section: "show this comment in all sections".
@@ -57,6 +64,7 @@ SelectionDialogView::SelectionDialogView(AppState& s, LinkDialogView& link, cons
     auto* panel = new QGridLayout(testPanel_);
     nameOkButtons_[0] = new QPushButton(QStringLiteral("Name"), testPanel_);
     nameOkButtons_[0]->setToolTip(QString::fromLatin1(kTestNameTip));
+    nameOkButtons_[0]->setAutoDefault(false);  // Return beside the scores is OK, never "Name"
     panel->addWidget(nameOkButtons_[0], 0, 0);
     // One row, each label just before its box: Raw: [ ] Stand: [ ] Stand: [ ]
     // %ile: [ ] Age: [ ] y [ ] m, the last two labels naming the units.
@@ -67,12 +75,13 @@ SelectionDialogView::SelectionDialogView(AppState& s, LinkDialogView& link, cons
     for (int k = 0; k < 6; ++k) {
         scoreBoxes_[k] = new QLineEdit(testPanel_);
         scoreBoxes_[k]->setObjectName(QStringLiteral("scbox%1").arg(k));
-        scoreBoxes_[k]->setMaxLength(3);
+        // No length limit: a pasted "1050" is refused by name on OK, never cut to "105".
         scoreBoxes_[k]->setFixedWidth(44);
         panel->addWidget(scoreBoxes_[k], 0, 2 + 2 * k);
         connect(scoreBoxes_[k], &QLineEdit::textChanged, this, [this, k](const QString& text) {
             model_.test.scores[k] = fromQt(text);
         });
+        scoreBoxes_[k]->installEventFilter(this);
     }
     for (int k = 0; k < 5; ++k) lab_[k]->setBuddy(scoreBoxes_[k]);
     lab_[5]->setBuddy(scoreBoxes_[4]);  // "y" follows the years
@@ -82,9 +91,11 @@ SelectionDialogView::SelectionDialogView(AppState& s, LinkDialogView& link, cons
     connect(rangeList_, &QComboBox::currentIndexChanged, this, [this](int index) {
         if (index >= 0) model_.test.rangeIndex = index;
     });
+    rangeList_->installEventFilter(this);
     top->addWidget(testPanel_, 1);
 
     nameOkButtons_[1] = new QPushButton(QStringLiteral("OK"), this);
+    nameOkButtons_[1]->setDefault(true);  // the only default button
     top->addWidget(nameOkButtons_[1], 0, Qt::AlignTop);
     layout->addLayout(top);
 
@@ -98,17 +109,28 @@ SelectionDialogView::SelectionDialogView(AppState& s, LinkDialogView& link, cons
         linkButtons_[k] = new QToolButton(this);
         linkButtons_[k]->setIcon(icon);
         linkButtons_[k]->setToolTip(QString::fromLatin1(kLinkButtonTip));
+        // The sentence is shown, not edited here: a click chooses it, and
+        // "Edit sentence..." beside it is the one way to alter the shared text.
         textBoxes_[k] = new QPlainTextEdit(this);
-        textBoxes_[k]->setToolTip(QString::fromLatin1(kAlterCommentTip));
+        textBoxes_[k]->setReadOnly(true);
+        textBoxes_[k]->setTextInteractionFlags(Qt::NoTextInteraction);
+        textBoxes_[k]->setContextMenuPolicy(Qt::NoContextMenu);
+        textBoxes_[k]->setFocusPolicy(Qt::StrongFocus);
+        textBoxes_[k]->setToolTip(QString::fromLatin1(kChooseCommentTip));
         textBoxes_[k]->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
         textBoxes_[k]->setFixedHeight(40);
         textBoxes_[k]->setMinimumWidth(560);
+        textBoxes_[k]->installEventFilter(this);
+        textBoxes_[k]->viewport()->installEventFilter(this);
+        editButtons_[k] = new QToolButton(this);
+        editButtons_[k]->setText(QStringLiteral("Edit sentence..."));
+        editButtons_[k]->setToolTip(QString::fromLatin1(kEditSentenceTip));
         rows->addWidget(bricks_[k + 1], k, 0, Qt::AlignVCenter);
         rows->addWidget(linkButtons_[k], k, 1, Qt::AlignVCenter);
         rows->addWidget(textBoxes_[k], k, 2);
+        rows->addWidget(editButtons_[k], k, 3, Qt::AlignVCenter);
         connect(linkButtons_[k], &QToolButton::clicked, this, [this, k] { linkClicked(k); });
-        connect(textBoxes_[k], &QPlainTextEdit::textChanged, this, [this, k] { textChanged(k); });
-        attachSpelling(textBoxes_[k], s_);
+        connect(editButtons_[k], &QToolButton::clicked, this, [this, k] { editClicked(k); });
     }
     layout->addLayout(rows);
 
@@ -118,6 +140,7 @@ SelectionDialogView::SelectionDialogView(AppState& s, LinkDialogView& link, cons
     connect(nameOkButtons_[1], &QPushButton::clicked, this, [this] { nameOrOkClicked(1); });
 
     testNameDialog_ = new TestNameDialog(s_, this);
+    sentenceEditDialog_ = new SentenceEditDialog(s_, this);
 }
 
 void SelectionDialogView::fill() {
@@ -127,11 +150,14 @@ void SelectionDialogView::fill() {
         const auto strip = k == model_.chosen ? PictureStrips::Highlighted : PictureStrips::Plain;
         bricks_[k]->setPicture(&strips.cell(strip, stripCell(k, s_.session.currentSection)));
     }
-    for (int k = 0; k < kAlternatives; ++k) {
-        const QSignalBlocker block(textBoxes_[k]);  // filling is never an alteration
-        textBoxes_[k]->setPlainText(toQt(model_.texts[k]));
-    }
+    for (int k = 0; k < kAlternatives; ++k) showSentence(k);
     showTestPanel();
+}
+
+void SelectionDialogView::showSentence(int k) {
+    textBoxes_[k]->setPlainText(toQt(model_.texts[k]));
+    // A row without text cannot be chosen, by mouse, key or screen reader.
+    bricks_[k + 1]->setEnabled(alternativeHasText(s_, k + 1));
 }
 
 void SelectionDialogView::showTestPanel() {
@@ -148,7 +174,38 @@ void SelectionDialogView::showTestPanel() {
 }
 
 void SelectionDialogView::finishIfHidden() {
-    if (!model_.shown) accept();
+    if (!model_.shown) {
+        accept();
+        return;
+    }
+    // Refused: back to the box whose value was not stored, the typing kept.
+    if (model_.refusedScore >= 0) scoreBoxes_[model_.refusedScore]->setFocus(Qt::OtherFocusReason);
+}
+
+bool SelectionDialogView::eventFilter(QObject* watched, QEvent* event) {
+    for (int k = 0; k < kAlternatives; ++k) {
+        if (watched == textBoxes_[k]->viewport()) {
+            const auto type = event->type();
+            if (type == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+                textBoxes_[k]->setFocus(Qt::MouseFocusReason);
+                brickClicked(k + 1);
+                return true;
+            }
+            if (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick) return true;
+        }
+        if (watched == textBoxes_[k] && event->type() == QEvent::KeyPress) {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            if (key->key() == Qt::Key_Space && key->modifiers() == Qt::NoModifier) {
+                brickClicked(k + 1);
+                return true;
+            }
+        }
+    }
+    if (event->type() == QEvent::KeyPress && isReturn(*static_cast<QKeyEvent*>(event)) && qobject_cast<QWidget*>(watched)) {
+        nameOrOkClicked(1);
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void SelectionDialogView::brickClicked(int k) {
@@ -165,6 +222,7 @@ void SelectionDialogView::nameOrOkClicked(int k) {
             finishIfHidden();
             return;
         }
+        // The test name dialog opens from its own button only.
         if (!model_.test.visible) return;
         testNameDialog_->nameBox()->setText(toQt(testNameForEditing(s_)));
         testNameDialog_->setResult(QDialog::Rejected);
@@ -175,13 +233,24 @@ void SelectionDialogView::nameOrOkClicked(int k) {
     });
 }
 
-void SelectionDialogView::textChanged(int k) {
-    commentTextChanged(s_, model_, k, fromQt(textBoxes_[k]->toPlainText()));
+void SelectionDialogView::editClicked(int k) {
+    guard_([&] {
+        sentenceEditDialog_->setSentence(k + 1, toQt(model_.texts[k]));
+        sentenceEditDialog_->setResult(QDialog::Rejected);
+        runner_(*sentenceEditDialog_);
+        if (sentenceEditDialog_->result() != QDialog::Accepted) return;
+        if (!editSentence(s_, model_, k, fromQt(sentenceEditDialog_->textBox()->toPlainText()))) return;
+        showSentence(k);
+        emit sentenceChanged(k);
+    });
 }
 
 void SelectionDialogView::linkClicked(int k) {
     guard_([&] {
-        openLinking(s_, model_, k, link_.model());
+        if (!openLinking(s_, model_, k, link_.model())) {
+            finishIfHidden();
+            return;
+        }
         link_.fill();
         accept();  // the selection dialog is not shown again
         runner_(link_);

@@ -22,6 +22,7 @@ namespace tallowby::ui {
 
 class GridCell;
 class LinkDialogView;
+class SentenceEditDialog;
 class TestNameDialog;
 
 class SelectionDialogView : public QDialog {
@@ -35,8 +36,13 @@ public:
     void fill();
 
     GridCell* brick(int k) const { return bricks_[k]; }
+    // The sentence of alternative k: read-only, a click chooses it.
     QPlainTextEdit* textBox(int k) const { return textBoxes_[k]; }
     QToolButton* linkButton(int k) const { return linkButtons_[k]; }
+    QToolButton* editButton(int k) const { return editButtons_[k]; }  // "Edit sentence..."
+    QPushButton* nameButton() const { return nameOkButtons_[0]; }
+    QPushButton* okButton() const { return nameOkButtons_[1]; }
+    SentenceEditDialog* sentenceEditDialog() const { return sentenceEditDialog_; }
     QGroupBox* testPanel() const { return testPanel_; }
     QLineEdit* scoreBox(int k) const { return scoreBoxes_[k]; }
     QLabel* scoreLabel(int k) const { return lab_[k]; }
@@ -46,12 +52,20 @@ public:
 public slots:
     void brickClicked(int k);
     void nameOrOkClicked(int k);  // 0 "Name", 1 "OK"
-    void textChanged(int k);
     void linkClicked(int k);
+    void editClicked(int k);
+
+signals:
+    void sentenceChanged(int k);  // alternative k's text was altered through "Edit sentence..."
+
+protected:
+    // Return and keypad Enter in a box finish as OK; a click or Space on a sentence chooses it.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void finishIfHidden();
     void showTestPanel();
+    void showSentence(int k);
 
     AppState& s_;
     LinkDialogView& link_;
@@ -61,12 +75,14 @@ private:
     std::array<GridCell*, kAlternatives + 1> bricks_{};
     std::array<QPlainTextEdit*, kAlternatives> textBoxes_{};
     std::array<QToolButton*, kAlternatives> linkButtons_{};
+    std::array<QToolButton*, kAlternatives> editButtons_{};
     std::array<QPushButton*, 2> nameOkButtons_{};
     QGroupBox* testPanel_ = nullptr;
     std::array<QLineEdit*, 6> scoreBoxes_{};
     std::array<QLabel*, 7> lab_{};
     QComboBox* rangeList_ = nullptr;
     TestNameDialog* testNameDialog_ = nullptr;
+    SentenceEditDialog* sentenceEditDialog_ = nullptr;
 };
 
 }  // namespace tallowby::ui
