@@ -123,6 +123,30 @@ TEST_F(Clipboard, NoPasteWithoutYesOrWithAnEmptyClipboard) {
     EXPECT_EQ(s.set.pupilTable[0].inUse, -1);
 }
 
+TEST_F(Clipboard, PastingAPupilWhoAlreadyStandsInTheSetAsksFirst) {
+    take({0, 2}, 0);  // copied: Ann and Cy stay in the set
+    const auto before = test::ProgramFolder::read(s.set.pupilTablePath);
+    ui.answers = {true, false};  // paste? Yes; a second copy? No
+    EXPECT_EQ(pastePupils(s), 0);
+    EXPECT_EQ(ui.questions.back(),
+              "2 of the pupils on the clipboard are already in these pupil files with the same names and dates of "
+              "birth: Ann Smith, born 5/3/92; Cy Jones, with no date of birth. Paste a second copy of them all the "
+              "same?");
+    EXPECT_EQ(test::ProgramFolder::read(s.set.pupilTablePath), before);
+
+    ui.answers = {true, true};
+    EXPECT_EQ(pastePupils(s), 2);
+    loadPupilTable(s);
+    EXPECT_EQ(s.set.pupilTable[1].surname.trimmed(), "Smith");
+
+    // A namesake born on another day is another pupil: Paste asks only its own question.
+    take({0}, 0);  // Ann, born 5/3/92
+    for (int slot : {0, 1}) s.set.pupilTable[slot].dateOfBirth = dateValue(1993, 3, 5);
+    const std::size_t asked = ui.questions.size();
+    EXPECT_EQ(paste(), 1);
+    EXPECT_EQ(ui.questions.size(), asked + 1);
+}
+
 TEST_F(Clipboard, CopySavesThePupilOnScreenAndKeepsItsEditsSaveable) {
     s.session.selectionGrid[gridIndex(1, 1, 1)] = 2;
     take({3}, 0);
