@@ -110,6 +110,7 @@ TEST_F(Clipboard, PasteWithTooFewFreeSlotsPastesWhatFitsAndShortensTheClipboard)
     EXPECT_EQ(s.set.pupilTable[19].surname.trimmed(), "Jones");
 
     const auto before = test::ProgramFolder::read(s.set.pupilTablePath);
+    ui.answers.push_back(true);  // a second copy of the two just pasted
     EXPECT_EQ(paste(), 0);  // no free slot at all
     EXPECT_EQ(ui.messages.size(), 2u);
     EXPECT_EQ(test::ProgramFolder::read(s.set.pupilTablePath), before);
@@ -173,7 +174,7 @@ TEST_F(Clipboard, DamagedClipboardEntryIsRefusedBeforeTheSetIsWritten) {
     const auto bytes = encodePupil(damaged);
     fileio::writeAt(s.files.clipboardPupilPath(), 0, bytes);
     const auto before = test::ProgramFolder::read(s.set.pupilTablePath);
-    ui.answers.push_back(true);
+    ui.answers = {true, true};  // paste, and a second copy of Ann
     EXPECT_THROW(pastePupils(s), FatalError);
     EXPECT_EQ(test::ProgramFolder::read(s.set.pupilTablePath), before);
 }
