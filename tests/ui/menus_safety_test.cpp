@@ -92,9 +92,11 @@ void MenusSafetyTest::aSecondWindowReadsOnlyAndTheBatchToolWaitsForTheFirst() {
     for (int button : {1, 3, 4, 5, 6, 7, 8}) {
         QVERIFY(!second.window->chooserButton(button)->isEnabled());
         QCOMPARE(second.window->chooserButton(button)->toolTip(), why);
+        QCOMPARE(second.window->chooserButton(button)->accessibleDescription(), why);
     }
     QVERIFY(second.window->chooserButton(0)->isEnabled());  // View All
     QCOMPARE(first.h->window->chooserButton(3)->toolTip(), QStringLiteral("Add a new pupil to class list"));
+    QCOMPARE(first.h->window->chooserButton(5)->accessibleDescription(), QStringLiteral("Delete pupil details"));
     QVERIFY(first.h->window->action(QStringLiteral("headings"))->statusTip().isEmpty());
     // The pointer resting on "Headings" in the menu bar shows the reason.
     QMenuBar* bar = second.window->menuBar();

@@ -12,13 +12,11 @@ namespace tallowby::ui {
 
 namespace {
 
-constexpr const char* kUsualTip = "usualTip";
-
-// The tip a widget has when it is on, kept the first time it is switched off.
-QString usualTip(QObject& control, const QString& now) {
-    const QVariant kept = control.property(kUsualTip);
+// The tip (or description) a control has when it is on, kept the first time it is shown.
+QString usual(QObject& control, const char* which, const QString& now) {
+    const QVariant kept = control.property(which);
     if (kept.isValid()) return kept.toString();
-    control.setProperty(kUsualTip, now);
+    control.setProperty(which, now);
     return now;
 }
 
@@ -47,14 +45,17 @@ QString readOnlyHoverText(const std::string& reason) {
 }
 
 void showWhyOff(QAction& command, const QString& why) {
-    const QString usual = usualTip(command, command.statusTip());
-    command.setStatusTip(why.isEmpty() ? usual : why);
+    const QString tip = usual(command, "usualStatusTip", command.statusTip());
+    command.setStatusTip(why.isEmpty() ? tip : why);
     command.setToolTip(why);  // empty: the caption, as every other command
 }
 
+// A screen reader hears the reason as the button's description.
 void showWhyOff(QWidget& button, const QString& why) {
-    const QString usual = usualTip(button, button.toolTip());
-    button.setToolTip(why.isEmpty() ? usual : why);
+    const QString tip = usual(button, "usualToolTip", button.toolTip());
+    const QString description = usual(button, "usualDescription", button.accessibleDescription());
+    button.setToolTip(why.isEmpty() ? tip : why);
+    button.setAccessibleDescription(why.isEmpty() ? description : why);
     button.setStatusTip(why);
 }
 

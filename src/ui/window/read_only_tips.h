@@ -1,6 +1,7 @@
 #pragma once
 // Commands switched off while the open pupil files are read only say why
-// when the pointer rests on them: as a tool tip, and in the status bar.
+// when the pointer rests on them: as a tool tip, in the status bar, and to a
+// screen reader as the button's description.
 #include <QString>
 #include <string>
 
@@ -14,8 +15,8 @@ namespace tallowby::ui {
 // the teacher was told as the set was opened.
 QString readOnlyHoverText(const std::string& reason);
 
-// Puts `why` on the command as its tip, or gives it back its usual tip when
-// `why` is empty.
+// Puts `why` on the command as its tip (and a button's description), or
+// gives it back its usual ones when `why` is empty.
 void showWhyOff(QAction& command, const QString& why);
 void showWhyOff(QWidget& button, const QString& why);
 
