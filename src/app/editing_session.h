@@ -33,6 +33,12 @@ struct EditingSession {
     PupilReports reportBuffer{};  // the record of currentPupil
     SelectionGrid selectionGrid{};  // currentReport of reportBuffer, spread out
     bool reportBufferSaved = false;
+    int gridReport = -1;  // the report last spread over the grid
+
+    // The record the report store holds for storedSlot, as the working record
+    // last read or wrote it: saving as you go writes only what differs.
+    PupilReports storedRecord{};
+    int storedSlot = -1;
 
     MainLists lists;
 };

@@ -23,6 +23,13 @@ void unfoldBufferReport(AppState& s, int report) {
     } catch (const IoError& error) {
         reportReadError(s, error);
     }
+    s.session.gridReport = report;
+}
+
+// The working record now matches the report store's record of the slot.
+void notePupilStored(AppState& s, int pupilSlot) {
+    s.session.storedRecord = s.session.reportBuffer;
+    s.session.storedSlot = pupilSlot;
 }
 
 }  // namespace
@@ -50,6 +57,7 @@ void loadPupilReports(AppState& s, int pupilSlot, int report) {
     } catch (const IoError& error) {
         reportReadError(s, error);
     }
+    notePupilStored(s, pupilSlot);
     unfoldBufferReport(s, report);
     s.session.reportBufferSaved = false;
 }
@@ -60,6 +68,7 @@ void writeRecordAt(AppState& s, int pupilSlot) {
     } catch (const IoError& error) {
         reportSaveError(s, error);
     }
+    notePupilStored(s, pupilSlot);
     s.session.reportBufferSaved = true;
 }
 
@@ -68,6 +77,7 @@ void freeSlot(AppState& s, int pupilSlot) {
     clearPupil(s, pupilSlot);
     s.set.savePupil(pupilSlot);
     s.set.writeReportRecord(pupilSlot, s.session.reportBuffer);
+    notePupilStored(s, pupilSlot);
     s.session.reportBufferSaved = true;
 }
 
@@ -84,6 +94,26 @@ void savePupilReports(AppState& s, int pupilSlot, bool fold) {
     if (pupilSlot == -1 || s.session.reportBufferSaved || setIsReadOnly(s)) return;
     if (fold) storeGridInReport(s);
     writeRecordAt(s, pupilSlot);
+}
+
+// Only the pupil on screen's own record is written, and only when it is
+// whole: loaded for that pupil, with the report on screen spread over the
+// grid. A record lent to a print run or export, or cleared for another slot,
+// is never written here.
+void savePupilAsYouGo(AppState& s) {
+    const EditingSession& session = s.session;
+    const int pupil = session.currentPupil;
+    if (pupil < 0 || session.previousPupil != pupil || session.storedSlot != pupil || session.reportBufferSaved ||
+        session.currentReport < 0 || session.gridReport != session.currentReport || setIsReadOnly(s))
+        return;
+    storeGridInReport(s);
+    if (s.session.reportBuffer.bytes == s.session.storedRecord.bytes) return;
+    try {
+        s.set.writeReportRecord(pupil, s.session.reportBuffer);
+    } catch (const IoError& error) {
+        reportSaveError(s, error);
+    }
+    notePupilStored(s, pupil);
 }
 
 void goToPupilLine(AppState& s, int line, bool saveFirst) {

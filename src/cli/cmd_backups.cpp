@@ -59,7 +59,10 @@ int cmdRestore(CliContext& ctx, const std::vector<std::string>& args) {
     CliUi& ui = uiOf(ctx);
     ui.yes = options.flag("--yes");
     ui.messages.clear();
-    if (restoreBackup(s, *backup)) return kExitOk;
+    if (restoreBackup(s, *backup)) {
+        if (!ui.messages.empty()) std::cout << ui.messages.back() << "\n";  // what was restored, as the window says it
+        return kExitOk;
+    }
     if (!ui.yes) {
         std::cerr << ui.questions.back() << "\n"
                   << "tallowby-cli: nothing was changed; give --yes to restore the backup\n";

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "app/fatal_error.h"
+#include "app/safety/set_guard.h"
 #include "app/startup/startup.h"
 #include "store/file_io.h"
 #include "store/program_folder.h"
@@ -225,6 +228,70 @@ TEST_F(ReportStore, SwitchingToThePupilInTheBufferNeitherSavesNorLoads) {
     EXPECT_EQ(s.session.currentReport, 0);
     EXPECT_EQ(storeBytes()[4 * 12200 + 4], 1);
     EXPECT_EQ(chosenCellCount(s.session.selectionGrid), 0);
+}
+
+// Save as you go: the pupil on screen, the grid folded in, written in place
+// after each action, and only when something changed.
+struct SavingAsYouGo : ReportStore {
+    SavingAsYouGo() {
+        s.session.currentReport = 0;
+        loadPupilReports(s, 2);
+        s.session.currentPupil = s.session.previousPupil = 2;
+    }
+};
+
+TEST_F(SavingAsYouGo, WritesEachChangeAndKeepsTheRecordThePupils) {
+    const auto before = storeBytes();
+    FaultInjection::failNthWrite(1);  // an action that changed nothing writes nothing
+    savePupilAsYouGo(s);
+    FaultInjection::reset();
+
+    choose(0, 0, 0, 4);
+    savePupilAsYouGo(s);
+    auto stored = storeBytes();
+    EXPECT_EQ(stored[2 * 12200], 1);  // report 0 of slot 2 holds one selection
+    EXPECT_FALSE(s.session.reportBufferSaved);  // leaving the pupil saves as before
+    stored[2 * 12200] = before[2 * 12200];
+    stored[2 * 12200 + 2400] = before[2 * 12200 + 2400];
+    stored[2 * 12200 + 5200] = before[2 * 12200 + 5200];
+    EXPECT_EQ(stored, before);  // one record, only its choice
+
+    s.session.reportBuffer.setNotes(0, "Reads with a ruler.");
+    choose(0, 0, 1, 2);
+    savePupilAsYouGo(s);  // a second change after the first is written too
+    EXPECT_EQ(storeBytes()[2 * 12200], 2);
+    loadPupilReports(s, 2);
+    EXPECT_EQ(s.session.reportBuffer.notes(0).substr(0, 19), "Reads with a ruler.");
+}
+
+TEST_F(SavingAsYouGo, NeverWritesARecordThatIsNotThePupilsOnScreen) {
+    struct ReadOnlySet : SetGuard {
+        bool readOnly() const override { return true; }
+        bool setOpened() override { return true; }
+        void setClosed() override {}
+        void beforeChange(SetChange, const SetFiles&) override {}
+    } readOnlySet;
+    const std::vector<std::pair<std::string, std::function<void()>>> cases = {
+        {"given back by forgetting", [&] { s.session.previousPupil = -1; }},
+        {"lent to another pupil", [&] { loadPupilReports(s, 5); }},
+        {"another report in the grid", [&] { loadPupilReports(s, 2, 3); }},
+        {"built and written for a slot", [&] { writeRecordAt(s, 2); }},
+        {"no report on screen", [&] { s.session.currentReport = -1; }},
+        {"read only", [&] { s.setGuard = &readOnlySet; }},
+    };
+    for (const auto& [what, make] : cases) {
+        s.session.currentReport = 0;
+        loadPupilReports(s, 2);
+        s.session.currentPupil = s.session.previousPupil = 2;
+        s.setGuard = nullptr;
+        make();
+        const auto before = storeBytes();
+        choose(1, 1, 1, 1);
+        savePupilAsYouGo(s);
+        EXPECT_EQ(storeBytes(), before) << what;
+        s.session.selectionGrid.fill(0);
+    }
+    s.setGuard = nullptr;
 }
 
 }  // namespace

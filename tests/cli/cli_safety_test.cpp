@@ -62,6 +62,7 @@ TEST_F(CliSafety, BackupsAndRestoreGiveBackEveryByteAfterASetup) {
 
     const CliRun restored = run("restore " + newest + " --yes");
     ASSERT_EQ(restored.status, 0) << restored.err;
+    EXPECT_TRUE(restored.out.starts_with("The pupil files have been restored from the backup of ")) << restored.out;
     EXPECT_TRUE(setFiles() == filled);
     const std::string list = run("backups").out;
     EXPECT_EQ(std::count(list.begin(), list.end(), '\n'), 2);  // the set up one as well

@@ -113,6 +113,13 @@ const std::vector<WriteCase>& writeCases() {
              savePupilReports(p.s, p.s.session.currentPupil, true);
              return true;
          }},
+        {"report store, saving as you go", {"SENDATA/senchild"}, {},
+         [](Program& p) {
+             p.s.session.selectionGrid[gridIndex(4, 2, 7)] = 3;
+             p.s.session.reportBuffer.setNotes(p.s.session.currentReport, "Reads with a ruler.");
+             savePupilAsYouGo(p.s);
+             return true;
+         }},
         {"test names", {"SENDATA/testname"}, {},
          [](Program& p) {
              p.s.settings.testNames[4].testName[1].set("Spelling age");
@@ -215,7 +222,7 @@ TEST_P(FailedWrites, AreReportedAndLeaveEveryStoredByteIntact) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(EachFileKind, FailedWrites, ::testing::Range<std::size_t>(0, 11),
+INSTANTIATE_TEST_SUITE_P(EachFileKind, FailedWrites, ::testing::Range<std::size_t>(0, writeCases().size()),
                          [](const auto& info) {
                              std::string name = writeCases()[info.param].what;
                              for (char& ch : name)

@@ -251,7 +251,7 @@ private slots:
         w().chooserButtonClicked(kAlterPupilButton);
         namesIn<ReportFormDialog>([](ReportFormDialog& d) {
             QCOMPARE(accessibleName(d.notesBox()), QStringLiteral("Notes"));
-            QCOMPARE(accessibleName(d.box(6)).trimmed(), QStringLiteral("SEN Stage"));
+            QCOMPARE(accessibleName(d.box(6)), QStringLiteral("Stage at this report"));
         });
         w().chooserButtonClicked(kReportDetailsButton);
         namesIn<HeadingsFormDialog>([](HeadingsFormDialog& d) {

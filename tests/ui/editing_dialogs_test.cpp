@@ -14,6 +14,7 @@
 #include <QTest>
 
 #include "app/editing/editing_buttons.h"
+#include "app/editing/editing_rules.h"
 #include "cli_check.h"
 #include "program_folder.h"
 #include "store/dates.h"
@@ -181,7 +182,9 @@ private slots:
             QCOMPARE(d.windowTitle(), QStringLiteral("Report Details"));
             QVERIFY(!d.transferButton(0)->isEnabled());
             QVERIFY(d.transferButton(1)->isEnabled());
-            QCOMPARE(d.box(3)->text(), QString());
+            const DateBoxes today = dateBoxes(todayDate());  // a report without a date proposes today's
+            QCOMPARE(d.box(3)->text() + "/" + d.box(4)->text() + "/" + d.box(5)->text(),
+                     QString::fromStdString(today.day + "/" + today.month + "/" + today.year));
             d.transferButton(1)->click();
             QCOMPARE(d.notesBox()->toPlainText(), QStringLiteral("Copied notes"));
             d.box(6)->setText("5");
@@ -191,6 +194,7 @@ private slots:
         QCOMPARE(buffer.notes(0), "Copied notes" + std::string(286, ' '));
         QCOMPARE(e.s().session.selectionGrid[gridIndex(0, 0, 0)], 4);
         QCOMPARE(e.s().set.pupilTable[1].reportStages[0], 0);
+        QCOMPARE(e.s().set.pupilTable[1].reportDates[0], 0.0);  // the date proposed is not stored on Cancel
     }
 
     void notesTypedAfterTheTextAreStored() {

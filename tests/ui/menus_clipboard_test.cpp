@@ -41,9 +41,12 @@ void MenusClipboardTest::copyThenPasteIntoAnotherClass() {
     QCOMPARE(w.s().clipboardPupils, 2);
 
     w.h->window->comboClick(0, 1);  // class Ash
-    w.script().answers.push_back(true);
+    w.script().answers = {true, true};  // paste, and a second copy of pupils already in the set
     w.trigger("pastepup");
-    QCOMPARE(w.script().questions.back(), std::string("Paste pupil names from clipboard into this class?"));
+    const auto& asked = w.script().questions;
+    QCOMPARE(asked.at(asked.size() - 2), std::string("Paste pupil names from clipboard into this class?"));
+    QVERIFY2(asked.back().starts_with("2 of the pupils on the clipboard are already in these pupil files"),
+             asked.back().c_str());
     QCOMPARE(pupilsOfClass(w.s(), 1), (std::vector<std::string>{"Adams", "Cole", "Young"}));
     QCOMPARE(pupilsOfClass(w.s(), 0), (std::vector<std::string>{"Adams", "Brown", "Cole"}));  // a copy
 
@@ -88,7 +91,7 @@ void MenusClipboardTest::pasteIntoAFullSetWarns() {
     }
     w.pickPupils({{"Adams Amy"}, {"Brown Tom"}});
     w.trigger("copypup0");
-    w.script().answers.push_back(true);
+    w.script().answers = {true, true};  // paste, and second copies
     w.trigger("pastepup");
     QCOMPARE(w.script().messages.back().text, fullWarningText("paste all these pupil details"));
     QCOMPARE(s.clipboardPupils, 1);  // the clipboard is shortened to what fitted

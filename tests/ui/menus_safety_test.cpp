@@ -2,10 +2,16 @@
 // the batch tool waits for the first to exit; Setup then Restore Backup from
 // the menus gives back every byte; a full disc during a backup is said and
 // refused; a report never replaces one of the program's own files.
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QHelpEvent>
 #include <QListWidget>
+#include <QMenuBar>
+#include <QToolTip>
 
+#include "app/clipboard/clipboard.h"
+#include "cli_check.h"
 #include "menus_fixture.h"
 #include "printing_suite.h"
 #include "store/file_io.h"
@@ -58,6 +64,7 @@ private slots:
     void setupThenRestoreTheNewestBackupGivesBackEveryByte();
     void aFullDiscDuringTheBackupBeforeSetupIsSaidAndChangesNothing();
     void aReportNeverReplacesOneOfTheProgramsOwnFiles();
+    void cutExitRestoreTheBackupFromBeforeTheCutThenPasteLeavesOneCopy();
 };
 
 void MenusSafetyTest::aSecondWindowReadsOnlyAndTheBatchToolWaitsForTheFirst() {
@@ -69,11 +76,34 @@ void MenusSafetyTest::aSecondWindowReadsOnlyAndTheBatchToolWaitsForTheFirst() {
     QVERIFY2(second.script.questions[0].find("are open in Tallowby on the computer") != std::string::npos,
              second.script.questions[0].c_str());
     QCOMPARE(second.window->windowTitle(), QStringLiteral("Tallowby - read only"));
-    for (const char* changing : {"impmenu", "copypup1", "pastepup", "headings", "rsetup", "restore"})
-        QVERIFY2(!second.window->action(QString::fromLatin1(changing))->isEnabled(), changing);
+    // Before any click, every changing command is off and says why.
+    const QString why = second.window->action(QStringLiteral("headings"))->statusTip();
+    QVERIFY2(why.startsWith(QStringLiteral("Not available: these pupil files are open to read only. The pupil "
+                                           "files in ")) &&
+                 why.contains(QStringLiteral("are open in Tallowby on the computer")),
+             qPrintable(why));
+    for (const char* changing : {"sup0", "sup1", "restore", "headings", "rsetup", "impmenu", "copypup1", "pastepup"}) {
+        const QAction* command = second.window->action(QString::fromLatin1(changing));
+        QVERIFY2(!command->isEnabled(), changing);
+        QCOMPARE(command->toolTip(), why);
+        QCOMPARE(command->statusTip(), why);
+    }
     QVERIFY(second.window->action(QStringLiteral("copypup0"))->isEnabled());  // copying only reads
-    for (int button : {1, 3, 4, 5, 7, 8}) QVERIFY(!second.window->chooserButton(button)->isEnabled());
+    for (int button : {1, 3, 4, 5, 6, 7, 8}) {
+        QVERIFY(!second.window->chooserButton(button)->isEnabled());
+        QCOMPARE(second.window->chooserButton(button)->toolTip(), why);
+        QCOMPARE(second.window->chooserButton(button)->accessibleDescription(), why);
+    }
     QVERIFY(second.window->chooserButton(0)->isEnabled());  // View All
+    QCOMPARE(first.h->window->chooserButton(3)->toolTip(), QStringLiteral("Add a new pupil to class list"));
+    QCOMPARE(first.h->window->chooserButton(5)->accessibleDescription(), QStringLiteral("Delete pupil details"));
+    QVERIFY(first.h->window->action(QStringLiteral("headings"))->statusTip().isEmpty());
+    // The pointer resting on "Headings" in the menu bar shows the reason.
+    QMenuBar* bar = second.window->menuBar();
+    const QPoint at = bar->actionGeometry(second.window->action(QStringLiteral("headings"))).center();
+    QHelpEvent hover(QEvent::ToolTip, at, bar->mapToGlobal(at));
+    QApplication::sendEvent(bar, &hover);
+    QCOMPARE(QToolTip::text(), why);
 
     // A click in the grid, another pupil, and Exit: nothing is written.
     const int shown = second.dialogsShown;
@@ -173,6 +203,50 @@ void MenusSafetyTest::aReportNeverReplacesOneOfTheProgramsOwnFiles() {
     QCOMPARE(setFiles(w), before);
     QCOMPARE(readFile(w.file("SENDATA/headname")), headings);
     QVERIFY(w.h->fatalMessages.empty());
+}
+
+void MenusSafetyTest::cutExitRestoreTheBackupFromBeforeTheCutThenPasteLeavesOneCopy() {
+    const auto coles = [](const AppState& s) {
+        int found = 0;
+        for (const PupilEntry& p : s.set.pupilTable) found += p.inUse != 0 && p.surname.trimmed() == "Cole";
+        return found;
+    };
+    std::string folder;
+    {
+        MenuWindow w;  // Oak: Adams, Brown, Cole
+        folder = w.folder.path();
+        w.pickPupils({{"Cole Cal"}});
+        w.trigger("copypup1");
+        QCOMPARE(coles(w.s()), 0);
+        w.script().answers.push_back(true);  // exit with a cut pupil on the clipboard
+        w.trigger("senexit");
+
+        WindowHarness again(folder);
+        QVERIFY(again.window->action(QStringLiteral("pastepup"))->isEnabled());  // the clipboard outlives the run
+        again.then<ui::RestoreDialog>([](ui::RestoreDialog& d) {
+            // The newest backup with Cal Cole: the one made just before the cut.
+            const auto withCole = d.list()->findItems(QStringLiteral("4 pupils"), Qt::MatchEndsWith);
+            QVERIFY(!withCole.isEmpty());
+            d.list()->setCurrentItem(withCole.first());
+            d.button(0)->click();
+        });
+        again.script.answers.push_back(true);  // restore it
+        again.window->action(QStringLiteral("restore"))->trigger();
+        QVERIFY(again.fatalMessages.empty());
+        QCOMPARE(coles(*again.state), 1);
+        const std::string said = lastMessage(again.script);
+        QVERIFY2(said.starts_with("The pupil files have been restored from the backup of "), said.c_str());
+        QVERIFY2(said.find("2 classes and 4 pupils.") != std::string::npos, said.c_str());
+        QVERIFY2(said.find(kCutPupilsBackWords) != std::string::npos, said.c_str());
+        QVERIFY(!again.window->action(QStringLiteral("pastepup"))->isEnabled());
+
+        again.script.answers.push_back(true);  // even pasted some other way, the clipboard is empty
+        pastePupils(*again.state);
+        QCOMPARE(coles(*again.state), 1);
+        QCOMPARE(again.window->chooser(1)->count(), 3);  // Oak: Adams, Brown, Cole
+        again.window->exitClicked();
+        QVERIFY2(cliCheckProblems(folder).isEmpty(), qPrintable(cliCheckProblems(folder)));
+    }
 }
 
 static const bool registered = registerPrintingSuite<MenusSafetyTest>();

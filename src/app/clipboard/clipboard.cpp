@@ -13,6 +13,7 @@
 #include "app/shared_routines.h"
 #include "app/ui_port.h"
 #include "app/window/main_lists.h"
+#include "store/dates.h"
 #include "store/file_io.h"
 #include "store/records_codec.h"
 
@@ -60,6 +61,29 @@ void checkPastedPupils(AppState& s, const std::vector<int>& slots, const std::ve
         s.set.pupilTable[slots[k]] = before;
         if (!fault.empty()) clipboardError(s, IoError(kDamagedRecord, "Clipboard: " + fault));
     }
+}
+
+// "Amy Adams, born 5/3/14", as the teacher knows the pupil.
+std::string pupilWords(const PupilEntry& pupil) {
+    std::string name = pupil.christianName.trimmed();
+    appendWord(name, pupil.surname.trimmed());
+    const std::string born = dateText(pupil.dateOfBirth);
+    return (name.empty() ? std::string("A pupil without a name") : name) +
+           (born.empty() ? ", with no date of birth" : ", born " + born);
+}
+
+// A slot of the open set holding this very pupil: the same entry, class and
+// all, and the same eight reports, byte for byte.
+bool standsWhole(AppState& s, std::span<const uint8_t> entry, std::span<const uint8_t> record) {
+    for (int p = 0; p <= s.set.maxPupilIndex && p < kPupilSlots; ++p) {
+        if (s.set.pupilTable[p].inUse == 0) continue;
+        const auto bytes = encodePupil(s.set.pupilTable[p]);
+        if (!std::equal(bytes.begin(), bytes.end(), entry.begin(), entry.end())) continue;
+        const auto stored = readRecords(s, s.set.reportStorePath, static_cast<uint64_t>(p) * kReportRecordLength,
+                                        kReportRecordLength);
+        if (std::equal(stored.begin(), stored.end(), record.begin(), record.end())) return true;
+    }
+    return false;
 }
 
 }  // namespace
@@ -116,7 +140,61 @@ void copyToClipboard(AppState& s, const std::vector<int>& pupils, bool cut) {
 
 int pastePupils(AppState& s) {
     if (!confirm(s, kPasteQuestion) || s.clipboardPupils == 0) return 0;
+    if (!mayPastePupilsAlreadyInSet(s)) return 0;
     return pasteIntoClass(s);
+}
+
+std::vector<PupilEntry> clipboardPupilsInSet(AppState& s) {
+    const int count = std::clamp(s.clipboardPupils, 0, kPupilSlots);
+    const auto entries = readRecords(s, s.files.clipboardPupilPath(), 0, count * kPupilRecordLength);
+    std::vector<PupilEntry> found;
+    for (int k = 0; k < count; ++k) {
+        const PupilEntry pupil = decodePupil(std::span<const uint8_t, kPupilRecordLength>(
+            entries.data() + k * kPupilRecordLength, kPupilRecordLength));
+        for (int p = 0; p <= s.set.maxPupilIndex && p < kPupilSlots; ++p) {
+            const PupilEntry& there = s.set.pupilTable[p];
+            if (there.inUse != 0 && there.christianName == pupil.christianName && there.surname == pupil.surname &&
+                there.dateOfBirth == pupil.dateOfBirth) {
+                found.push_back(pupil);
+                break;
+            }
+        }
+    }
+    return found;
+}
+
+bool mayPastePupilsAlreadyInSet(AppState& s) {
+    const std::vector<PupilEntry> there = clipboardPupilsInSet(s);
+    if (there.empty()) return true;
+    constexpr std::size_t kNamed = 3;
+    std::string named;
+    for (std::size_t k = 0; k < there.size() && k < kNamed; ++k) named += (k ? "; " : "") + pupilWords(there[k]);
+    if (there.size() > kNamed) named += "; and " + std::to_string(there.size() - kNamed) + " more";
+    const std::string question =
+        there.size() == 1
+            ? named + ", is already in these pupil files with the same names and date of birth. "
+                      "Paste a second copy of this pupil all the same?"
+            : std::to_string(there.size()) + " of the pupils on the clipboard are already in these pupil files with "
+                  "the same names and dates of birth: " + named + ". Paste a second copy of them all the same?";
+    return confirm(s, question);
+}
+
+// Only pupils the set holds exactly as they were cut are let go: one changed
+// since the backup stays on the clipboard, and Paste asks before a second copy.
+bool forgetCutPupilsBackInSet(AppState& s) {
+    const int waiting = cutPupilsNotPasted(s);
+    if (waiting == 0 || waiting != s.clipboardPupils) return false;
+    const auto entries = readRecords(s, s.files.clipboardPupilPath(), 0, waiting * kPupilRecordLength);
+    const auto records = readRecords(s, s.files.clipboardReportPath(), 0, waiting * kReportRecordLength);
+    for (int k = 0; k < waiting; ++k) {
+        const std::span<const uint8_t> entry(entries.data() + k * kPupilRecordLength, kPupilRecordLength);
+        const std::span<const uint8_t> record(records.data() + k * kReportRecordLength, kReportRecordLength);
+        if (!standsWhole(s, entry, record)) return false;
+    }
+    s.clipboardPupils = 0;
+    keepClipboardCount(s, false);
+    s.view->setPasteEnabled(false);
+    return true;
 }
 
 int pasteIntoClass(AppState& s) {

@@ -21,8 +21,24 @@ void showFullWarning(AppState& s, const std::string& what);
 // files are whole before any slot is cleared.
 void copyToClipboard(AppState& s, const std::vector<int>& pupils, bool cut);
 
-// pasteClicked: asks, then pastes. Returns the number of pupils pasted.
+// pasteClicked: asks, then pastes; when a pupil on the clipboard already
+// stands in the open set, asks again. Returns the number of pupils pasted.
 int pastePupils(AppState& s);
+
+// The clipboard's pupils who already stand in the open set: a pupil in use
+// there with the same Christian name, surname and date of birth.
+std::vector<PupilEntry> clipboardPupilsInSet(AppState& s);
+// The question before such a paste; true when the teacher says Yes.
+bool mayPastePupilsAlreadyInSet(AppState& s);
+
+// After a restore: cut pupils waiting on the clipboard whom the restored
+// files hold again, entry and reports byte for byte, would come back twice
+// with Paste, so the clipboard is emptied and Paste switched off. True when
+// it was; the caller says so.
+bool forgetCutPupilsBackInSet(AppState& s);
+inline constexpr const char* kCutPupilsBackWords =
+    "The pupils you cut are in the restored pupil files again, so the clipboard has been emptied: "
+    "pasting them would have made a second copy of each.";
 
 // Pastes the clipboard into free slots of the current class; with too few
 // free slots it says so and pastes what fits, shortening the clipboard.

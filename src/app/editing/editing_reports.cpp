@@ -25,6 +25,16 @@ void copyReport(PupilReports& buffer, int from, int to) {
     buffer.setSelectionCount(to, buffer.selectionCount(from));
 }
 
+// A report without a date is most often being written today: its boxes
+// propose today's date, unless the two-digit year would read back as another
+// century.
+DateBoxes proposedDate() {
+    const double today = todayDate();
+    DateBoxes boxes = dateBoxes(today);
+    if (validDate(boxes.day, boxes.month, boxes.year) != today) return {};
+    return boxes;
+}
+
 }  // namespace
 
 ReportForm reportFormFrom(const AppState& s, int pupilSlot, int report) {
@@ -32,7 +42,8 @@ ReportForm reportFormFrom(const AppState& s, int pupilSlot, int report) {
     ReportForm form;
     form.report = report;
     form.frameCaption = "Report " + signPadded(report + 1) + ": ";
-    const DateBoxes written = dateBoxes(pupil.reportDates.at(report));
+    DateBoxes written = dateBoxes(pupil.reportDates.at(report));
+    if (written.day.empty()) written = proposedDate();
     form.day = written.day;
     form.month = written.month;
     form.year = written.year;

@@ -12,7 +12,7 @@ namespace tallowby {
 // the stored stage alone (nullopt).
 std::optional<uint8_t> stageFromBox(const std::string& text);
 
-// Writes pupil slot p to the pupil table file; a failure ends the program
-// with the save message naming that file.
+// Today's date by the computer's clock, as a date value.
+double todayDate();
 
 }  // namespace tallowby

@@ -1,6 +1,7 @@
 // Restoring a backup over the open set.
 #include "app/safety/restore_backup.h"
 
+#include "app/clipboard/clipboard.h"
 #include "app/report_buffer.h"
 #include "app/safety/set_guard.h"
 #include "app/safety/set_safety.h"
@@ -23,6 +24,12 @@ std::string backupLine(const BackupInfo& backup) {
 std::string restoreQuestion(const BackupInfo& backup) {
     return "Tallowby will replace the pupil files with the backup of " + shownDateTime(backup.time) +
            ". The files as they are now will be backed up first. Do you want to restore this backup?";
+}
+
+std::string restoredWords(const BackupInfo& backup) {
+    return "The pupil files have been restored from the backup of " + shownDateTime(backup.time) + ": " +
+           std::to_string(backup.classes) + (backup.classes == 1 ? " class and " : " classes and ") +
+           std::to_string(backup.pupils) + (backup.pupils == 1 ? " pupil." : " pupils.");
 }
 
 bool restoreBackup(AppState& s, const BackupInfo& backup) {
@@ -53,6 +60,9 @@ bool restoreBackup(AppState& s, const BackupInfo& backup) {
     checkSetFiles(s, "Data", false);
     s.session.previousPupil = -1;
     restart(s, s.dataFilesValid);
+    std::string said = restoredWords(backup);
+    if (forgetCutPupilsBackInSet(s)) said += std::string(" ") + kCutPupilsBackWords;
+    s.ui->showMessage(said, kProgramTitle, MessageIcon::Information);
     return true;
 }
 

@@ -14,12 +14,16 @@ std::vector<BackupInfo> backupsOfOpenSet(const AppState& s);
 // One line of the Restore list: "16/10/2024 09:30:12   4 classes   53 pupils".
 std::string backupLine(const BackupInfo& backup);
 std::string restoreQuestion(const BackupInfo& backup);
+// "The pupil files have been restored from the backup of ...: 4 classes and 53 pupils."
+std::string restoredWords(const BackupInfo& backup);
 inline constexpr const char* kNoBackupsYet = "There are no backups of these pupil files yet.";
 
 // Asks, then restores: the current pupil is saved, the set as it is now is
 // backed up, the backup is checked as the file check checks a set, the three
-// files are replaced together and the set is shown again. False when nothing
-// was restored (the answer was No, or the backup is damaged: the user is told).
+// files are replaced together and the set is shown again, and the user is
+// told what was restored (and when the clipboard's cut pupils are back in the
+// set, that the clipboard was emptied). False when nothing was restored (the
+// answer was No, or the backup is damaged: the user is told).
 bool restoreBackup(AppState& s, const BackupInfo& backup);
 
 // The Restore Backup dialog as data: one line per backup, newest first, and

@@ -98,6 +98,7 @@ void SetSafety::startOpeningBackup(const SetFiles& files) {
 bool SetSafety::setOpened() {
     finishOpening();  // the backup still due of the set open until now
     readOnly_ = false;
+    readOnlyReason_.clear();
     const SetFiles files = openSetFiles(s_);
     openFolder_ = resolved(files.folder);
     if (mode_ == Mode::Batch) return true;
@@ -110,6 +111,7 @@ bool SetSafety::setOpened() {
         }
         readOnly_ = opening == Opening::ReadOnly;
         if (readOnly_) return true;
+        readOnlyReason_.clear();
     }
     // Before anything in the set changes, a copy of it as it was when opened.
     startOpeningBackup(files);
@@ -127,7 +129,8 @@ bool SetSafety::finishOpening() {
     } catch (const IoError& error) {
         release(opening.folder);
         readOnly_ = true;
-        s_.ui->showMessage(backupFailedWords(opening.folder, error) +
+        readOnlyReason_ = backupFailedWords(opening.folder, error);
+        s_.ui->showMessage(readOnlyReason_ +
                                " The pupil files have been opened to read only; nothing in them has been changed.",
                            kProgramTitle, MessageIcon::Error);
         return true;
@@ -137,6 +140,7 @@ bool SetSafety::finishOpening() {
 void SetSafety::setClosed() {
     finishOpening();
     readOnly_ = false;
+    readOnlyReason_.clear();
     openFolder_.clear();
     if (mode_ == Mode::Window) locks_.clear();
 }
@@ -150,7 +154,8 @@ SetSafety::Opening SetSafety::openForWindow(const std::string& folder) {
         try {
             attempt = SetLock::take(resolved(folder), me_);
         } catch (const IoError& error) {
-            s_.ui->showMessage(cannotLockWords(folder, error) + " They have been opened to read only.", kProgramTitle,
+            readOnlyReason_ = cannotLockWords(folder, error);
+            s_.ui->showMessage(readOnlyReason_ + " They have been opened to read only.", kProgramTitle,
                                MessageIcon::Information);
             return Opening::ReadOnly;
         }
@@ -167,18 +172,18 @@ SetSafety::Opening SetSafety::openForWindow(const std::string& folder) {
                 attempt = SetLock::takeOver(resolved(folder), holder, me_);
                 if (!attempt.lock) continue;
             } else {
-                return confirm(s_, lockHolderWords(folder, holder) + " Do you want to open them to read only?")
-                           ? Opening::ReadOnly
-                           : Opening::Closed;
+                readOnlyReason_ = lockHolderWords(folder, holder);
+                return confirm(s_, readOnlyReason_ + " Do you want to open them to read only?") ? Opening::ReadOnly
+                                                                                               : Opening::Closed;
             }
         }
         locks_.push_back(std::move(attempt.lock));
         return Opening::Writable;
     }
     const auto holder = readLock(resolved(folder));
-    const std::string words =
-        holder ? lockHolderWords(folder, *holder) : "The pupil files in " + folder + " are in use.";
-    return confirm(s_, words + " Do you want to open them to read only?") ? Opening::ReadOnly : Opening::Closed;
+    readOnlyReason_ = holder ? lockHolderWords(folder, *holder) : "The pupil files in " + folder + " are in use.";
+    return confirm(s_, readOnlyReason_ + " Do you want to open them to read only?") ? Opening::ReadOnly
+                                                                                   : Opening::Closed;
 }
 
 void SetSafety::takeForChange(const std::string& folder) {

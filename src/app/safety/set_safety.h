@@ -42,6 +42,9 @@ public:
     SetSafety& operator=(const SetSafety&) = delete;
 
     bool readOnly() const override { return readOnly_; }
+    // Why the open set is read only, in the words the user was told: who
+    // holds its lock, why it could not be locked, or why its backup failed.
+    const std::string& readOnlyReason() const { return readOnlyReason_; }
     bool setOpened() override;
     void setClosed() override;
     void beforeChange(SetChange change, const SetFiles& target) override;
@@ -87,6 +90,7 @@ private:
     std::function<void()> openingBackupDone_;
     std::string openFolder_;
     bool readOnly_ = false;
+    std::string readOnlyReason_;
 };
 
 }  // namespace tallowby

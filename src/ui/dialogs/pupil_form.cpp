@@ -35,7 +35,7 @@ PupilFormDialog::PupilFormDialog(const PupilForm& form, QWidget* parent) : QDial
     const char* dateParts[3] = {"day", "month", "year"};
     for (int i = 3; i <= 5; ++i) nameControl(boxes_[i], QStringLiteral("Date of Birth, %1").arg(QLatin1String(dateParts[i - 3])));
     boxes_[6]->setFixedWidth(40);
-    fields->addRow(QStringLiteral("SEN Stage "), boxes_[6]);
+    fields->addRow(QStringLiteral("Stage now"), boxes_[6]);  // the pupil's stage today, which reports print
     combo_ = new QComboBox(this);
     combo_->setObjectName(QStringLiteral("combo0"));
     fields->addRow(QStringLiteral("Class"), combo_);

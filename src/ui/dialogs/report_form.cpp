@@ -38,7 +38,7 @@ ReportFormDialog::ReportFormDialog(const ReportForm& form, Transfer transfer, QW
         dateRow->addWidget(dateStageBoxes_[i]);
     }
     dateRow->addSpacing(16);
-    auto* stageLabel = new QLabel(QStringLiteral("SEN Stage "), detailsFrame);
+    auto* stageLabel = new QLabel(QStringLiteral("Stage at this report"), detailsFrame);  // kept with the report
     dateRow->addWidget(stageLabel);
     dateStageBoxes_[3] = limitedBox(detailsFrame, QStringLiteral("namein6"), kOneCharacterTyped);
     tieLabel(dateLabel, dateStageBoxes_[0]);

@@ -17,6 +17,7 @@
 
 #include "app/clipboard/clipboard_count.h"
 #include "app/fatal_error.h"
+#include "app/report_buffer.h"
 #include "app/safety/set_guard.h"
 #include "app/safety/set_safety.h"
 #include "app/startup/startup.h"
@@ -30,6 +31,7 @@
 #include "ui/grid/zoom_setting.h"
 #include "ui/text_codec.h"
 #include "ui/window/chooser_box.h"
+#include "ui/window/read_only_tips.h"
 #include "ui/window/visible_pupil_text.h"
 
 namespace tallowby::ui {
@@ -225,9 +227,20 @@ bool MainWindow::startUp(const std::string& programFolder, std::future<CommentBa
 }
 
 void MainWindow::guarded(const std::function<void()>& work) {
+    // Dialogs run their buttons' work through here too, inside the action
+    // that opened them: only the action the teacher started saves.
+    const bool outermost = actionDepth_ == 0;
+    ++actionDepth_;
+    struct Leave {
+        int& depth;
+        ~Leave() { --depth; }
+    } leave{actionDepth_};
     try {
         finishOpeningSet();
         work();
+        // Save as you go: what the action changed in the pupil on screen is
+        // in the report store before the next event is handled.
+        if (outermost) savePupilAsYouGo(s_);
     } catch (const FatalError& error) {
         fatal_(error.what());
         return;
@@ -273,16 +286,27 @@ void MainWindow::enableDataControls(bool on) {
     showWhereYouAre();
 }
 
+// Every command that would change the set, the shared settings or the
+// clipboard's cut pupils is off from the start, and says why on hover; the
+// reports, exports, copies and views that only read stay on.
 void MainWindow::applyReadOnly(bool readOnly) {
     readOnly_ = readOnly;
     setWindowTitle(QString::fromLatin1(kProgramTitle) + (readOnly ? QStringLiteral(" - read only") : QString()));
-    for (const char* name : {"headings", "rsetup", "restore"}) action(QString::fromLatin1(name))->setEnabled(!readOnly);
-    if (readOnly) {
-        cut_->setEnabled(false);
-        import_->setEnabled(false);
+    const QString why = readOnly ? readOnlyHoverText(safety_ ? safety_->readOnlyReason() : std::string()) : QString();
+    for (const char* name : {"sup0", "sup1", "restore", "headings", "rsetup"}) {
+        QAction* command = action(QString::fromLatin1(name));
+        command->setEnabled(!readOnly);
+        showWhyOff(*command, why);
+    }
+    for (QAction* command : {cut_, paste_, import_}) {
+        if (readOnly) command->setEnabled(false);
+        showWhyOff(*command, why);
     }
     paste_->setEnabled(pasteWanted_ && !readOnly);
-    for (int index : {1, 3, 4, 5, 6, 7, 8}) chooserButtons_[index]->setEnabled(!readOnly);
+    for (int index : {1, 3, 4, 5, 6, 7, 8}) {
+        chooserButtons_[index]->setEnabled(!readOnly);
+        showWhyOff(*chooserButtons_[index], why);
+    }
 }
 
 void MainWindow::setPasteEnabled(bool enabled) {

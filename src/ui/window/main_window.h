@@ -159,6 +159,7 @@ private:
     std::function<void()> quit_;
     EditingDialogs* editing_ = nullptr;
     bool exiting_ = false;
+    int actionDepth_ = 0;  // guarded work running, nested dialogs' included
     std::unique_ptr<SetSafety> safety_;  // the open set's lock and backups
     bool readOnly_ = false;
     bool pasteWanted_ = false;  // "Paste" as copy and cut left it, whatever read only does to it

@@ -21,6 +21,7 @@
 #include "ui/dialogs/setup_dialog.h"
 #include "ui/print/print_menu.h"
 #include "ui/window/main_window.h"
+#include "ui/window/read_only_tips.h"
 
 namespace tallowby::ui {
 
@@ -37,8 +38,10 @@ QAction* namedAction(QObject* parent, const char* caption, const char* name) {
 void MainWindow::buildMenus() {
     QMenuBar* bar = menuBar();
 
+    showTipsOnMenuBar(*bar);  // a command switched off says why
     QMenu* setupMenu = bar->addMenu(QStringLiteral("&Setup"));
     setupMenu->menuAction()->setObjectName(QStringLiteral("msup"));
+    setupMenu->setToolTipsVisible(true);
     const char* setupItems[2] = {"&Main Pupil Files", "&Additional Pupil File"};
     for (int k = 0; k < 2; ++k) {
         QAction* setupAction = namedAction(setupMenu, setupItems[k], k == 0 ? "sup0" : "sup1");
@@ -56,6 +59,7 @@ void MainWindow::buildMenus() {
 
     reportMenu_ = bar->addMenu(QStringLiteral("&Report"));
     reportMenu_->menuAction()->setObjectName(QStringLiteral("pmenu"));
+    reportMenu_->setToolTipsVisible(true);
     QAction* layoutSetupAction = namedAction(reportMenu_, "Set &up", "rsetup");
     reportMenu_->addAction(layoutSetupAction);
     connect(layoutSetupAction, &QAction::triggered, this, &MainWindow::layoutSetupClicked);

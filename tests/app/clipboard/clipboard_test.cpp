@@ -110,6 +110,7 @@ TEST_F(Clipboard, PasteWithTooFewFreeSlotsPastesWhatFitsAndShortensTheClipboard)
     EXPECT_EQ(s.set.pupilTable[19].surname.trimmed(), "Jones");
 
     const auto before = test::ProgramFolder::read(s.set.pupilTablePath);
+    ui.answers.push_back(true);  // a second copy of the two just pasted
     EXPECT_EQ(paste(), 0);  // no free slot at all
     EXPECT_EQ(ui.messages.size(), 2u);
     EXPECT_EQ(test::ProgramFolder::read(s.set.pupilTablePath), before);
@@ -121,6 +122,30 @@ TEST_F(Clipboard, NoPasteWithoutYesOrWithAnEmptyClipboard) {
     EXPECT_EQ(pastePupils(s), 0);  // No
     loadPupilTable(s);
     EXPECT_EQ(s.set.pupilTable[0].inUse, -1);
+}
+
+TEST_F(Clipboard, PastingAPupilWhoAlreadyStandsInTheSetAsksFirst) {
+    take({0, 2}, 0);  // copied: Ann and Cy stay in the set
+    const auto before = test::ProgramFolder::read(s.set.pupilTablePath);
+    ui.answers = {true, false};  // paste? Yes; a second copy? No
+    EXPECT_EQ(pastePupils(s), 0);
+    EXPECT_EQ(ui.questions.back(),
+              "2 of the pupils on the clipboard are already in these pupil files with the same names and dates of "
+              "birth: Ann Smith, born 5/3/92; Cy Jones, with no date of birth. Paste a second copy of them all the "
+              "same?");
+    EXPECT_EQ(test::ProgramFolder::read(s.set.pupilTablePath), before);
+
+    ui.answers = {true, true};
+    EXPECT_EQ(pastePupils(s), 2);
+    loadPupilTable(s);
+    EXPECT_EQ(s.set.pupilTable[1].surname.trimmed(), "Smith");
+
+    // A namesake born on another day is another pupil: Paste asks only its own question.
+    take({0}, 0);  // Ann, born 5/3/92
+    for (int slot : {0, 1}) s.set.pupilTable[slot].dateOfBirth = dateValue(1993, 3, 5);
+    const std::size_t asked = ui.questions.size();
+    EXPECT_EQ(paste(), 1);
+    EXPECT_EQ(ui.questions.size(), asked + 1);
 }
 
 TEST_F(Clipboard, CopySavesThePupilOnScreenAndKeepsItsEditsSaveable) {
@@ -149,7 +174,7 @@ TEST_F(Clipboard, DamagedClipboardEntryIsRefusedBeforeTheSetIsWritten) {
     const auto bytes = encodePupil(damaged);
     fileio::writeAt(s.files.clipboardPupilPath(), 0, bytes);
     const auto before = test::ProgramFolder::read(s.set.pupilTablePath);
-    ui.answers.push_back(true);
+    ui.answers = {true, true};  // paste, and a second copy of Ann
     EXPECT_THROW(pastePupils(s), FatalError);
     EXPECT_EQ(test::ProgramFolder::read(s.set.pupilTablePath), before);
 }

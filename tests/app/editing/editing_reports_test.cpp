@@ -5,6 +5,7 @@
 #include "app/editing/editing_buttons.h"
 #include "app/editing/editing_class.h"
 #include "app/editing/editing_reports.h"
+#include "app/editing/editing_rules.h"
 #include "app/editing/editing_view.h"
 #include "app/report_buffer.h"
 #include "editing_fixture.h"
@@ -33,9 +34,11 @@ protected:
 };
 
 TEST_F(EditingReports, DetailsShowTheReportAndItsTransferButtons) {
-    const ReportForm form = reportFormFrom(s, 2, 2);  // report 3: never dated
+    const DateBoxes today = dateBoxes(todayDate());
+    const ReportForm form = reportFormFrom(s, 2, 2);  // report 3: never dated, so today is proposed
     EXPECT_EQ(form.frameCaption, "Report  3: ");
-    EXPECT_EQ(form.day + form.month + form.year, "");
+    if (dateBoxes(todayDate()).day == today.day)  // not across midnight
+        EXPECT_EQ(form.day + "/" + form.month + "/" + form.year, today.day + "/" + today.month + "/" + today.year);
     EXPECT_EQ(form.notes, "");  // the box shows no padding
     EXPECT_EQ(form.transferCaptions[1], "Report  2:  5/ 3/ 2000");
     EXPECT_EQ(form.transferCaptions[2], "Report  3: ");

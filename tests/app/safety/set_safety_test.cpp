@@ -206,6 +206,56 @@ TEST_F(SetSafetyTest, SetupOverAFilledMainSetThenRestoringTheNewestBackupGivesBa
     EXPECT_TRUE(files() == emptySet);
 }
 
+// Cut, then restore the backup from before the cut: the pupil is back, the
+// restore says so, and the clipboard that would paste a second copy is
+// emptied with a word. A pupil changed since that backup stays on the
+// clipboard, and Paste asks before making a second copy; either way one
+// copy of the pupil stands in the set.
+void cutThenRestoreThenPaste(const std::string& root, bool changedSinceTheBackup) {
+    Session session(root);
+    AppState& s = session.s;
+    if (changedSinceTheBackup) {
+        s.set.pupilTable[3].senStage = 4;
+        savePupilEntry(s, 3);
+    }
+    const auto inUse = [&] {
+        int pupils = 0;
+        for (const PupilEntry& p : s.set.pupilTable) pupils += p.inUse != 0;
+        return pupils;
+    };
+    const int before = inUse();
+    copyToClipboard(s, {3}, true);  // Jane Smith
+    ASSERT_EQ(inUse(), before - 1);
+    const std::vector<BackupInfo> backups = backupsOfOpenSet(s);
+    // Newest first: the one made just before the cut, ..., the one made as the set was opened.
+    ASSERT_GE(backups.size(), changedSinceTheBackup ? 2u : 1u);
+    const BackupInfo& restored = changedSinceTheBackup ? backups.back() : backups.front();
+    session.ui.answers.push_back(true);
+    ASSERT_TRUE(restoreBackup(s, restored));
+    EXPECT_EQ(inUse(), before);
+    const std::string said = session.ui.messages.back().text;
+    EXPECT_TRUE(said.starts_with("The pupil files have been restored from the backup of " +
+                                 shownDateTime(restored.time) + ": "))
+        << said;
+    EXPECT_EQ(said.find(kCutPupilsBackWords) != std::string::npos, !changedSinceTheBackup) << said;
+    EXPECT_EQ(s.clipboardPupils, changedSinceTheBackup ? 1 : 0);
+    EXPECT_EQ(session.ui.pasteEnabled, changedSinceTheBackup);
+
+    const std::size_t asked = session.ui.questions.size();
+    session.ui.answers = {true};  // "Paste pupil names ...?" Yes; a second question gets No
+    EXPECT_EQ(pastePupils(s), 0);
+    EXPECT_EQ(inUse(), before);
+    if (changedSinceTheBackup) {
+        ASSERT_EQ(session.ui.questions.size(), asked + 2);
+        EXPECT_TRUE(session.ui.questions.back().starts_with("Jane Smith, born ")) << session.ui.questions.back();
+        EXPECT_NE(session.ui.questions.back().find("is already in these pupil files"), std::string::npos);
+    }
+}
+
+TEST_F(SetSafetyTest, RestoringCutPupilsBackEmptiesTheClipboardWithAWord) { cutThenRestoreThenPaste(set.root, false); }
+
+TEST_F(SetSafetyTest, CutPupilsChangedSinceTheRestoredBackupStayButPasteAsks) { cutThenRestoreThenPaste(set.root, true); }
+
 // The window's backup of a set as opened is written on a background task:
 // start-up does not wait for it, the first change does, and so does leaving.
 TEST_F(SetSafetyTest, TheBackupOfASetAsOpenedIsMadeAsideAndWaitedForBeforeAChangeOrLeaving) {
