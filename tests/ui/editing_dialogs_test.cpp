@@ -351,7 +351,7 @@ private slots:
         e.h.then<HeadingsFormDialog>([&](HeadingsFormDialog& d) {
             d.show();
             d.activateWindow();
-            QVERIFY(QTest::qWaitForWindowActive(&d));
+            QVERIFY(QTest::qWaitFor([&d] { return QApplication::activeWindow() == &d; }));
             const auto typeHere = [](const QString& text) { QTest::keyClicks(QApplication::focusWidget(), text); };
             QTest::mouseClick(d.headingBox(kSectionBoxes + 1), Qt::LeftButton);  // Section heading 2, "Progress"
             QCOMPARE(QApplication::focusWidget(), d.headingBox(kSectionBoxes + 1));
