@@ -503,8 +503,10 @@ private slots:
         s().commentBank.setText(0, 5, 2, 6, "");  // nor of Support, where it was chosen before
         s().session.selectionGrid[gridIndex(0, 5, 2)] = 7;
         w().gridKeyboard()->setFocusCell(2 * 6 + 3, true);
+        bool linkShown = false;
         whenShown<SelectionDialogView>(*h, [&](SelectionDialogView& d) {
             whenShown<LinkDialogView>(*h, [&](LinkDialogView& link) {
+                linkShown = true;
                 GridCell* empty = link.brick(3);
                 QVERIFY(!empty->isEnabled());
                 QCOMPARE(QApplication::focusWidget(), link.editButton(3));  // it needs a text first
@@ -541,6 +543,7 @@ private slots:
             press(Qt::Key_Space);
         });
         press(Qt::Key_Return);
+        QVERIFY(linkShown);
         QCOMPARE(s().session.selectionGrid[gridIndex(0, 3, 2)], 0);
     }
 
