@@ -1,6 +1,7 @@
 // The editing dialogs on the real main window, offscreen: pupils, reports,
 // headings, list order, report layout and the report output window, worked
 // through their widgets (and the keyboard) by scripted actions.
+#include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
@@ -337,6 +338,63 @@ private slots:
         e.w().headingsClick();
         QCOMPARE(headingsOnDisk(*folder).subjectHeadings[0].trimmed(), "Mathematics");
         QCOMPARE(e.w().subjectButton(0)->text(), QStringLiteral("Mat"));
+    }
+
+    // No to the question keeps the dialog open with everything as typed and
+    // the headings file as it was; the teacher then corrects, or quits.
+    void headingsNoKeepsTheTypingToCorrectOrQuit_data() {
+        QTest::addColumn<bool>("corrected");
+        QTest::newRow("then corrected") << true;
+        QTest::newRow("then Quit") << false;
+    }
+
+    void headingsNoKeepsTheTypingToCorrectOrQuit() {
+        QFETCH(bool, corrected);
+        EditingWindow e(folder->path());
+        const std::vector<uint8_t> before = fileio::readAll(folder->file("SENDATA/headname"));
+        e.h.then<HeadingsFormDialog>([&](HeadingsFormDialog& d) {
+            d.show();
+            d.activateWindow();
+            QVERIFY(QTest::qWaitFor([&d] { return QApplication::activeWindow() == &d; }));
+            const auto typeHere = [](const QString& text) { QTest::keyClicks(QApplication::focusWidget(), text); };
+            QTest::mouseClick(d.headingBox(kSectionBoxes + 1), Qt::LeftButton);  // Section heading 2, "Progress"
+            QCOMPARE(QApplication::focusWidget(), d.headingBox(kSectionBoxes + 1));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_End);
+            typeHere(QStringLiteral(" made"));
+            QTest::mouseClick(d.reportBox(0), Qt::LeftButton);  // the title, "Review"
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_End);
+            typeHere(QStringLiteral("d"));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+
+            QCOMPARE(e.h.script.questions.size(), std::size_t(1));  // answered No, the default
+            QVERIFY(d.isVisible());
+            QCOMPARE(d.reportBox(0)->text(), QStringLiteral("Reviewd"));
+            QCOMPARE(d.headingBox(kSectionBoxes + 1)->text(), QStringLiteral("Progress made"));
+            QCOMPARE(QApplication::focusWidget(), d.reportBox(0));  // the first box that changed
+            QCOMPARE(fileio::readAll(folder->file("SENDATA/headname")), before);
+            QCOMPARE(e.s().settings.headings.reportTitle.trimmed(), std::string("Review"));
+
+            if (!corrected) {
+                QTest::mouseClick(d.quitButton(), Qt::LeftButton);
+                QVERIFY(!d.isVisible());
+                return;
+            }
+            typeHere(QStringLiteral("Annual review"));  // over the selected "Reviewd"
+            e.h.script.answers = {true};
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            QVERIFY(!d.isVisible());
+        });
+        e.w().headingsClick();
+        const HeadingsRecord stored = headingsOnDisk(*folder);
+        if (corrected) {
+            QCOMPARE(e.h.script.questions.size(), std::size_t(2));
+            QCOMPARE(stored.reportTitle.trimmed(), std::string("Annual review"));
+            QCOMPARE(stored.sectionHeadings[1].trimmed(), std::string("Progress made"));
+        } else {
+            QCOMPARE(e.h.script.questions.size(), std::size_t(1));
+            QCOMPARE(fileio::readAll(folder->file("SENDATA/headname")), before);
+            QCOMPARE(e.s().settings.headings.sectionHeadings[1].trimmed(), std::string("Progress"));
+        }
     }
 
     void listOrderStepsReachThePupilList() {

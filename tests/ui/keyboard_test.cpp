@@ -15,6 +15,7 @@
 #include "app/startup/comment_bank_files.h"
 #include "program_folder.h"
 #include "store/file_io.h"
+#include "ui/dialogs/comments/link_dialog.h"
 #include "ui/dialogs/comments/selection_dialog.h"
 #include "ui/dialogs/comments/sentence_edit_dialog.h"
 #include "ui/dialogs/comments/test_name_dialog.h"
@@ -27,6 +28,7 @@
 using namespace tallowby;
 using namespace tallowby::test;
 using tallowby::ui::GridCell;
+using tallowby::ui::LinkDialogView;
 using tallowby::ui::SelectionDialogView;
 
 namespace {
@@ -434,6 +436,115 @@ private slots:
         QVERIFY(QString::fromStdString(h->script.questions[1]).contains(QStringLiteral("every pupil who has it chosen")));
         QCOMPARE(std::string(s().commentBank.text(0, 1, 3, 1)), std::string("X text s0 c1 i3 a1"));
         QVERIFY(fileio::readAll(comments) == commentsBefore);
+    }
+
+    // The linking dialog shows its sentences as the selection dialog does:
+    // keys and clicks choose, never type; "Edit sentence..." asks first, and
+    // No leaves the comment file as it was, byte for byte.
+    void linkingSentencesChooseAndAreAlteredOnlyThroughEditSentence() {
+        const std::string comments = commentFileName(s(), 3, 0);
+        const std::vector<uint8_t> before = fileio::readAll(comments);
+        const QString shown = QStringLiteral("X text s0 c2 i3 a5");  // Difficulties, comment 6
+        w().gridKeyboard()->setFocusCell(3 * 6 + 1, true);          // Progress, column 4
+        whenShown<SelectionDialogView>(*h, [&](SelectionDialogView& d) {
+            whenShown<LinkDialogView>(*h, [&](LinkDialogView& link) {
+                QCOMPARE(QApplication::focusWidget(), link.brick(1));
+                QVERIFY(tabUntil([&](QWidget* f) { return f == link.textBox(2); }));
+                type(QStringLiteral("typed"));  // no caret in the shared text
+                QCOMPARE(link.textBox(2)->toPlainText(), shown);
+                press(Qt::Key_Space);  // chooses, as its brick does
+                QCOMPARE(s().session.selectionGrid[gridIndex(0, 2, 3)], 6);
+                QTest::mouseClick(link.textBox(4)->viewport(), Qt::LeftButton);
+                QCOMPARE(s().session.selectionGrid[gridIndex(0, 4, 3)], 6);
+                QCOMPARE(link.textBox(4)->toPlainText(), QStringLiteral("X text s0 c4 i3 a5"));
+
+                whenShown<ui::SentenceEditDialog>(*h, [&](ui::SentenceEditDialog& e) {
+                    QCOMPARE(QApplication::focusWidget(), e.textBox());
+                    QCOMPARE(e.textBox()->toPlainText(), shown);
+                    type(QStringLiteral(" today"));
+                    press(Qt::Key_Return);
+                });
+                QVERIFY(tabUntil([&](QWidget* f) { return f == link.editButton(2); }));
+                press(Qt::Key_Space);
+                QCOMPARE(h->script.questions.size(), std::size_t(1));  // answered No, the default
+                QVERIFY(QString::fromStdString(h->script.questions[0]).contains(QStringLiteral("every pupil who has it chosen")));
+                QCOMPARE(link.textBox(2)->toPlainText(), shown);
+                QVERIFY(fileio::readAll(comments) == before);
+
+                h->script.answers = {true};
+                whenShown<ui::SentenceEditDialog>(*h, [](ui::SentenceEditDialog&) {
+                    type(QStringLiteral(" today"));
+                    press(Qt::Key_Return);
+                });
+                QVERIFY(activate(&link));
+                QTest::mouseClick(link.editButton(2), Qt::LeftButton);
+                QCOMPARE(link.textBox(2)->toPlainText(), shown + QStringLiteral(" today"));
+                QVERIFY(activate(&link));
+                press(Qt::Key_Return);  // OK
+                QVERIFY(!link.isVisible());
+            });
+            QVERIFY(tabUntil([&](QWidget* f) { return f == d.linkButton(5); }));
+            press(Qt::Key_Space);
+        });
+        press(Qt::Key_Return);
+        QCOMPARE(h->script.questions.size(), std::size_t(2));
+        QCOMPARE(std::string(s().commentBank.text(0, 2, 3, 5)), std::string("X text s0 c2 i3 a5 today"));
+        // Comment 6 of section c is pair 5 * 6 + 2 = 32: its text is on line 66.
+        const QList<QByteArray> lines = QByteArray::fromStdString(readFile(comments)).split('\n');
+        QCOMPARE(lines.at(64), QByteArray("6c\r"));
+        QCOMPARE(lines.at(65), QByteArray("X text s0 c2 i3 a5 today\r"));
+        QVERIFY(h->fatalMessages.empty());
+    }
+
+    // A comment without text cannot be chosen in the linking dialog, by mouse,
+    // key or screen reader; a chosen one without text can still be un-chosen.
+    void linkingCommentWithoutTextIsDisabledForMouseKeysAndScreenReader() {
+        s().commentBank.setText(0, 3, 2, 6, "");  // comment 7 of Targets, column 3 has no text
+        s().commentBank.setText(0, 5, 2, 6, "");  // nor of Support, where it was chosen before
+        s().session.selectionGrid[gridIndex(0, 5, 2)] = 7;
+        w().gridKeyboard()->setFocusCell(2 * 6 + 3, true);
+        bool linkShown = false;
+        whenShown<SelectionDialogView>(*h, [&](SelectionDialogView& d) {
+            whenShown<LinkDialogView>(*h, [&](LinkDialogView& link) {
+                linkShown = true;
+                GridCell* empty = link.brick(3);
+                QVERIFY(!empty->isEnabled());
+                QCOMPARE(QApplication::focusWidget(), link.editButton(3));  // it needs a text first
+                QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(empty);
+                QVERIFY(iface && iface->state().disabled);
+                QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("Targets, comment 7, no text"));
+
+                QTest::mouseClick(empty, Qt::LeftButton);
+                iface->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+                QVERIFY(h->script.messages.empty());
+                QTest::mouseClick(link.textBox(3)->viewport(), Qt::LeftButton);  // its empty sentence says why
+                QCOMPARE(h->script.messages.size(), std::size_t(1));
+                QVERIFY(QString::fromStdString(h->script.messages[0].text)
+                            .startsWith(QStringLiteral("Comment 7 of Targets has no text")));
+                QCOMPARE(s().session.selectionGrid[gridIndex(0, 3, 2)], 0);
+
+                // Chosen before its text went: the brick takes the choice away, then no more clicks.
+                QVERIFY(link.brick(5)->isEnabled());
+                QTest::mouseClick(link.brick(5), Qt::LeftButton);
+                QCOMPARE(s().session.selectionGrid[gridIndex(0, 5, 2)], 0);
+                QVERIFY(!link.brick(5)->isEnabled());
+                QVERIFY(QAccessible::queryAccessibleInterface(link.brick(5))->state().disabled);
+
+                QVERIFY(tabUntil([&](QWidget* f) { return f == link.hand(3); }));
+                press(Qt::Key_Tab);  // passes over the brick
+                QCOMPARE(QApplication::focusWidget(), link.upButton(3));
+
+                press(Qt::Key_Space);  // the up button: comment 8 has text
+                QVERIFY(empty->isEnabled());
+                QVERIFY(!QAccessible::queryAccessibleInterface(empty)->state().disabled);
+                QCOMPARE(accessibleName(empty), QStringLiteral("Targets, comment 8"));
+            });
+            QVERIFY(tabUntil([&](QWidget* f) { return f == d.linkButton(6); }));
+            press(Qt::Key_Space);
+        });
+        press(Qt::Key_Return);
+        QVERIFY(linkShown);
+        QCOMPARE(s().session.selectionGrid[gridIndex(0, 3, 2)], 0);
     }
 
     // The window's real question box: Return (or Escape) gives No, the answer

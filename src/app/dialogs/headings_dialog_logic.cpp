@@ -23,24 +23,26 @@ std::string headingBoxName(int k) {
 
 std::string quoted(const std::string& text) { return "\"" + text + "\""; }
 
-// What storing `form` would change, in words: "" when nothing would.
-std::string headingChanges(const HeadingsRecord& stored, const HeadingsForm& form) {
+struct HeadingChange {
+    int box;
+    std::string words;
+};
+
+// What storing `form` would change, box by box, in words.
+std::vector<HeadingChange> headingChanges(const HeadingsRecord& stored, const HeadingsForm& form) {
     HeadingsRecord changed = stored;
     storeHeadingsForm(changed, form);
     const HeadingsForm before = headingsFormFrom(stored), after = headingsFormFrom(changed);
-    std::vector<std::string> changes;
+    std::vector<HeadingChange> changes;
     for (int k = 0; k < 6; ++k)
         if (before.reportText[k] != after.reportText[k])
-            changes.push_back((k == 0 ? std::string("Report Title") : "Report Header " + std::to_string(k + 1)) + ": " +
-                              quoted(before.reportText[k]) + " becomes " + quoted(after.reportText[k]));
+            changes.push_back({k, (k == 0 ? std::string("Report Title") : "Report Header " + std::to_string(k + 1)) +
+                                      ": " + quoted(before.reportText[k]) + " becomes " + quoted(after.reportText[k])});
     for (int k = 0; k < 37; ++k)
         if (before.headingText[k] != after.headingText[k])
-            changes.push_back(headingBoxName(k) + ": " + quoted(before.headingText[k]) + " becomes " +
-                              quoted(after.headingText[k]));
-    if (changes.empty()) return {};
-    std::string words = changes.front();
-    if (changes.size() > 1) words += " (and " + std::to_string(changes.size() - 1) + " more)";
-    return words;
+            changes.push_back({kFirstHeadingBox + k, headingBoxName(k) + ": " + quoted(before.headingText[k]) +
+                                                         " becomes " + quoted(after.headingText[k])});
+    return changes;
 }
 
 }  // namespace
@@ -65,18 +67,29 @@ void storeHeadingsForm(HeadingsRecord& h, const HeadingsForm& form) {
     for (int k = 0; k < 8; ++k) h.testRanges[k].set(trimSpaces(form.headingText[kTestRangeBoxes + k]));
 }
 
+std::optional<int> headingsChangeRefused(AppState& s, const HeadingsForm& typed) {
+    const std::vector<HeadingChange> changes = headingChanges(s.settings.headings, typed);
+    if (changes.empty()) return std::nullopt;
+    std::string words = changes.front().words;
+    if (changes.size() > 1) words += " (and " + std::to_string(changes.size() - 1) + " more)";
+    if (s.ui->askYesNo("The headings are shared: they change in the report of every pupil, in every class and "
+                       "pupil file set.\n\n" + words + ".\n\nSave the new headings?",
+                       MessageIcon::None))
+        return std::nullopt;
+    return changes.front().box;
+}
+
 void headingsClick(AppState& s, EditingDialogs& dialogs) {
     HeadingsForm form = headingsFormFrom(s.settings.headings);
-    const bool confirmed = dialogs.showHeadingsForm(form);
-    if (!confirmed) return;
-    // Every pupil's report prints these headings: a change is asked about first,
-    // and No (the default) keeps the headings as they were.
-    const std::string changes = headingChanges(s.settings.headings, form);
-    if (!changes.empty() &&
-        !s.ui->askYesNo("The headings are shared: they change in the report of every pupil, in every class and "
-                        "pupil file set.\n\n" + changes + ".\n\nSave the new headings?",
-                        MessageIcon::None))
-        return;
+    std::optional<HeadingsForm> agreed;  // the texts the teacher said yes to
+    const HeadingsCheck check = [&](const HeadingsForm& typed) {
+        const std::optional<int> refused = headingsChangeRefused(s, typed);
+        if (!refused) agreed = typed;
+        return refused;
+    };
+    if (!dialogs.showHeadingsForm(form, check)) return;
+    // Texts that closed the dialog without passing the check are asked about here.
+    if (agreed != form && check(form)) return;
     storeHeadingsForm(s.settings.headings, form);
     saveHeadings(s);
     showSubjectHeadings(s);

@@ -1,5 +1,6 @@
 // The comment linking dialog: paging through the alternatives of one item in
-// each section, altering their texts, and choosing with linked sections.
+// each section, altering their texts after a question, and choosing with
+// linked sections.
 #include "app/dialogs/link_dialog_logic.h"
 
 #include "app/dialogs/selection_dialog_logic.h"
@@ -15,13 +16,8 @@ uint8_t& cellOf(AppState& s, int section) {
     return s.session.selectionGrid[gridIndex(s.session.currentSubject, section, s.session.currentItem)];
 }
 
-// An altered text is shared by every pupil's report that has it chosen: it is
-// stored only when the teacher says yes; No (the default) keeps the old text.
-void storeShownText(AppState& s, LinkDialog& d, int section) {
-    const std::string text = storeDialogText(d.texts[section]);
-    if (text == s.commentBank.text(s.session.currentSubject, section, s.session.currentItem, d.shownAlt[section])) return;
-    if (!s.ui->askYesNo(sharedSentenceQuestion(text), MessageIcon::None)) return;
-    s.commentBank.setText(s.session.currentSubject, section, s.session.currentItem, d.shownAlt[section], text);
+bool hasText(const AppState& s, int section, int alternative) {
+    return !trimSpaces(s.commentBank.text(s.session.currentSubject, section, s.session.currentItem, alternative)).empty();
 }
 
 bool validSection(int section) { return section >= 0 && section < kSections; }
@@ -49,22 +45,14 @@ void setupLinkDialog(AppState& s, LinkDialog& d, int alternative) {
         d.linked[sec] = s.settings.headings.linkFlags[sec] == 1;
     }
     s.trackBankEdits = true;
-    d.sectionEdited.fill(false);
 }
 
 void showAlternative(const AppState& s, LinkDialog& d, int alternative, int section, bool withText) {
     const int value = s.session.selectionGrid[gridIndex(s.session.currentSubject, section, s.session.currentItem)];
     d.highlighted[section] = value == alternative + 1;
     d.brickCell[section] = stripCell(alternative + 1, section);
+    d.choosable[section] = d.highlighted[section] || hasText(s, section, alternative);
     if (withText) d.texts[section] = s.commentBank.text(s.session.currentSubject, section, s.session.currentItem, alternative);
-}
-
-void linkTextChanged(AppState& s, LinkDialog& d, int section, const std::string& text) {
-    if (!validSection(section)) return;
-    d.texts[section] = text;
-    if (!s.trackBankEdits) return;
-    s.bankChanged = true;
-    d.sectionEdited[section] = true;
 }
 
 void upClicked(AppState& s, LinkDialog& d, int section) {
@@ -76,12 +64,8 @@ void downClicked(AppState& s, LinkDialog& d, int section) {
 }
 
 void stepAlternative(AppState& s, LinkDialog& d, int step, int section) {
-    s.trackBankEdits = false;
-    if (d.sectionEdited[section]) storeShownText(s, d, section);
-    d.sectionEdited[section] = false;
     d.shownAlt[section] += step;
     showAlternative(s, d, d.shownAlt[section], section, true);
-    s.trackBankEdits = true;
 }
 
 void handClick(AppState& s, LinkDialog& d, int section, bool checked) {
@@ -96,18 +80,16 @@ std::vector<int> chooseWithLinks(AppState& s, LinkDialog& d, int section) {
     const uint8_t value = cellOf(s, section) == alternative + 1 ? 0 : static_cast<uint8_t>(alternative + 1);
     std::vector<int> reached = sectionsReached(d, section);
 
-    // A comment without (stored) text would put a lone full stop into the
-    // report: it is not chosen, here or in a linked section.
-    const auto hasText = [&](int sec) {
-        return !trimSpaces(s.commentBank.text(s.session.currentSubject, sec, s.session.currentItem, alternative)).empty();
-    };
-    if (value != 0 && !hasText(section)) {
+    // A comment without text would put a lone full stop into the report: it
+    // is not chosen, here or in a linked section. (Its brick is disabled; a
+    // click on its empty sentence gets this word.)
+    if (value != 0 && !hasText(s, section, alternative)) {
         s.ui->showMessage("Comment " + std::to_string(alternative + 1) + " of " + d.captions[section] +
-                              " has no text, so it cannot be chosen.",
+                              " has no text, so it cannot be chosen. \"Edit sentence...\" beside it gives it one.",
                           kProgramTitle, MessageIcon::Information);
         return {};
     }
-    if (value != 0) std::erase_if(reached, [&](int sec) { return !hasText(sec); });
+    if (value != 0) std::erase_if(reached, [&](int sec) { return !hasText(s, sec, alternative); });
 
     // A report stores at most 349 choices; more would be lost at the next fold.
     int added = 0;
@@ -124,9 +106,11 @@ std::vector<int> chooseWithLinks(AppState& s, LinkDialog& d, int section) {
     return reached;
 }
 
-void linkOk(AppState& s, LinkDialog& d) {
-    for (int sec = 0; sec < kSections; ++sec)
-        if (d.sectionEdited[sec]) storeShownText(s, d, sec);
+bool editShownSentence(AppState& s, LinkDialog& d, int section, const std::string& typed) {
+    if (!validSection(section)) return false;
+    if (!changeSharedSentence(s, section, d.shownAlt[section], typed)) return false;
+    showAlternative(s, d, d.shownAlt[section], section, true);
+    return true;
 }
 
 }  // namespace tallowby

@@ -223,21 +223,24 @@ bool renameTest(AppState& s, SelectionDialog& d, const std::string& typed) {
     return true;
 }
 
-std::string sharedSentenceQuestion(const std::string& text) {
+bool changeSharedSentence(AppState& s, int section, int alternative, const std::string& typed) {
+    const int subject = s.session.currentSubject, item = s.session.currentItem;
+    const std::string text = storeDialogText(typed);
+    if (text == s.commentBank.text(subject, section, item, alternative)) return false;
     const std::string change = text.empty() ? std::string("Remove its text?") : "Change it to " + quoted(text) + "?";
-    return "This sentence is shared: changing it changes the report of every pupil who has it chosen, in every "
-           "class and pupil file set.\n\n" + change;
+    const std::string question =
+        "This sentence is shared: changing it changes the report of every pupil who has it chosen, in every "
+        "class and pupil file set.\n\n" + change;
+    if (!s.ui->askYesNo(question, MessageIcon::None)) return false;
+    s.commentBank.setText(subject, section, item, alternative, text);
+    saveCommentFile(s, item, subject);  // asked and answered: kept however the dialog ends
+    return true;
 }
 
 bool editSentence(AppState& s, SelectionDialog& d, int k, const std::string& typed) {
     if (k < 0 || k >= kAlternatives) return false;
-    const int subject = s.session.currentSubject, section = s.session.currentSection, item = s.session.currentItem;
-    const std::string text = storeDialogText(typed);
-    if (text == s.commentBank.text(subject, section, item, k)) return false;
-    if (!s.ui->askYesNo(sharedSentenceQuestion(text), MessageIcon::None)) return false;
-    s.commentBank.setText(subject, section, item, k, text);
-    d.texts[k] = text;
-    saveCommentFile(s, item, subject);  // asked and answered: kept however the dialog ends
+    if (!changeSharedSentence(s, s.session.currentSection, k, typed)) return false;
+    d.texts[k] = s.commentBank.text(s.session.currentSubject, s.session.currentSection, s.session.currentItem, k);
     return true;
 }
 

@@ -36,7 +36,6 @@ struct SelectionDialog {
 
 inline constexpr const char* kNoCommentTip = "Click to select no Comment";
 inline constexpr const char* kChooseCommentTip = "Click to select this Comment";
-inline constexpr const char* kAlterCommentTip = "Click inside to alter Comment";
 inline constexpr const char* kLinkButtonTip = "Click to Display all Section Comments";
 inline constexpr const char* kTestNameTip = "Click to Enter the Name of the Test";
 
@@ -82,14 +81,15 @@ void fillTestPanel(const AppState& s, TestPanel& panel);
 std::string testNameForEditing(const AppState& s);
 bool renameTest(AppState& s, SelectionDialog& d, const std::string& typed);
 
-// The question asked before a comment's text changes: it is shared by every
-// pupil's report that has it chosen. `text` is the new text, as it would be stored.
-std::string sharedSentenceQuestion(const std::string& text);
+// "Edit sentence..." in either comment dialog: the alternative of `section`
+// at the current subject and item gets the typed text, trimmed, once the
+// teacher has said yes to the question that it changes the report of every
+// pupil who has it chosen (No, the default, keeps the old text). The item's
+// comment file is written at once. True when the text was changed.
+bool changeSharedSentence(AppState& s, int section, int alternative, const std::string& typed);
 
-// "Edit sentence...": alternative k (0..9) of the cell gets the typed text,
-// trimmed, after the teacher has said yes to changing the report of every
-// pupil who uses it; the item's comment file is written at once. True when
-// the sentence was changed.
+// "Edit sentence..." of the selection dialog: alternative k (0..9) of the
+// cell, through changeSharedSentence.
 bool editSentence(AppState& s, SelectionDialog& d, int k, const std::string& typed);
 
 // linkClicked(k): set up the linking dialog on alternative k, store the test

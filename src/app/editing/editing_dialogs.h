@@ -23,7 +23,8 @@ public:
     // transfer(i) copies report i into the report being edited at once and
     // returns the notes the notes box must now show.
     virtual bool showReportForm(ReportForm& form, const std::function<std::string(int)>& transfer) = 0;
-    virtual bool showHeadingsForm(HeadingsForm& form) = 0;
+    // check runs on "OK"; while it names a box the dialog stays open (HeadingsCheck).
+    virtual bool showHeadingsForm(HeadingsForm& form, const HeadingsCheck& check) = 0;
     // The dialog drives the step machine with boxClicked, alterClicked and
     // okClicked (list_order_logic.h) and closes as confirmed only after okClicked.
     virtual bool showListOrderForm(ListOrderDialog& dialog) = 0;

@@ -87,8 +87,9 @@ bool QtEditingDialogs::showReportForm(ReportForm& form, const std::function<std:
     return ok;
 }
 
-bool QtEditingDialogs::showHeadingsForm(HeadingsForm& form) {
+bool QtEditingDialogs::showHeadingsForm(HeadingsForm& form, const HeadingsCheck& check) {
     HeadingsFormDialog dialog(form, parent_);
+    dialog.setCheck(check);
     const bool ok = run(dialog);
     if (ok) dialog.readInto(form);
     return ok;

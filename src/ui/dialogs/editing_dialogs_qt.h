@@ -23,7 +23,7 @@ public:
     bool showClassForm(ClassForm& form) override;
     bool showPupilForm(PupilForm& form) override;
     bool showReportForm(ReportForm& form, const std::function<std::string(int)>& transfer) override;
-    bool showHeadingsForm(HeadingsForm& form) override;
+    bool showHeadingsForm(HeadingsForm& form, const HeadingsCheck& check) override;
     bool showListOrderForm(ListOrderDialog& dialog) override;
     bool showLayoutForm(LayoutForm& form, const std::function<void()>& setupTestDisplay) override;
     bool showTestDisplayForm(TestDisplayForm& form) override;

@@ -104,4 +104,22 @@ void HeadingsFormDialog::readInto(HeadingsForm& form) const {
     for (int k = 0; k < 37; ++k) form.headingText[k] = fromQt(headingBoxes_[k]->text());
 }
 
+// A refused change (the teacher said No to the question) keeps the dialog
+// open with everything as typed, the cursor in the first changed box.
+void HeadingsFormDialog::accept() {
+    HeadingsForm typed;
+    readInto(typed);
+    if (const auto box = check_ ? check_(typed) : std::nullopt) {
+        QLineEdit* back = nullptr;
+        if (*box >= 0 && *box < kFirstHeadingBox) back = reportBoxes_[*box];
+        if (*box >= kFirstHeadingBox && *box < kFirstHeadingBox + 37) back = headingBoxes_[*box - kFirstHeadingBox];
+        if (back) {
+            back->setFocus();
+            back->selectAll();
+        }
+        return;
+    }
+    QDialog::accept();
+}
+
 }  // namespace tallowby::ui

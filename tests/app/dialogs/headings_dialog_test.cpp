@@ -1,5 +1,6 @@
 // The headings dialog: Quit changes nothing; OK asks, then stores trimmed and
-// cut texts and writes the headings file; No keeps the headings as they were.
+// cut texts and writes the headings file; No keeps the headings as they were
+// and names the box where the dialog stays open.
 #include <gtest/gtest.h>
 
 #include "app/dialogs/headings_dialog_logic.h"
@@ -76,6 +77,25 @@ TEST_F(HeadingsDialog, ANewHeadingIsAskedAboutAndNoKeepsTheFileByteForByte) {
         << ui.questions[0];
     EXPECT_EQ(fileBytes(s.files.headingsPath()), before);
     EXPECT_EQ(s.settings.headings.subjectHeadings[0], inMemory.subjectHeadings[0]);
+}
+
+TEST_F(HeadingsDialog, NoNamesTheFirstChangedBoxForTheDialogToStayOpenAt) {
+    struct Case { int reportBox; int headingBox; int expected; };
+    const Case cases[] = {
+        {2, -1, 2},                                        // a header label
+        {-1, kSectionBoxes + 1, kFirstHeadingBox + kSectionBoxes + 1},
+        {5, kTestRangeBoxes, 5},                           // the report's boxes come first
+    };
+    for (const Case& c : cases) {
+        HeadingsForm typed = headingsFormFrom(s.settings.headings);
+        if (c.reportBox >= 0) typed.reportText[c.reportBox] = "typed";
+        if (c.headingBox >= 0) typed.headingText[c.headingBox] = "typed";
+        EXPECT_EQ(headingsChangeRefused(s, typed), c.expected);  // no answer scripted: No
+        ui.answers = {true};
+        EXPECT_EQ(headingsChangeRefused(s, typed), std::nullopt);
+    }
+    EXPECT_EQ(headingsChangeRefused(s, headingsFormFrom(s.settings.headings)), std::nullopt);
+    EXPECT_EQ(ui.questions.size(), 6u);  // nothing changed: nothing asked
 }
 
 TEST_F(HeadingsDialog, OkWithNothingChangedAsksNothing) {

@@ -1,11 +1,15 @@
-// The comment linking dialog's logic: set-up, paging, alterations and
+// The comment linking dialog's logic: set-up, paging, "Edit sentence..." and
 // choosing with linked sections.
 #include <gtest/gtest.h>
+
+#include <filesystem>
 
 #include "app/dialogs/dialog_fixture.h"
 #include "app/dialogs/link_dialog_logic.h"
 #include "app/dialogs/selection_dialog_logic.h"
 #include "app/report_buffer.h"
+#include "app/startup/comment_bank_files.h"
+#include "store/file_io.h"
 
 namespace tallowby::test {
 namespace {
@@ -102,34 +106,47 @@ TEST_F(LinkDialogTest, UpAndDownStopAtTheEnds) {
     EXPECT_EQ(d.texts[0], "s0a1");
 }
 
-TEST_F(LinkDialogTest, AlteredTextIsStoredForTheAlternativeShownWhenTyped) {
+TEST_F(LinkDialogTest, EditSentenceStoresForTheShownAlternativeAfterYesAndWritesTheFile) {
     open(3);
-    ui.answers = {true, true};  // yes, change it for every pupil (twice)
-    linkTextChanged(s, d, 1, " typed\r\nhere ");
-    EXPECT_TRUE(s.bankChanged);
-    upClicked(s, d, 1);
-    EXPECT_EQ(s.commentBank.text(2, 1, kItem, 3), "typed here");
-    EXPECT_EQ(d.texts[1], "s1a4");
-    EXPECT_FALSE(d.sectionEdited[1]);
-    EXPECT_TRUE(s.trackBankEdits);
-
-    linkTextChanged(s, d, 4, "ok text ");
-    linkOk(s, d);
-    EXPECT_EQ(s.commentBank.text(2, 4, kItem, 3), "ok text");
-    EXPECT_EQ(s.commentBank.text(2, 1, kItem, 4), "s1a4");
-    EXPECT_EQ(ui.questions.size(), 2u);
-}
-
-TEST_F(LinkDialogTest, AnAlteredTextIsAskedAboutAndNoKeepsTheOldOne) {
-    open(3);
-    const std::string before(s.commentBank.text(2, 1, kItem, 3));
-    linkTextChanged(s, d, 1, "typed over");
-    upClicked(s, d, 1);  // no answer scripted: No, the default
-    linkTextChanged(s, d, 2, std::string(s.commentBank.text(2, 2, kItem, 3)) + "  ");  // the same once trimmed
-    linkOk(s, d);
+    upClicked(s, d, 1);  // section 1 shows comment 5
+    ui.answers = {true};  // yes, change it for every pupil
+    EXPECT_TRUE(editShownSentence(s, d, 1, " typed\r\nhere "));
     ASSERT_EQ(ui.questions.size(), 1u);
     EXPECT_NE(ui.questions[0].find("every pupil who has it chosen"), std::string::npos) << ui.questions[0];
-    EXPECT_EQ(s.commentBank.text(2, 1, kItem, 3), before);
+    EXPECT_EQ(s.commentBank.text(2, 1, kItem, 4), "typed here");
+    EXPECT_EQ(s.commentBank.text(2, 1, kItem, 3), "s1a3");
+    EXPECT_EQ(d.texts[1], "typed here");
+    const std::vector<uint8_t> bytes = fileio::readAll(commentFileName(s, kItem, 2));
+    const std::string stored(bytes.begin(), bytes.end());
+    EXPECT_NE(stored.find("\r\ntyped here\r\n"), std::string::npos);
+}
+
+TEST_F(LinkDialogTest, EditSentenceWithNoOrTheSameTextKeepsTheOldOneAndWritesNothing) {
+    open(3);
+    EXPECT_FALSE(editShownSentence(s, d, 2, std::string(s.commentBank.text(2, 2, kItem, 3)) + "  "));  // the same, trimmed
+    EXPECT_TRUE(ui.questions.empty());
+    EXPECT_FALSE(editShownSentence(s, d, 2, "typed over"));  // no answer scripted: No, the default
+    EXPECT_EQ(ui.questions.size(), 1u);
+    EXPECT_EQ(s.commentBank.text(2, 2, kItem, 3), "s2a3");
+    EXPECT_EQ(d.texts[2], "s2a3");
+    EXPECT_FALSE(std::filesystem::exists(commentFileName(s, kItem, 2)));
+}
+
+TEST_F(LinkDialogTest, ABrickTakesAClickOnlyForACommentWithTextOrOneThatIsChosen) {
+    s.commentBank.setText(2, 1, kItem, 3, "");
+    s.commentBank.setText(2, 2, kItem, 3, " ");
+    cell(2, kItem) = 4;  // chosen before its text went: a click takes the choice away
+    open(3);
+    EXPECT_EQ(d.choosable, (std::array<bool, kSections>{true, false, true, true, true, true}));
+    EXPECT_EQ(chooseWithLinks(s, d, 2), (std::vector<int>{2}));
+    EXPECT_EQ(cell(2, kItem), 0);
+    EXPECT_FALSE(d.choosable[2]);
+    upClicked(s, d, 1);
+    EXPECT_TRUE(d.choosable[1]);
+    ui.answers = {true};
+    downClicked(s, d, 1);
+    editShownSentence(s, d, 1, "now it has one");
+    EXPECT_TRUE(d.choosable[1]);
 }
 
 TEST_F(LinkDialogTest, ACommentWithoutTextIsNotChosenHereOrInALinkedSection) {
@@ -138,7 +155,8 @@ TEST_F(LinkDialogTest, ACommentWithoutTextIsNotChosenHereOrInALinkedSection) {
     open(3, {0, 1, 1, 0, 1, 0});
     EXPECT_TRUE(chooseWithLinks(s, d, 1).empty());
     ASSERT_EQ(ui.messages.size(), 1u);
-    EXPECT_EQ(ui.messages[0].text, "Comment 4 of Section 2 has no text, so it cannot be chosen.");
+    EXPECT_EQ(ui.messages[0].text,
+              "Comment 4 of Section 2 has no text, so it cannot be chosen. \"Edit sentence...\" beside it gives it one.");
     EXPECT_EQ(column(), (std::array<uint8_t, kSections>{0, 0, 0, 0, 0, 0}));
 
     s.commentBank.setText(2, 1, kItem, 3, "s1a3");

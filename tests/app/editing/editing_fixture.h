@@ -41,7 +41,10 @@ struct ScriptedDialogs : EditingDialogs {
     bool showReportForm(ReportForm& f, const std::function<std::string(int)>& transfer) override {
         return run(onReport, f, transfer);
     }
-    bool showHeadingsForm(HeadingsForm& f) override { return run(onHeadings, f); }
+    // "OK" runs the check as the dialog does; a refused form stays open, and the script then quits.
+    bool showHeadingsForm(HeadingsForm& f, const HeadingsCheck& check) override {
+        return run(onHeadings, f) && !check(f);
+    }
     bool showListOrderForm(ListOrderDialog& d) override { return run(onListOrder, d); }
     bool showLayoutForm(LayoutForm& f, const std::function<void()>& testDisplay) override {
         return run(onLayout, f, testDisplay);

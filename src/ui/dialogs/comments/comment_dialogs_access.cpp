@@ -117,7 +117,10 @@ void prepareLinkDialog(LinkDialogView& d, const AppState& s) {
         QObject::connect(d.downButton(sec), &QToolButton::clicked, &d, describe);
         QObject::connect(d.brick(sec), &GridCell::clicked, &d, describe);
         QObject::connect(d.hand(sec), &QToolButton::clicked, &d, describe);
+        QObject::connect(d.editButton(sec), &QToolButton::clicked, &d, describe);
     }
+    // A click on a sentence chooses without the brick's own signal.
+    QObject::connect(&d, &LinkDialogView::gridCellChanged, &d, [&d, &s] { describeLinkDialog(d, s); });
 }
 
 void describeLinkDialog(LinkDialogView& d, const AppState& s) {
@@ -127,9 +130,12 @@ void describeLinkDialog(LinkDialogView& d, const AppState& s) {
         const int shown = model.shownAlt[sec] + 1;
         QString brick = QStringLiteral("%1, comment %2").arg(section).arg(shown);
         if (model.highlighted[sec]) brick += QStringLiteral(", chosen");
+        if (!d.brick(sec)->isEnabled()) brick += QStringLiteral(", no text");
         nameControl(d.brick(sec), brick, d.brick(sec)->toolTip());
         nameControl(d.textBox(sec), QStringLiteral("%1, text of comment %2").arg(section).arg(shown),
                     d.textBox(sec)->toolTip());
+        nameControl(d.editButton(sec), QStringLiteral("%1, edit sentence %2").arg(section).arg(shown),
+                    d.editButton(sec)->toolTip());
         nameControl(d.hand(sec), QStringLiteral("Link %1 to other comments").arg(section), d.hand(sec)->toolTip());
         nameControl(d.upButton(sec), QStringLiteral("%1, next comment").arg(section));
         nameControl(d.downButton(sec), QStringLiteral("%1, previous comment").arg(section));

@@ -10,7 +10,8 @@
 #include <QVBoxLayout>
 
 #include "app/dialogs/selection_dialog_logic.h"
-#include "ui/aids/spelling_highlighter.h"
+#include "ui/dialogs/comments/sentence_edit_dialog.h"
+#include "ui/dialogs/comments/shown_sentence.h"
 #include "ui/grid/grid_cell.h"
 #include "ui/grid/picture_strips.h"
 #include "ui/text_codec.h"
@@ -72,11 +73,13 @@ LinkDialogView::LinkDialogView(AppState& s, const Guard& guard, QWidget* parent)
         arrows->addWidget(downButtons_[sec]);
         inside->addLayout(arrows);
         textBoxes_[sec] = new QPlainTextEdit(frame_[sec]);
-        textBoxes_[sec]->setToolTip(QString::fromLatin1(kAlterCommentTip));
+        showSentenceOnly(textBoxes_[sec], QString::fromLatin1(kLinkBrickTip), [this, sec] { brickClicked(sec); });
         textBoxes_[sec]->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
         textBoxes_[sec]->setFixedHeight(44);
         textBoxes_[sec]->setMinimumWidth(560);
         inside->addWidget(textBoxes_[sec]);
+        editButtons_[sec] = newEditSentenceButton(frame_[sec]);
+        inside->addWidget(editButtons_[sec], 0, Qt::AlignVCenter);
         row->addWidget(frame_[sec], 1);
         layout->addLayout(row);
 
@@ -84,12 +87,12 @@ LinkDialogView::LinkDialogView(AppState& s, const Guard& guard, QWidget* parent)
         connect(bricks_[sec], &GridCell::clicked, this, [this, sec] { brickClicked(sec); });
         connect(upButtons_[sec], &QToolButton::clicked, this, [this, sec] { upClicked(sec); });
         connect(downButtons_[sec], &QToolButton::clicked, this, [this, sec] { downClicked(sec); });
-        connect(textBoxes_[sec], &QPlainTextEdit::textChanged, this, [this, sec] { textChanged(sec); });
-        attachSpelling(textBoxes_[sec], s_);
+        connect(editButtons_[sec], &QToolButton::clicked, this, [this, sec] { editClicked(sec); });
     }
     okButton_ = new QPushButton(QStringLiteral("OK"), this);
     layout->addWidget(okButton_, 0, Qt::AlignRight);
     connect(okButton_, &QPushButton::clicked, this, &LinkDialogView::okClicked);
+    sentenceEditDialog_ = new SentenceEditDialog(s_, this);
 }
 
 void LinkDialogView::fill() {
@@ -103,14 +106,19 @@ void LinkDialogView::fill() {
         hand_[sec]->setChecked(model_.linked[sec]);
         showSection(sec, true);
     }
+    // The clicked cell's brick takes the focus when shown; when it cannot be
+    // chosen (no text), its "Edit sentence..." button has it instead.
+    const int current = s_.session.currentSection;
+    if (current >= 0 && current < kSections && !bricks_[current]->isEnabled())
+        editButtons_[current]->setFocus(Qt::OtherFocusReason);
 }
 
 void LinkDialogView::showSection(int sec, bool withText) {
     const auto strip = model_.highlighted[sec] ? PictureStrips::Highlighted : PictureStrips::Plain;
     bricks_[sec]->setPicture(&pictureStrips().cell(strip, model_.brickCell[sec]));
-    if (!withText) return;
-    const QSignalBlocker block(textBoxes_[sec]);  // filling is never an alteration
-    textBoxes_[sec]->setPlainText(toQt(model_.texts[sec]));
+    // A comment without text cannot be chosen, by mouse, key or screen reader.
+    bricks_[sec]->setEnabled(model_.choosable[sec]);
+    if (withText) textBoxes_[sec]->setPlainText(toQt(model_.texts[sec]));
 }
 
 void LinkDialogView::upClicked(int sec) {
@@ -127,8 +135,18 @@ void LinkDialogView::downClicked(int sec) {
     });
 }
 
-void LinkDialogView::textChanged(int sec) {
-    linkTextChanged(s_, model_, sec, fromQt(textBoxes_[sec]->toPlainText()));
+void LinkDialogView::editClicked(int sec) {
+    guard_([&] {
+        const QString where = toQt(model_.captions[sec]);
+        sentenceEditDialog_->setSentence(model_.shownAlt[sec] + 1, toQt(model_.texts[sec]),
+                                         where.isEmpty() ? QStringLiteral("section %1").arg(sec + 1) : where);
+        sentenceEditDialog_->setResult(QDialog::Rejected);
+        if (runner_) (*runner_)(*sentenceEditDialog_);
+        else sentenceEditDialog_->exec();
+        if (sentenceEditDialog_->result() != QDialog::Accepted) return;
+        if (!editShownSentence(s_, model_, sec, fromQt(sentenceEditDialog_->textBox()->toPlainText()))) return;
+        showSection(sec, true);
+    });
 }
 
 void LinkDialogView::handClick(int sec) { tallowby::handClick(s_, model_, sec, hand_[sec]->isChecked()); }
@@ -142,11 +160,6 @@ void LinkDialogView::brickClicked(int sec) {
     });
 }
 
-void LinkDialogView::okClicked() {
-    guard_([&] {
-        linkOk(s_, model_);
-        accept();
-    });
-}
+void LinkDialogView::okClicked() { accept(); }
 
 }  // namespace tallowby::ui

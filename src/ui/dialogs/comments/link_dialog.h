@@ -1,12 +1,14 @@
 #pragma once
 // LinkDialog, "Link Comments": one item in all six sections, one alternative
 // each, with link check boxes. A thin view over LinkDialog
-// (comments/link_dialog_logic.h).
+// (app/dialogs/link_dialog_logic.h). Its sentences are shown read-only (a
+// click chooses, as the brick does); "Edit sentence..." alters one.
 #include <QDialog>
 #include <array>
 
 #include "app/app_state.h"
 #include "app/dialogs/link_dialog_logic.h"
+#include "ui/dialogs/modal_runner.h"
 #include "ui/fatal_guard.h"
 
 class QGroupBox;
@@ -17,6 +19,7 @@ class QToolButton;
 namespace tallowby::ui {
 
 class GridCell;
+class SentenceEditDialog;
 
 class LinkDialogView : public QDialog {
     Q_OBJECT
@@ -25,13 +28,18 @@ public:
 
     LinkDialog& model() { return model_; }
     void fill();  // shows the model's whole state
+    // How "Edit sentence..." runs its dialog: the runner of the dialog that opens this one.
+    void setModalRunner(const ModalRunner& runner) { runner_ = &runner; }
 
     QToolButton* hand(int section) const { return hand_[section]; }
     QGroupBox* sectionFrame(int section) const { return frame_[section]; }
     GridCell* brick(int section) const { return bricks_[section]; }
     QToolButton* upButton(int section) const { return upButtons_[section]; }
     QToolButton* downButton(int section) const { return downButtons_[section]; }
+    // The shown sentence of the section: read-only, a click chooses it.
     QPlainTextEdit* textBox(int section) const { return textBoxes_[section]; }
+    QToolButton* editButton(int section) const { return editButtons_[section]; }  // "Edit sentence..."
+    SentenceEditDialog* sentenceEditDialog() const { return sentenceEditDialog_; }
     QPushButton* okButton() const { return okButton_; }
 
 signals:
@@ -41,7 +49,7 @@ signals:
 public slots:
     void upClicked(int section);
     void downClicked(int section);
-    void textChanged(int section);
+    void editClicked(int section);
     void handClick(int section);
     void brickClicked(int section);
     void okClicked();
@@ -58,7 +66,10 @@ private:
     std::array<QToolButton*, kSections> upButtons_{};
     std::array<QToolButton*, kSections> downButtons_{};
     std::array<QPlainTextEdit*, kSections> textBoxes_{};
+    std::array<QToolButton*, kSections> editButtons_{};
     QPushButton* okButton_ = nullptr;
+    SentenceEditDialog* sentenceEditDialog_ = nullptr;
+    const ModalRunner* runner_ = nullptr;
 };
 
 }  // namespace tallowby::ui

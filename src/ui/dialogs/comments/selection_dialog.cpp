@@ -7,7 +7,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -16,6 +15,7 @@
 
 #include "ui/dialogs/comments/link_dialog.h"
 #include "ui/dialogs/comments/sentence_edit_dialog.h"
+#include "ui/dialogs/comments/shown_sentence.h"
 #include "ui/dialogs/comments/test_name_dialog.h"
 #include "ui/grid/grid_cell.h"
 #include "ui/grid/picture_strips.h"
@@ -26,7 +26,6 @@ namespace tallowby::ui {
 namespace {
 
 const char* const kScoreLabels[7] = {"Raw:", "Stand:", "Stand:", "%ile:", "Age:", "y", "m"};
-const char* const kEditSentenceTip = "Click to alter this Comment: every pupil's report that has it chosen changes";
 
 bool isReturn(const QKeyEvent& key) {
     const bool plain = (key.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
@@ -49,6 +48,7 @@ QIcon linkIcon() {
 SelectionDialogView::SelectionDialogView(AppState& s, LinkDialogView& link, const ModalRunner& runner,
                                          const Guard& guard, QWidget* parent)
     : QDialog(parent), s_(s), link_(link), runner_(runner), guard_(guard) {
+    link_.setModalRunner(runner_);  // the linking dialog is opened from here; its own dialog runs the same way
     setModal(true);
     setWindowTitle(QStringLiteral("Select Comment"));
     auto* layout = new QVBoxLayout(this);
@@ -112,19 +112,12 @@ SelectionDialogView::SelectionDialogView(AppState& s, LinkDialogView& link, cons
         // The sentence is shown, not edited here: a click chooses it, and
         // "Edit sentence..." beside it is the one way to alter the shared text.
         textBoxes_[k] = new QPlainTextEdit(this);
-        textBoxes_[k]->setReadOnly(true);
-        textBoxes_[k]->setTextInteractionFlags(Qt::NoTextInteraction);
-        textBoxes_[k]->setContextMenuPolicy(Qt::NoContextMenu);
-        textBoxes_[k]->setFocusPolicy(Qt::StrongFocus);
-        textBoxes_[k]->setToolTip(QString::fromLatin1(kChooseCommentTip));
+        showSentenceOnly(textBoxes_[k], QString::fromLatin1(kChooseCommentTip), [this, k] { brickClicked(k + 1); });
         textBoxes_[k]->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
         textBoxes_[k]->setFixedHeight(40);
         textBoxes_[k]->setMinimumWidth(560);
-        textBoxes_[k]->installEventFilter(this);
-        textBoxes_[k]->viewport()->installEventFilter(this);
-        editButtons_[k] = new QToolButton(this);
-        editButtons_[k]->setText(QStringLiteral("Edit sentence..."));
-        editButtons_[k]->setToolTip(QString::fromLatin1(kEditSentenceTip));
+        textBoxes_[k]->installEventFilter(this);  // Return is OK
+        editButtons_[k] = newEditSentenceButton(this);
         rows->addWidget(bricks_[k + 1], k, 0, Qt::AlignVCenter);
         rows->addWidget(linkButtons_[k], k, 1, Qt::AlignVCenter);
         rows->addWidget(textBoxes_[k], k, 2);
@@ -183,24 +176,6 @@ void SelectionDialogView::finishIfHidden() {
 }
 
 bool SelectionDialogView::eventFilter(QObject* watched, QEvent* event) {
-    for (int k = 0; k < kAlternatives; ++k) {
-        if (watched == textBoxes_[k]->viewport()) {
-            const auto type = event->type();
-            if (type == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
-                textBoxes_[k]->setFocus(Qt::MouseFocusReason);
-                brickClicked(k + 1);
-                return true;
-            }
-            if (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick) return true;
-        }
-        if (watched == textBoxes_[k] && event->type() == QEvent::KeyPress) {
-            const auto* key = static_cast<QKeyEvent*>(event);
-            if (key->key() == Qt::Key_Space && key->modifiers() == Qt::NoModifier) {
-                brickClicked(k + 1);
-                return true;
-            }
-        }
-    }
     if (event->type() == QEvent::KeyPress && isReturn(*static_cast<QKeyEvent*>(event)) && qobject_cast<QWidget*>(watched)) {
         nameOrOkClicked(1);
         return true;

@@ -59,7 +59,8 @@ signals:
     void sentenceChanged(int k);  // alternative k's text was altered through "Edit sentence..."
 
 protected:
-    // Return and keypad Enter in a box finish as OK; a click or Space on a sentence chooses it.
+    // Return and keypad Enter in a box finish as OK (a click or Space on a
+    // sentence chooses it: ui/dialogs/comments/shown_sentence.h).
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

@@ -40,10 +40,10 @@ SentenceEditDialog::SentenceEditDialog(AppState& s, QWidget* parent)
     connect(cancelButton_, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-void SentenceEditDialog::setSentence(int number, const QString& text) {
-    prompt_->setText(QStringLiteral("Comment %1 of this cell. It is shared: every pupil's report that has it chosen "
+void SentenceEditDialog::setSentence(int number, const QString& text, const QString& place) {
+    prompt_->setText(QStringLiteral("Comment %1 of %2. It is shared: every pupil's report that has it chosen "
                                     "will show what you write here.")
-                         .arg(number));
+                         .arg(QString::number(number), place));
     nameControl(textBox_, QStringLiteral("Text of comment %1").arg(number), prompt_->text());
     textBox_->setPlainText(text);
     textBox_->moveCursor(QTextCursor::End);

@@ -1,8 +1,8 @@
 #pragma once
 // SentenceEditDialog, "Edit Sentence": the one place where a comment of the
-// selection dialog is altered. Its text is shared by every pupil's report that
-// has it chosen, so the dialog says so; "OK" (or Return) hands the typed text
-// back, and the selection dialog asks before it is stored.
+// selection or linking dialog is altered. Its text is shared by every pupil's
+// report that has it chosen, so the dialog says so; "OK" (or Return) hands the
+// typed text back, and the dialog that opened it asks before it is stored.
 #include <QDialog>
 
 #include "app/app_state.h"
@@ -18,8 +18,9 @@ class SentenceEditDialog : public QDialog {
 public:
     SentenceEditDialog(AppState& s, QWidget* parent = nullptr);
 
-    // Fills the dialog for comment `number` (1..10) with its present text.
-    void setSentence(int number, const QString& text);
+    // Fills the dialog for comment `number` (1..10) of `place` (this cell, or
+    // a section of the linking dialog) with its present text.
+    void setSentence(int number, const QString& text, const QString& place = QStringLiteral("this cell"));
     QPlainTextEdit* textBox() const { return textBox_; }
     QPushButton* okButton() const { return okButton_; }
     QPushButton* cancelButton() const { return cancelButton_; }
