@@ -16,6 +16,7 @@
 #include "store/pupil_file_set.h"
 #include "store/records_codec.h"
 #include "store/safety/backup_archive.h"
+#include "store/safety/set_replacement.h"
 
 namespace tallowby {
 
@@ -290,7 +291,7 @@ void replaceSet(const SetFiles& set, const SetContents& contents) {
     const fileio::FileBytes files[3] = {{set.reportStore, contents.reportStore},
                                         {set.pupilTable, contents.pupilTable},
                                         {set.classTable, contents.classTable}};
-    fileio::replaceFiles(files);
+    replaceFilesAsOne(set.folder, files);
 }
 
 }  // namespace tallowby

@@ -156,13 +156,13 @@ TEST_F(SetBackupsTest, AFailedBackupLeavesTheSetAndTheBackupsAsTheyWere) {
     makeBackup(files, now, false);
     folder.writeSet(40, 10);
     std::string counted;  // a backup made to count its writes, then removed
-    const int writes = test::writesMadeBy([&] { counted = makeBackup(files, now + 60, true); });
+    const int writes = test::stepsMadeBy([&] { counted = makeBackup(files, now + 60, true); });
     ASSERT_GT(writes, 0);
     ASSERT_TRUE(fs::remove(folder.data() + "/backups/" + counted + ".tbk")) << counted;
     const auto before = listBackups(folder.data());
     const auto store = bytes("senchild"), table = bytes("senpname"), classes = bytes("sentname");
     for (int n = 1; n <= writes; ++n) {
-        EXPECT_TRUE(test::failingWrite(n, [&] {
+        EXPECT_TRUE(test::failingStep(n, [&] {
             EXPECT_THROW(makeBackup(files, now + 60, true), IoError) << "write " << n;
         })) << "write " << n << " of " << writes << " never came";
         EXPECT_EQ(listBackups(folder.data()).size(), before.size()) << "write " << n;
