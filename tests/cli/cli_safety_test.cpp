@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <map>
+#include <tuple>
 
 #include "cli/cli_run.h"
 #include "store/safety/set_lock.h"
@@ -65,6 +66,67 @@ TEST_F(CliSafety, BackupsAndRestoreGiveBackEveryByteAfterASetup) {
     EXPECT_TRUE(setFiles() == filled);
     const std::string list = run("backups").out;
     EXPECT_EQ(std::count(list.begin(), list.end(), '\n'), 2);  // the set up one as well
+}
+
+// Restoring the oldest of twenty backups: it is read before anything is let
+// go, and the backup of the set as it is now lets go of none.
+TEST_F(CliSafety, RestoringTheOldestOfTwentyBackupsKeepsIt) {
+    const std::string filled = setFiles();
+    for (int k = 0; k < 20; ++k) ASSERT_EQ(run("backup").status, 0);
+    std::string list = run("backups").out;
+    ASSERT_EQ(std::count(list.begin(), list.end(), '\n'), 20);
+    const std::string last = list.substr(list.rfind('\n', list.size() - 2) + 1);
+    const std::string oldest = last.substr(0, last.find('\t'));
+    ASSERT_EQ(run("setup --classes 10 --pupils 40 --yes").status, 0);
+
+    const CliRun restored = run("restore " + oldest + " --yes");
+    ASSERT_EQ(restored.status, 0) << restored.err;
+    EXPECT_TRUE(setFiles() == filled);
+    list = run("backups").out;
+    EXPECT_NE(list.find(oldest + "\t"), std::string::npos) << list;
+    EXPECT_EQ(std::count(list.begin(), list.end(), '\n'), 21);  // and the set up one
+}
+
+// The moment a backup is needed most: a set too damaged to open is restored
+// by the batch tool all the same.
+TEST_F(CliSafety, ASetWithADamagedPupilEntryIsRestored) {
+    const CliRun made = run("backup");
+    ASSERT_EQ(made.status, 0) << made.err;
+    const std::string name = made.out.substr(0, made.out.size() - 1);
+    const std::string filled = setFiles();
+    set.pupils[3].classIndex = 200;
+    set.write();
+    const CliRun pupils = run("pupils");
+    ASSERT_EQ(pupils.status, 1);
+    EXPECT_NE(pupils.err.find("Damaged record: pupil slot 3 names class 201"), std::string::npos) << pupils.err;
+
+    const CliRun restored = run("restore " + name + " --yes");
+    ASSERT_EQ(restored.status, 0) << restored.err;
+    EXPECT_TRUE(setFiles() == filled);
+    EXPECT_EQ(run("check").status, 0);
+}
+
+// A backup that holds a report record the check rejects is refused whole.
+TEST_F(CliSafety, ABackupTheCheckWouldRejectIsNotRestored) {
+    for (const auto& [what, offset, value] : std::vector<std::tuple<const char*, int, int>>{
+             {"claims 5000 chosen comments", 0, 5000}, {"names a range that does not exist", 8000 + 240, 77}}) {
+        SCOPED_TRACE(what);
+        test::SetFixture damaged;
+        test::fillStandardSet(damaged);
+        const std::string store = damaged.root + "/SENDATA/senchild";
+        const std::string before = test::SetFixture::readFile(store);
+        damaged.records[3].bytes[offset] = static_cast<uint8_t>(value & 0xff);
+        if (value > 255) damaged.records[3].bytes[offset + 1] = static_cast<uint8_t>(value >> 8);
+        damaged.write();
+        EXPECT_EQ(test::runCli("check", damaged.root).status, 1);
+        const CliRun made = test::runCli("backup", damaged.root);
+        ASSERT_EQ(made.status, 0) << made.err;
+        test::SetFixture::writeFile(store, before);  // sound again
+        const CliRun restored = test::runCli("restore " + made.out.substr(0, made.out.size() - 1) + " --yes", damaged.root);
+        EXPECT_EQ(restored.status, 1);
+        EXPECT_NE(restored.err.find(what), std::string::npos) << restored.err;
+        EXPECT_EQ(test::SetFixture::readFile(damaged.root + "/SENDATA/senchild"), before);
+    }
 }
 
 TEST_F(CliSafety, WritingCommandsRefuseASetAnotherProgramHolds) {

@@ -26,10 +26,8 @@ std::string restoreQuestion(const BackupInfo& backup) {
 }
 
 bool restoreBackup(AppState& s, const BackupInfo& backup) {
-    if (!confirmWarning(s, restoreQuestion(backup))) return false;
-    savePupilReports(s, s.session.currentPupil, true);
-    beforeSetChange(s, SetChange::Restore);
-
+    // The backup is read and checked in full before anything is written or
+    // let go, so a damaged one changes nothing and the one chosen stays.
     SetContents contents;
     std::string problem;
     try {
@@ -44,6 +42,9 @@ bool restoreBackup(AppState& s, const BackupInfo& backup) {
                           kProgramTitle, MessageIcon::Error);
         return false;
     }
+    if (!confirmWarning(s, restoreQuestion(backup))) return false;
+    savePupilReports(s, s.session.currentPupil, true);
+    beforeSetChange(s, SetChange::Restore);
     const SetFiles files = openSetFiles(s);
     try {
         replaceSet(files, contents);

@@ -16,10 +16,11 @@ std::string backupLine(const BackupInfo& backup);
 std::string restoreQuestion(const BackupInfo& backup);
 inline constexpr const char* kNoBackupsYet = "There are no backups of these pupil files yet.";
 
-// Asks, then restores: the current pupil is saved, the set as it is now is
-// backed up, the backup is checked as the file check checks a set, the three
-// files are replaced together and the set is shown again. False when nothing
-// was restored (the answer was No, or the backup is damaged: the user is told).
+// Reads the backup in full and checks it as the batch tool's check checks a
+// set, then asks, then restores: the current pupil is saved, the set as it is
+// now is backed up (letting go of no backup), the three files are replaced as
+// one and the set is shown again. False when nothing was restored (the backup
+// is damaged: the user is told; or the answer was No).
 bool restoreBackup(AppState& s, const BackupInfo& backup);
 
 // The Restore Backup dialog as data: one line per backup, newest first, and

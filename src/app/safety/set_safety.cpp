@@ -204,12 +204,13 @@ void SetSafety::holdForRun(const std::string& setFolder) {
     if (!holds(setFolder)) takeForChange(setFolder);
 }
 
-void SetSafety::beforeChange(SetChange, const SetFiles& target) {
+void SetSafety::beforeChange(SetChange change, const SetFiles& target) {
     finishOpening();
     if (readOnly_ && resolved(target.folder) == openFolder_) throw ChangeRefused(readOnlyWords(target.folder));
     if (!holds(target.folder)) takeForChange(target.folder);
     try {
-        makeBackup(target, now(), true);
+        // A restore lets go of no backup: not the one restored, nor any newer.
+        makeBackup(target, now(), true, change != SetChange::Restore);
     } catch (const IoError& error) {
         throw ChangeRefused(backupFailedWords(target.folder, error) + " Nothing has been changed.");
     }
