@@ -3,7 +3,9 @@
 // replace the program's own files, and odd files where data files belong.
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -126,6 +128,37 @@ TEST_F(CliSafety, ABackupTheCheckWouldRejectIsNotRestored) {
         EXPECT_EQ(restored.status, 1);
         EXPECT_NE(restored.err.find(what), std::string::npos) << restored.err;
         EXPECT_EQ(test::SetFixture::readFile(damaged.root + "/SENDATA/senchild"), before);
+    }
+}
+
+// A backup of 2 GB, whether its head claims the sizes of a set or far more,
+// is refused by a restore whose memory never reaches 64 MB; the set stays.
+TEST_F(CliSafety, ATwoGigabyteBackupIsRefusedWithinSixtyFourMegabytes) {
+    const CliRun made = run("backup");
+    ASSERT_EQ(made.status, 0) << made.err;
+    const std::string name = made.out.substr(0, made.out.size() - 1);
+    const std::string path = data("backups/" + name + ".tbk");
+    const std::string genuine = test::SetFixture::readFile(path);
+    const std::string before = setFiles();
+    for (const std::string& start :
+         {genuine, std::string("Tallowby backup 1\nfile=senchild 2000000000 0\nfile=senpname 119 0\n\n")}) {
+        test::SetFixture::writeFile(path, start);
+        ASSERT_EQ(::truncate(path.c_str(), 2ll << 30), 0);  // sparse: no disc taken by the rest
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            ::freopen("/dev/null", "w", stdout);
+            ::freopen("/dev/null", "w", stderr);
+            ::execl(test::cliPath().c_str(), "tallowby-cli", "--program-dir", set.root.c_str(), "restore", name.c_str(),
+                    "--yes", static_cast<char*>(nullptr));
+            ::_exit(127);
+        }
+        int status = 0;
+        rusage usage{};
+        ASSERT_EQ(::wait4(child, &status, 0, &usage), child);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << status;
+        EXPECT_LT(usage.ru_maxrss, 64 * 1024) << "kilobytes at the most";
+        EXPECT_TRUE(setFiles() == before);
     }
 }
 
