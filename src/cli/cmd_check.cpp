@@ -11,7 +11,9 @@
 #include "cli/cli_support.h"
 #include "comments/comment_files.h"
 #include "store/file_io.h"
+#include "app/safety/set_guard.h"
 #include "store/pupil_file_set.h"
+#include "store/safety/set_replacement.h"
 #include "store/records_codec.h"
 
 namespace tallowby::cli {
@@ -107,6 +109,11 @@ int cmdCheck(CliContext& ctx, const std::vector<std::string>& args) {
     if (setFound) {
         std::string message;
         check.attempt([&] { message = setCheckMessage(ctx); });
+        // Settled above unless another program holds the set: its files are being replaced now.
+        const std::string setFolder = setFolderOf(s.set.reportStorePath);
+        if (replacementUnfinished(setFolder))
+            check.fault("The pupil files in " + setFolder + " are in the middle of being replaced (" +
+                        replacementJournal(setFolder) + "); check them again when the program replacing them has finished");
         if (s.dataFilesValid) {
             check.note(message);
             check.attempt([&] { loadClassTable(s); });

@@ -146,6 +146,31 @@ TEST(SetsAsOne, CheckNoticesAPupilTableOfAnotherSet) {
     EXPECT_NE(check.err.find("holds 20 records; the set has 40 pupil slots"), std::string::npos) << check.err;
 }
 
+// A replacement under way in another program is left to it and reported by
+// check; once that program is gone, check settles it.
+TEST(SetsAsOne, CheckLeavesAReplacementUnderWayToItsProgram) {
+    test::SetFixture set;
+    test::fillStandardSet(set);
+    const std::string folder = set.root + "/SENDATA";
+    const std::string store = test::SetFixture::readFile(folder + "/senchild");
+    test::SetFixture::writeFile(folder + "/senchild.tmp4711_1", "the new report store, not yet in place");
+    test::SetFixture::writeFile(folder + "/tallowby.replacing", "Tallowby replacement 1\nsenchild\tsenchild.tmp4711_1\tsenchild.old4711_2\n");
+    {
+        auto s = std::make_unique<AppState>();
+        SetSafety other(*s, SetSafety::Mode::Batch);  // the program replacing the files
+        other.holdForRun(folder);
+        const test::CliRun check = test::runCli("check", set.root);
+        EXPECT_EQ(check.status, 1);
+        EXPECT_NE(check.err.find("are in the middle of being replaced"), std::string::npos) << check.err;
+        EXPECT_TRUE(replacementUnfinished(folder));
+    }
+    const test::CliRun check = test::runCli("check", set.root);
+    EXPECT_EQ(check.status, 0) << check.err;
+    EXPECT_FALSE(replacementUnfinished(folder));
+    EXPECT_FALSE(std::filesystem::exists(folder + "/senchild.tmp4711_1"));
+    EXPECT_EQ(test::SetFixture::readFile(folder + "/senchild"), store);
+}
+
 // A journal is untrusted: one naming a file beside the set that is not one of
 // its own is refused, and that file is left alone.
 TEST(SetsAsOne, AJournalNamingAnotherFileIsRefused) {

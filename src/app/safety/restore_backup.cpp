@@ -70,4 +70,14 @@ bool restoreChosenBackup(AppState& s, const ShowRestore& show) {
     return restoreBackup(s, backups[form.chosen]);
 }
 
+std::string restoreOfferQuestion(const std::string& failure) {
+    return failure + "\n\nThese pupil files cannot be opened. Do you want to restore one of their backups?";
+}
+
+bool offerRestoreOnFailedOpen(AppState& s, const std::string& failure, const ShowRestore& show) {
+    if (backupsOfOpenSet(s).empty()) return false;
+    if (!confirm(s, restoreOfferQuestion(failure))) return false;
+    return restoreChosenBackup(s, show);
+}
+
 }  // namespace tallowby

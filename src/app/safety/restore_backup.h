@@ -34,4 +34,11 @@ using ShowRestore = std::function<void(RestoreForm&)>;
 // restores the backup chosen (restoreBackup asks first). True when restored.
 bool restoreChosenBackup(AppState& s, const ShowRestore& show);
 
+// Opening the set failed with `failure` (the read error's words). When the
+// set has backups, the user is asked whether to restore one; on Yes the list
+// is shown and the backup chosen restored. True when one was restored and the
+// set is shown; false leaves the failure to end the program as before.
+bool offerRestoreOnFailedOpen(AppState& s, const std::string& failure, const ShowRestore& show);
+std::string restoreOfferQuestion(const std::string& failure);
+
 }  // namespace tallowby
