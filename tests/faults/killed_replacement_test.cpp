@@ -197,20 +197,22 @@ TEST(SetsAsOne, TemporaryFilesOfAKilledRunAreRemovedAtTheNextOpen) {
     const std::string folder = set.root + "/SENDATA";
     std::filesystem::create_directories(folder + "/backups");
     for (const char* name : {"senpname.tmp4711_1", "senchild.old4711_2", "tallowby.replacing.tmp4711_3",
-                             "backups/2024-10-16_09-30-12.tbk.tmp4711_4", "backups/2024-10-16_09-30-13.tbk.Ab3dE9",
-                             "senchild.bak"})
+                             "backups/2024-10-16_09-30-12.tbk.tmp4711_4"})
         test::SetFixture::writeFile(folder + "/" + name, "left");
+    for (const char* name : {"senchild.backup", "backups/notes.tbk.tmp"})  // the teacher's own
+        test::SetFixture::writeFile(folder + "/" + name, "kept");
     const test::CliRun pupils = test::runCli("pupils --class 1", set.root);
     EXPECT_EQ(pupils.status, 0) << pupils.err;
     std::vector<std::string> left;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
         const std::string name = entry.path().filename().string();
-        if (name.find(".tmp") != std::string::npos || name.find(".old") != std::string::npos ||
-            name.find(".tbk.") != std::string::npos)
+        if ((name.find(".tmp") != std::string::npos || name.find(".old") != std::string::npos) &&
+            name != "notes.tbk.tmp")
             left.push_back(name);
     }
     EXPECT_TRUE(left.empty()) << left.front();
-    EXPECT_TRUE(std::filesystem::exists(folder + "/senchild.bak"));
+    EXPECT_TRUE(std::filesystem::exists(folder + "/senchild.backup"));
+    EXPECT_TRUE(std::filesystem::exists(folder + "/backups/notes.tbk.tmp"));
 }
 
 }  // namespace

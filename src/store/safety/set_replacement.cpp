@@ -199,17 +199,16 @@ std::vector<std::string> leftTemporaries(const std::string& setFolder, const std
         if (madeFrom(name, kReplacementJournalName, ".tmp")) return true;
         return std::any_of(setFiles.begin(), setFiles.end(), [&](const std::string& file) {
             const std::string final = nameOf(file);
-            return stagedName(name, final) || madeFrom(name, final, ".old");
+            // Only names of our own making: "senchild.backup" is a teacher's copy, not ours.
+            return madeFrom(name, final, ".tmp") || madeFrom(name, final, ".old");
         });
     });
-    // A backup is written unnamed, or as "<name>.tbk.tmp<pid>_<n>" or
-    // "<name>.tbk.XXXXXX" for the moment before it is renamed into place.
+    // A backup is written unnamed, or as "<name>.tbk.tmp<pid>_<n>" for the
+    // moment before it is renamed into place.
     look(backupFolder(setFolder), [](const std::string& name) {
-        const std::string extension = std::string(kBackupExtension) + ".";
+        const std::string extension = std::string(kBackupExtension) + ".tmp";
         const std::size_t at = name.find(extension);
-        if (at == std::string::npos || at == 0) return false;
-        const std::string rest = name.substr(at + extension.size());
-        return rest.starts_with("tmp") || rest.size() == 6;
+        return at != std::string::npos && backupTime(name.substr(0, at)).has_value();
     });
     return found;
 }
