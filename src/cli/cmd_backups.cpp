@@ -2,7 +2,9 @@
 // now, and one put back in place of the set's files.
 #include <iostream>
 
+#include "app/data_files.h"
 #include "app/safety/restore_backup.h"
+#include "app/startup/pupil_sets.h"
 #include "app/safety/set_guard.h"
 #include "app/safety/set_safety.h"
 #include "cli/cli_support.h"
@@ -15,9 +17,9 @@ int cmdBackups(CliContext& ctx, const std::vector<std::string>& args) {
     Options(args, {}, {});
     openSetPaths(ctx);
     std::string out;
-    for (const BackupInfo& backup : listBackups(setFolderOf(ctx.state->set.reportStorePath))) {
+    for (const BackupInfo& backup : listBackups(setFolderOf(ctx.state->set.reportStorePath), true)) {
         out += backup.name + "\t" + shownDateTime(backup.time) + "\t" +
-               (backup.pupils < 0 ? std::string("damaged") : std::to_string(backup.pupils)) + "\n";
+               (backup.pupils < 0 || backup.damaged ? std::string("damaged") : std::to_string(backup.pupils)) + "\n";
     }
     writeOutput(*ctx.state, std::nullopt, out);
     return kExitOk;
@@ -49,8 +51,12 @@ int cmdRestore(CliContext& ctx, const std::vector<std::string>& args) {
     const std::string name = options.positionals()[0];
     openSetPaths(ctx);
     const auto safety = holdSetForRun(ctx);  // before the set is read
-    openProgram(ctx);  // an unusable set is what a restore mends: it is opened all the same
+    // A damaged set is what a restore mends: only the shared files are read
+    // and the set measured, never its tables, which may not open.
     AppState& s = *ctx.state;
+    loadTestNames(s);
+    loadHeadings(s);
+    checkSetFiles(s, "Main Data", false);
     const auto backup = findBackup(setFolderOf(s.set.reportStorePath), name);
     if (!backup) {
         std::cerr << "tallowby-cli: there is no backup named " << name << "\n";
@@ -59,15 +65,16 @@ int cmdRestore(CliContext& ctx, const std::vector<std::string>& args) {
     CliUi& ui = uiOf(ctx);
     ui.yes = options.flag("--yes");
     ui.messages.clear();
+    ui.questions.clear();
     if (restoreBackup(s, *backup)) {
         if (!ui.messages.empty()) std::cout << ui.messages.back() << "\n";  // what was restored, as the window says it
         return kExitOk;
     }
-    if (!ui.yes) {
+    if (!ui.messages.empty()) {
+        std::cerr << ui.messages.back() << "\n";
+    } else if (!ui.yes && !ui.questions.empty()) {
         std::cerr << ui.questions.back() << "\n"
                   << "tallowby-cli: nothing was changed; give --yes to restore the backup\n";
-    } else if (!ui.messages.empty()) {
-        std::cerr << ui.messages.back() << "\n";
     }
     return kExitDataProblem;
 }

@@ -11,30 +11,14 @@
 #include "cli/cli_support.h"
 #include "comments/comment_files.h"
 #include "store/file_io.h"
+#include "app/safety/set_guard.h"
+#include "store/pupil_file_set.h"
+#include "store/safety/set_replacement.h"
 #include "store/records_codec.h"
 
 namespace tallowby::cli {
 
 namespace {
-
-// What is wrong with report r of a report store record, or "".
-std::string reportFault(const PupilReports& record, int r) {
-    const int count = record.selectionCount(r);
-    if (count < 0 || count > kMaxSelections)
-        return "report " + std::to_string(r + 1) + " claims " + std::to_string(count) + " chosen comments";
-    for (int k = 0; k < count; ++k) {
-        const int a = record.selSubjectChoice(r, k), b = record.selItemSection(r, k);
-        if (a / 16 >= kSubjects || a % 16 > kAlternatives || b / 8 >= kItems || b % 8 >= kSections)
-            return "report " + std::to_string(r + 1) + " entry " + std::to_string(k + 1) +
-                   " names a cell or comment that does not exist";
-    }
-    for (int subject = 0; subject < kSubjects; ++subject)
-        for (int test = 0; test < kTests; ++test)
-            if (record.testScore(r, subject, test, 6) > 10)
-                return "report " + std::to_string(r + 1) + " subject " + std::to_string(subject + 1) + " test " +
-                       std::to_string(test + 1) + " names a range that does not exist";
-    return {};
-}
 
 class Checker {
 public:
@@ -61,7 +45,9 @@ public:
         const auto bytes = fileio::readAll(s_.set.pupilTablePath);
         const int slots = s_.set.maxPupilIndex + 1;
         const int records = static_cast<int>(bytes.size() / kPupilRecordLength);
-        if (records < slots) {
+        // Setup writes the two files with one record per slot each: a table of
+        // another length belongs to another set (or to none).
+        if (records != slots) {
             fault("The pupil table " + s_.set.pupilTablePath + " holds " + std::to_string(records) +
                   " records; the set has " + std::to_string(slots) + " pupil slots");
         }
@@ -83,10 +69,7 @@ public:
             // Only whole records of the set's slots: the file check measured the records.
             if (slot > s_.set.maxPupilIndex || piece.size() < kReportRecordLength) return;
             std::copy_n(piece.begin(), kReportRecordLength, record.bytes.begin());
-            for (int r = 0; r < kReports; ++r) {
-                const std::string problem = reportFault(record, r);
-                if (!problem.empty()) fault("Damaged record: report store slot " + std::to_string(slot) + " " + problem);
-            }
+            for (const std::string& problem : reportRecordProblems(record, slot)) fault(problem);
             ++slot;
         });
     }
@@ -126,6 +109,11 @@ int cmdCheck(CliContext& ctx, const std::vector<std::string>& args) {
     if (setFound) {
         std::string message;
         check.attempt([&] { message = setCheckMessage(ctx); });
+        // Settled above unless another program holds the set: its files are being replaced now.
+        const std::string setFolder = setFolderOf(s.set.reportStorePath);
+        if (replacementUnfinished(setFolder))
+            check.fault("The pupil files in " + setFolder + " are in the middle of being replaced (" +
+                        replacementJournal(setFolder) + "); check them again when the program replacing them has finished");
         if (s.dataFilesValid) {
             check.note(message);
             check.attempt([&] { loadClassTable(s); });

@@ -23,6 +23,14 @@ std::atomic<int> readFaultCountdown = 0;
 std::atomic<int> writeFaultCountdown = 0;
 std::atomic<int> writesCounted = 0;
 std::atomic<bool> writeFaultThrown = false;
+// Steps: every write, flush, close, rename and removal that makes a file live.
+std::atomic<int> stepFaultCountdown = 0;
+std::atomic<int> stepHookCountdown = 0;
+std::atomic<int> stepsCounted = 0;
+std::atomic<int> stepsPassedCounted = 0;
+std::atomic<bool> stepFaultThrown = false;
+FaultInjection::StepFault stepFaultKind = FaultInjection::StepFault::Fails;
+std::function<void()> stepHook;  // set by a test before the operation starts
 
 // Counts one down; true when this was the n-th.
 bool countDown(std::atomic<int>& countdown) {
@@ -40,6 +48,10 @@ void checkReadFault(const std::string& path) {
 void checkWriteFault(const std::string& path) {
     if (FaultInjection::shouldFailWrite()) throwErrno(EIO, path);
 }
+// One step that makes a file live (a flush, a close, a rename, a removal).
+void checkStepFault(const std::string& path) {
+    if (FaultInjection::shouldFailStep() != FaultInjection::StepFault::None) throwErrno(EIO, path);
+}
 
 // Closes the descriptor when the operation ends, whatever way it ends.
 struct Fd {
@@ -56,6 +68,10 @@ struct Fd {
     void closeChecked() {
         const int f = fd;
         fd = -1;
+        if (FaultInjection::shouldFailStep() != FaultInjection::StepFault::None) {
+            ::close(f);
+            throwErrno(EIO, path);
+        }
         if (::close(f) != 0) throwErrno(errno, path);
     }
 };
@@ -116,6 +132,14 @@ std::string temporaryName(const std::string& path) {
 }
 
 void writeFully(int fd, const std::string& path, const uint8_t* data, std::size_t size, uint64_t offset, bool positioned) {
+    // The seam may cut this write short: half of it reaches the file, then it fails.
+    const FaultInjection::StepFault fault = FaultInjection::shouldFailStep();
+    std::size_t failAfter = size;
+    if (fault == FaultInjection::StepFault::Fails) failAfter = 0;
+    if (fault == FaultInjection::StepFault::CutShort) failAfter = size / 2;
+    if (fault != FaultInjection::StepFault::None && failAfter == 0) throwErrno(EIO, path);
+    const std::size_t whole = size;
+    if (failAfter < size) size = failAfter;
     while (size > 0) {
         const ssize_t n = positioned ? ::pwrite(fd, data, size, static_cast<off_t>(offset))
                                      : ::write(fd, data, size);
@@ -127,6 +151,7 @@ void writeFully(int fd, const std::string& path, const uint8_t* data, std::size_
         size -= static_cast<std::size_t>(n);
         offset += static_cast<uint64_t>(n);
     }
+    if (failAfter < whole) throwErrno(EIO, path);
 }
 
 std::string lower(std::string s) {
@@ -285,6 +310,7 @@ void ReplacingWriter::append(std::span<const uint8_t> data) {
 }
 
 void ReplacingWriter::flush() {
+    checkStepFault(path_);
     if (::fsync(fd_) != 0) throwErrno(errno, path_);
 }
 
@@ -335,6 +361,7 @@ void ReplacingWriter::commit() {
     fd_ = -1;
     try {
         f.closeChecked();
+        checkStepFault(path_);
         if (::rename(temp_.c_str(), path_.c_str()) != 0) throwErrno(errno, path_);
     } catch (...) {
         ::unlink(temp_.c_str());
@@ -348,14 +375,30 @@ void replaceFile(const std::string& path, std::span<const uint8_t> data) {
     writer.commit();
 }
 
-void replaceFiles(std::span<const FileBytes> files) {
-    std::vector<std::unique_ptr<ReplacingWriter>> writers;
-    for (const FileBytes& file : files) {
-        writers.push_back(std::make_unique<ReplacingWriter>(file.path));
-        writers.back()->append(file.bytes);
-        writers.back()->flush();
+std::string ReplacingWriter::stage() {
+    flush();
+    if (!named_) nameTemporary();
+    Fd f(fd_, path_);
+    fd_ = -1;
+    try {
+        f.closeChecked();
+    } catch (...) {
+        ::unlink(temp_.c_str());
+        throw;
     }
-    for (auto& writer : writers) writer->commit();
+    return temp_;
+}
+
+void renameFile(const std::string& from, const std::string& to) {
+    checkStepFault(to);
+    if (::rename(from.c_str(), to.c_str()) != 0) throwErrno(errno, to);
+}
+
+void syncFolder(const std::string& folder) {
+    checkStepFault(folder);
+    Fd f = openOrThrow(folder, O_RDONLY | O_DIRECTORY);
+    // Some file systems cannot flush a folder; the renames are made all the same.
+    if (::fsync(f.fd) != 0 && errno != EINVAL && errno != EBADF) throwErrno(errno, folder);
 }
 
 void makeDirectory(const std::string& path) {
@@ -365,6 +408,7 @@ void makeDirectory(const std::string& path) {
 
 void removeFile(const std::string& path) {
     checkWriteFault(path);
+    checkStepFault(path);
     if (::unlink(path.c_str()) != 0 && errno != ENOENT) throwErrno(errno, path);
 }
 
@@ -398,6 +442,9 @@ void failNthWrite(int n) {
 void reset() {
     readFaultCountdown = writeFaultCountdown = writesCounted = 0;
     writeFaultThrown = false;
+    stepFaultCountdown = stepHookCountdown = stepsCounted = stepsPassedCounted = 0;
+    stepFaultThrown = false;
+    stepHook = nullptr;
 }
 
 bool shouldFailRead() { return countDown(readFaultCountdown); }
@@ -411,6 +458,36 @@ bool shouldFailWrite() {
 
 int writesSeen() { return writesCounted; }
 bool writeFailureInjected() { return writeFaultThrown; }
+
+void failNthStep(int n, StepFault fault) {
+    stepFaultCountdown = n;
+    stepFaultKind = fault;
+    stepsCounted = stepsPassedCounted = 0;
+    stepFaultThrown = false;
+}
+
+void atNthStep(int n, std::function<void()> hook) {
+    stepHookCountdown = n;
+    stepHook = std::move(hook);
+    stepsCounted = stepsPassedCounted = 0;
+}
+
+void passStep() {
+    ++stepsPassedCounted;
+    if (countDown(stepHookCountdown) && stepHook) stepHook();
+}
+
+StepFault shouldFailStep() {
+    ++stepsCounted;
+    passStep();
+    if (!countDown(stepFaultCountdown)) return StepFault::None;
+    stepFaultThrown = true;
+    return stepFaultKind;
+}
+
+int stepsSeen() { return stepsCounted; }
+int stepsPassed() { return stepsPassedCounted; }
+bool stepFailureInjected() { return stepFaultThrown; }
 
 }  // namespace FaultInjection
 

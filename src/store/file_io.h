@@ -67,14 +67,12 @@ private:
 };
 // Replaces the whole file safely: a temporary file beside it, flushed, then renamed over it.
 void replaceFile(const std::string& path, std::span<const uint8_t> data);
-// Several files replaced as one: every new file is written and flushed beside
-// its old one before the first is renamed, so a failed write changes none of
-// them and the renames follow one another within microseconds.
+// A file's new contents, for replacing several files as one
+// (store/safety/set_replacement.h).
 struct FileBytes {
     std::string path;
     std::span<const uint8_t> bytes;
 };
-void replaceFiles(std::span<const FileBytes> files);
 // The same safe replacement for output that is made piece by piece: pieces go
 // to a temporary file beside path that has no name until commit(), which
 // flushes it and renames it over path. Destroyed without commit (a stopped
@@ -89,6 +87,9 @@ public:
     void append(std::span<const uint8_t> data);
     void flush();  // everything appended so far reaches the disc
     void commit();
+    // Flushes and closes the temporary file under a name beside path and
+    // hands it over: returns its name, which the caller renames or removes.
+    std::string stage();
 
 private:
     void nameTemporary();
@@ -100,6 +101,9 @@ private:
 
 void makeDirectory(const std::string& path);
 void removeFile(const std::string& path);
+void renameFile(const std::string& from, const std::string& to);  // IoError names `to`
+// Makes the renames and removals in folder so far reach the disc.
+void syncFolder(const std::string& folder);
 
 // Finds an existing entry of folder whose name equals name without regard to
 // case; returns folder + "/" + the entry's real name, or folder + "/" + name.
@@ -118,6 +122,20 @@ bool shouldFailWrite();
 int writesSeen();
 // The write that failNthWrite named has come and was failed.
 bool writeFailureInjected();
+
+// Steps: each write, flush, close, rename and removal of a file. The n-th
+// step from now on fails with EIO; CutShort lets a write put half of its
+// bytes in the file first, as a disc that fills up would.
+enum class StepFault { None, Fails, CutShort };
+void failNthStep(int n, StepFault fault = StepFault::Fails);
+// Calls hook just before the n-th step from now on, counting also the steps
+// that cannot fail (passStep): a test kills the process there.
+void atNthStep(int n, std::function<void()> hook);
+StepFault shouldFailStep();  // called by the file layer
+void passStep();             // a step whose failure changes nothing, such as tidying up
+int stepsSeen();             // steps that can fail
+int stepsPassed();           // every step, for atNthStep
+bool stepFailureInjected();
 }  // namespace FaultInjection
 
 }  // namespace tallowby

@@ -120,4 +120,35 @@ std::string validatePupilEntry(const PupilEntry& pupil, int slot, int maxClassIn
     return {};
 }
 
+namespace {
+
+std::string reportFault(const PupilReports& record, int r) {
+    const int count = record.selectionCount(r);
+    if (count < 0 || count > kMaxSelections)
+        return "report " + std::to_string(r + 1) + " claims " + std::to_string(count) + " chosen comments";
+    for (int k = 0; k < count; ++k) {
+        const int a = record.selSubjectChoice(r, k), b = record.selItemSection(r, k);
+        if (a / 16 >= kSubjects || a % 16 > kAlternatives || b / 8 >= kItems || b % 8 >= kSections)
+            return "report " + std::to_string(r + 1) + " entry " + std::to_string(k + 1) +
+                   " names a cell or comment that does not exist";
+    }
+    for (int subject = 0; subject < kSubjects; ++subject)
+        for (int test = 0; test < kTests; ++test)
+            if (record.testScore(r, subject, test, 6) > 10)
+                return "report " + std::to_string(r + 1) + " subject " + std::to_string(subject + 1) + " test " +
+                       std::to_string(test + 1) + " names a range that does not exist";
+    return {};
+}
+
+}  // namespace
+
+std::vector<std::string> reportRecordProblems(const PupilReports& record, int slot) {
+    std::vector<std::string> problems;
+    for (int r = 0; r < kReports; ++r) {
+        const std::string problem = reportFault(record, r);
+        if (!problem.empty()) problems.push_back("Damaged record: report store slot " + std::to_string(slot) + " " + problem);
+    }
+    return problems;
+}
+
 }  // namespace tallowby

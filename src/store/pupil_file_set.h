@@ -4,6 +4,7 @@
 // file; every failure is thrown as IoError naming the file.
 #include <array>
 #include <string>
+#include <vector>
 
 #include "store/file_io.h"
 #include "store/program_files.h"
@@ -27,6 +28,10 @@ bool isValidSetSize(const SetSize& size);
 // What is wrong with one pupil entry of a set whose last class is
 // maxClassIndex: "" when sound (or free), else the words that say so.
 std::string validatePupilEntry(const PupilEntry& pupil, int slot, int maxClassIndex);
+// What is wrong with the reports of one report store record, one line per
+// report at fault: a count beyond the stored places, an entry naming a cell
+// or comment that does not exist, a test range beyond the range list.
+std::vector<std::string> reportRecordProblems(const PupilReports& record, int slot);
 
 struct PupilFileSet {
     std::string reportStorePath, pupilTablePath, classTablePath;

@@ -3,11 +3,14 @@
 // replace the program's own files, and odd files where data files belong.
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <map>
+#include <tuple>
 
 #include "cli/cli_run.h"
 #include "store/safety/set_lock.h"
@@ -66,6 +69,98 @@ TEST_F(CliSafety, BackupsAndRestoreGiveBackEveryByteAfterASetup) {
     EXPECT_TRUE(setFiles() == filled);
     const std::string list = run("backups").out;
     EXPECT_EQ(std::count(list.begin(), list.end(), '\n'), 2);  // the set up one as well
+}
+
+// Restoring the oldest of twenty backups: it is read before anything is let
+// go, and the backup of the set as it is now lets go of none.
+TEST_F(CliSafety, RestoringTheOldestOfTwentyBackupsKeepsIt) {
+    const std::string filled = setFiles();
+    for (int k = 0; k < 20; ++k) ASSERT_EQ(run("backup").status, 0);
+    std::string list = run("backups").out;
+    ASSERT_EQ(std::count(list.begin(), list.end(), '\n'), 20);
+    const std::string last = list.substr(list.rfind('\n', list.size() - 2) + 1);
+    const std::string oldest = last.substr(0, last.find('\t'));
+    ASSERT_EQ(run("setup --classes 10 --pupils 40 --yes").status, 0);
+
+    const CliRun restored = run("restore " + oldest + " --yes");
+    ASSERT_EQ(restored.status, 0) << restored.err;
+    EXPECT_TRUE(setFiles() == filled);
+    list = run("backups").out;
+    EXPECT_NE(list.find(oldest + "\t"), std::string::npos) << list;
+    EXPECT_EQ(std::count(list.begin(), list.end(), '\n'), 21);  // and the set up one
+}
+
+// The moment a backup is needed most: a set too damaged to open is restored
+// by the batch tool all the same.
+TEST_F(CliSafety, ASetWithADamagedPupilEntryIsRestored) {
+    const CliRun made = run("backup");
+    ASSERT_EQ(made.status, 0) << made.err;
+    const std::string name = made.out.substr(0, made.out.size() - 1);
+    const std::string filled = setFiles();
+    set.pupils[3].classIndex = 200;
+    set.write();
+    const CliRun pupils = run("pupils");
+    ASSERT_EQ(pupils.status, 1);
+    EXPECT_NE(pupils.err.find("Damaged record: pupil slot 3 names class 201"), std::string::npos) << pupils.err;
+
+    const CliRun restored = run("restore " + name + " --yes");
+    ASSERT_EQ(restored.status, 0) << restored.err;
+    EXPECT_TRUE(setFiles() == filled);
+    EXPECT_EQ(run("check").status, 0);
+}
+
+// A backup that holds a report record the check rejects is refused whole.
+TEST_F(CliSafety, ABackupTheCheckWouldRejectIsNotRestored) {
+    for (const auto& [what, offset, value] : std::vector<std::tuple<const char*, int, int>>{
+             {"claims 5000 chosen comments", 0, 5000}, {"names a range that does not exist", 8000 + 240, 77}}) {
+        SCOPED_TRACE(what);
+        test::SetFixture damaged;
+        test::fillStandardSet(damaged);
+        const std::string store = damaged.root + "/SENDATA/senchild";
+        const std::string before = test::SetFixture::readFile(store);
+        damaged.records[3].bytes[offset] = static_cast<uint8_t>(value & 0xff);
+        if (value > 255) damaged.records[3].bytes[offset + 1] = static_cast<uint8_t>(value >> 8);
+        damaged.write();
+        EXPECT_EQ(test::runCli("check", damaged.root).status, 1);
+        const CliRun made = test::runCli("backup", damaged.root);
+        ASSERT_EQ(made.status, 0) << made.err;
+        test::SetFixture::writeFile(store, before);  // sound again
+        const CliRun restored = test::runCli("restore " + made.out.substr(0, made.out.size() - 1) + " --yes", damaged.root);
+        EXPECT_EQ(restored.status, 1);
+        EXPECT_NE(restored.err.find(what), std::string::npos) << restored.err;
+        EXPECT_EQ(test::SetFixture::readFile(damaged.root + "/SENDATA/senchild"), before);
+    }
+}
+
+// A backup of 2 GB, whether its head claims the sizes of a set or far more,
+// is refused by a restore whose memory never reaches 64 MB; the set stays.
+TEST_F(CliSafety, ATwoGigabyteBackupIsRefusedWithinSixtyFourMegabytes) {
+    const CliRun made = run("backup");
+    ASSERT_EQ(made.status, 0) << made.err;
+    const std::string name = made.out.substr(0, made.out.size() - 1);
+    const std::string path = data("backups/" + name + ".tbk");
+    const std::string genuine = test::SetFixture::readFile(path);
+    const std::string before = setFiles();
+    for (const std::string& start :
+         {genuine, std::string("Tallowby backup 1\nfile=senchild 2000000000 0\nfile=senpname 119 0\n\n")}) {
+        test::SetFixture::writeFile(path, start);
+        ASSERT_EQ(::truncate(path.c_str(), 2ll << 30), 0);  // sparse: no disc taken by the rest
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            ::freopen("/dev/null", "w", stdout);
+            ::freopen("/dev/null", "w", stderr);
+            ::execl(test::cliPath().c_str(), "tallowby-cli", "--program-dir", set.root.c_str(), "restore", name.c_str(),
+                    "--yes", static_cast<char*>(nullptr));
+            ::_exit(127);
+        }
+        int status = 0;
+        rusage usage{};
+        ASSERT_EQ(::wait4(child, &status, 0, &usage), child);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << status;
+        EXPECT_LT(usage.ru_maxrss, 64 * 1024) << "kilobytes at the most";
+        EXPECT_TRUE(setFiles() == before);
+    }
 }
 
 TEST_F(CliSafety, WritingCommandsRefuseASetAnotherProgramHolds) {

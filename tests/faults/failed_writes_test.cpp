@@ -1,8 +1,10 @@
-// A failing write of every file kind, at every write an operation makes: the
+// A failing step of every file kind, at every step an operation makes (each
+// write, whole or cut short, each flush, close, rename and removal): the
 // program's save-error message naming the file (where the program names one),
 // nothing reported as saved, and every byte on disc either as it was before
 // the operation or as the finished operation would have made it, so no record
-// of another pupil and no half-written text file is ever left behind.
+// of another pupil and no half-written text file is ever left behind; a set's
+// three files replaced together are all as before.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -18,6 +20,9 @@
 #include "app/fatal_error.h"
 #include "app/printing/print_run.h"
 #include "app/report_buffer.h"
+#include "app/safety/restore_backup.h"
+#include "app/safety/set_guard.h"
+#include "app/startup/pupil_sets.h"
 #include "app/startup/comment_bank_files.h"
 #include "app/startup/startup.h"
 #include "cli/set_fixture.h"
@@ -63,7 +68,14 @@ struct WriteCase {
     std::vector<std::string> namedFiles;  // files a save-error message may name; "" where it names none
     std::function<void(Program&)> prepare;
     std::function<bool(Program&)> operation;  // true when it reports the data as saved
+    std::vector<std::string> asOne = {};      // files replaced together: all as before when it fails
 };
+
+const std::vector<std::string> kSetFiles = {"SENDATA/senchild", "SENDATA/senpname", "SENDATA/sentname"};
+// What a failure replacing the set may name: a file of the set, the journal
+// beside them, or their folder (flushing its renames).
+const std::vector<std::string> kSetReplacementFiles = {"SENDATA/senchild", "SENDATA/senpname", "SENDATA/sentname",
+                                                      "SENDATA/tallowby.replacing", "SENDATA"};
 
 std::string saveErrorText(const std::string& path) {
     const std::string start = "Unexpected error : 5 occurred: Input/output error";
@@ -170,6 +182,23 @@ const std::vector<WriteCase>& writeCases() {
              p.ui.fileNames.push_back(p.set.root + "/MailMerge/pupils.csv");
              return exportPupils(p.s, ExportScope::Selection);
          }},
+        {"setup over the main set", kSetReplacementFiles,
+         [](Program& p) { p.ui.answers.push_back(true); },
+         [](Program& p) {
+             setUpPupilFiles(p.s, false, 0, 1);  // 10 classes, 40 pupils
+             return p.s.dataLoaded;
+         },
+         kSetFiles},
+        {"restoring a backup", kSetReplacementFiles,
+         [](Program& p) {
+             // A backup of the set as it is, then a pupil renamed: the restore brings the old name back.
+             makeBackup(openSetFiles(p.s), std::time(nullptr), false);
+             p.s.set.pupilTable[1].surname.set("Browne");
+             writePupilEntry(p.s, 1);
+             p.ui.answers.push_back(true);
+         },
+         [](Program& p) { return restoreBackup(p.s, backupsOfOpenSet(p.s).front()); },
+         kSetFiles},
     };
     return cases;
 }
@@ -178,46 +207,59 @@ struct FailedWrites : ::testing::TestWithParam<std::size_t> {
     void TearDown() override { FaultInjection::reset(); }
 };
 
+std::string joined(const Files& files, const std::vector<std::string>& names) {
+    std::string all;
+    for (const std::string& name : names) all += name + "=" + (files.count(name) ? files.at(name) : "(none)") + "\n";
+    return all;
+}
+
 TEST_P(FailedWrites, AreReportedAndLeaveEveryStoredByteIntact) {
     const WriteCase& c = writeCases()[GetParam()];
     Files finished;
-    int writes = 0;
+    int steps = 0;
     {
         Program p;
         if (c.prepare) c.prepare(p);
-        writes = test::writesMadeBy([&] { ASSERT_TRUE(c.operation(p)) << c.what; });
+        steps = test::stepsMadeBy([&] { ASSERT_TRUE(c.operation(p)) << c.what; });
         finished = snapshot(p.set.root);
     }
-    ASSERT_GT(writes, 0) << c.what;
+    ASSERT_GT(steps, 0) << c.what;
 
-    for (int n = 1; n <= writes; ++n) {
-        const std::string context = std::string(c.what) + ", write " + std::to_string(n) + " of " +
-                                    std::to_string(writes);
-        Program p;
-        if (c.prepare) c.prepare(p);
-        const Files before = snapshot(p.set.root);
-        std::string message;
-        const bool failed = test::failingWrite(n, [&] {
-            try {
-                EXPECT_FALSE(c.operation(p)) << context << ": a failed write was reported as saved";
-                ASSERT_FALSE(p.ui.messages.empty()) << context << ": the failure was not reported";
-                message = p.ui.messages.back().text;
-                EXPECT_EQ(p.ui.messages.back().icon, MessageIcon::Error) << context;
-            } catch (const FatalError& e) {
-                message = e.what();
+    for (const auto fault : {FaultInjection::StepFault::Fails, FaultInjection::StepFault::CutShort}) {
+        for (int n = 1; n <= steps; ++n) {
+            const std::string context = std::string(c.what) + ", step " + std::to_string(n) + " of " +
+                                        std::to_string(steps) +
+                                        (fault == FaultInjection::StepFault::CutShort ? " cut short" : "");
+            Program p;
+            if (c.prepare) c.prepare(p);
+            const Files before = snapshot(p.set.root);
+            std::string message;
+            const bool failed = test::failingStep(
+                n,
+                [&] {
+                    try {
+                        EXPECT_FALSE(c.operation(p)) << context << ": a failed write was reported as saved";
+                        ASSERT_FALSE(p.ui.messages.empty()) << context << ": the failure was not reported";
+                        message = p.ui.messages.back().text;
+                        EXPECT_EQ(p.ui.messages.back().icon, MessageIcon::Error) << context;
+                    } catch (const FatalError& e) {
+                        message = e.what();
+                    }
+                },
+                fault);
+            ASSERT_TRUE(failed) << context << ": no write failed";
+
+            bool named = false;
+            for (const std::string& file : c.namedFiles)
+                named = named || message == saveErrorText(file.empty() ? file : p.set.root + "/" + file);
+            EXPECT_TRUE(named) << context << ": " << message;
+
+            const Files now = snapshot(p.set.root);
+            expectNoDamage(before, finished, now, context);
+            if (!c.asOne.empty()) EXPECT_EQ(joined(now, c.asOne), joined(before, c.asOne)) << context;
+            if (n == 1 && fault == FaultInjection::StepFault::Fails) {
+                EXPECT_TRUE(now == before) << context << ": the first write failed, yet files changed";
             }
-        });
-        ASSERT_TRUE(failed) << context << ": no write failed";
-
-        bool named = false;
-        for (const std::string& file : c.namedFiles)
-            named = named || message == saveErrorText(file.empty() ? file : p.set.root + "/" + file);
-        EXPECT_TRUE(named) << context << ": " << message;
-
-        const Files now = snapshot(p.set.root);
-        expectNoDamage(before, finished, now, context);
-        if (n == 1) {
-            EXPECT_TRUE(now == before) << context << ": the first write failed, yet files changed";
         }
     }
 }

@@ -37,7 +37,7 @@ TEST_F(SetupFaults, AFailedWriteLeavesTheOldSetWhole) {
         auto s = std::make_unique<AppState>();
         startUp(*s, ui, set.root);
         ui.answers.push_back(true);
-        writes = test::writesMadeBy([&] { setUpPupilFiles(*s, false, 5, 9); });  // 60 classes, 200 pupils
+        writes = test::stepsMadeBy([&] { setUpPupilFiles(*s, false, 5, 9); });  // 60 classes, 200 pupils
         after = setFiles(set.root);
     }
     ASSERT_GT(writes, 0);
@@ -48,7 +48,7 @@ TEST_F(SetupFaults, AFailedWriteLeavesTheOldSetWhole) {
         auto s = std::make_unique<AppState>();
         startUp(*s, ui, set.root);
         ui.answers.push_back(true);
-        EXPECT_TRUE(test::failingWrite(n, [&] { EXPECT_THROW(setUpPupilFiles(*s, false, 5, 9), FatalError) << "write " << n; }))
+        EXPECT_TRUE(test::failingStep(n, [&] { EXPECT_THROW(setUpPupilFiles(*s, false, 5, 9), FatalError) << "write " << n; }))
             << "write " << n << " of " << writes << " never came";
         const std::string now = setFiles(set.root);
         EXPECT_TRUE(now == before || now == after) << "write " << n << " of " << writes << " left a broken set";

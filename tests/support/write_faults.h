@@ -32,3 +32,31 @@ inline bool failingWrite(int n, const std::function<void()>& run) {
 }
 
 }  // namespace tallowby::test
+
+namespace tallowby::test {
+
+// The same for every step that makes a file live: each write, flush, close,
+// rename and removal of a file.
+inline int stepsMadeBy(const std::function<void()>& run) {
+    struct Reset {
+        ~Reset() { FaultInjection::reset(); }
+    } reset;
+    FaultInjection::reset();
+    run();
+    return FaultInjection::stepsSeen();
+}
+
+// Runs run with its n-th step failing (1 = the first); with CutShort a
+// failing write first puts half of its bytes in the file, as a disc that
+// fills up would. False when run made fewer than n steps.
+inline bool failingStep(int n, const std::function<void()>& run,
+                        FaultInjection::StepFault fault = FaultInjection::StepFault::Fails) {
+    struct Reset {
+        ~Reset() { FaultInjection::reset(); }
+    } reset;
+    FaultInjection::failNthStep(n, fault);
+    run();
+    return FaultInjection::stepFailureInjected();
+}
+
+}  // namespace tallowby::test

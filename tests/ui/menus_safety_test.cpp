@@ -15,6 +15,7 @@
 #include "menus_fixture.h"
 #include "printing_suite.h"
 #include "store/file_io.h"
+#include "app/safety/restore_backup.h"
 #include "store/safety/set_backups.h"
 #include "ui/dialogs/restore_dialog.h"
 #include "ui/dialogs/setup_dialog.h"
@@ -65,6 +66,7 @@ private slots:
     void aFullDiscDuringTheBackupBeforeSetupIsSaidAndChangesNothing();
     void aReportNeverReplacesOneOfTheProgramsOwnFiles();
     void cutExitRestoreTheBackupFromBeforeTheCutThenPasteLeavesOneCopy();
+    void aSetThatCannotOpenIsRestoredFromTheWindow();
 };
 
 void MenusSafetyTest::aSecondWindowReadsOnlyAndTheBatchToolWaitsForTheFirst() {
@@ -184,6 +186,44 @@ void MenusSafetyTest::aFullDiscDuringTheBackupBeforeSetupIsSaidAndChangesNothing
     QVERIFY2(said.text.find("Nothing has been changed.") != std::string::npos, said.text.c_str());
     QCOMPARE(setFiles(w), before);
     QCOMPARE(w.s().set.maxPupilIndex, 19);  // the set on screen is the one it was
+}
+
+// A pupil entry naming a class beyond the class table stops the set from
+// opening; the window offers a backup in its place, and the teacher restores
+// the one listed, as she would with the mouse.
+void MenusSafetyTest::aSetThatCannotOpenIsRestoredFromTheWindow() {
+    ProgramFolder folder;
+    folder.writeSharedFilesAndSet();
+    const std::string data = folder.file("SENDATA");
+    makeBackup({data, data + "/senchild", data + "/senpname", data + "/sentname", data + "/headname",
+                data + "/testname"},
+               std::time(nullptr) - 3600, false);
+    std::string filled;
+    for (const char* name : {"senchild", "senpname", "sentname"}) filled += readFile(data + "/" + name);
+    std::string table = readFile(data + "/senpname");
+    table[1 * 119 + 43] = static_cast<char>(200);  // Amy Adams in class 201
+    std::ofstream(data + "/senpname", std::ios::binary | std::ios::trunc) << table;
+
+    // Restore a backup? Yes. The list: the damaged set as the window found it, then the one before. Replace? Yes.
+    WindowHarness h(folder.path(), {true, true}, [](WindowHarness& h) {
+        h.then<ui::RestoreDialog>([](ui::RestoreDialog& d) {
+            QCOMPARE(d.list()->count(), 2);
+            QTest::mouseClick(d.list()->viewport(), Qt::LeftButton, {},
+                              d.list()->visualItemRect(d.list()->item(1)).center());
+            QCOMPARE(d.list()->currentRow(), 1);
+            QTest::mouseClick(d.button(0), Qt::LeftButton);
+        });
+    });
+    QVERIFY2(h.fatalMessages.empty(), h.fatalMessages.empty() ? "" : h.fatalMessages.front().c_str());
+    QVERIFY(h.started);
+    QCOMPARE(h.script.questions.size(), std::size_t(2));
+    QVERIFY2(h.script.questions[0].find("Damaged record: pupil slot 1 names class 201") != std::string::npos,
+             h.script.questions[0].c_str());
+    QVERIFY(h.script.questions[0].ends_with("These pupil files cannot be opened. Do you want to restore one of their backups?"));
+    std::string now;
+    for (const char* name : {"senchild", "senpname", "sentname"}) now += readFile(data + "/" + name);
+    QVERIFY(now == filled);
+    QCOMPARE(h.window->chooser(1)->count(), 2);  // Oak: Adams, Brown
 }
 
 void MenusSafetyTest::aReportNeverReplacesOneOfTheProgramsOwnFiles() {

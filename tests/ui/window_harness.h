@@ -23,8 +23,11 @@ public:
 
     // answers: the first questions of start-up (a set another window holds).
     // The window starts as the program starts it (ui/start_window.h).
-    explicit WindowHarness(const std::string& programFolder, std::deque<bool> answers = {}) {
+    // beforeStart, when given, queues the dialogs of start-up (then<...>).
+    explicit WindowHarness(const std::string& programFolder, std::deque<bool> answers = {},
+                           const std::function<void(WindowHarness&)>& beforeStart = {}) {
         script.answers = std::move(answers);
+        if (beforeStart) beforeStart(*this);
         ui::StartedWindow start = ui::startWindow(*state, script, programFolder, [this](ui::MainWindow& w) {
             w.setFatalHandler([this](const std::string& message) { fatalMessages.push_back(message); });
             w.setQuitHandler([this] { ++quits; });

@@ -33,10 +33,8 @@ std::string restoredWords(const BackupInfo& backup) {
 }
 
 bool restoreBackup(AppState& s, const BackupInfo& backup) {
-    if (!confirmWarning(s, restoreQuestion(backup))) return false;
-    savePupilReports(s, s.session.currentPupil, true);
-    beforeSetChange(s, SetChange::Restore);
-
+    // The backup is read and checked in full before anything is written or
+    // let go, so a damaged one changes nothing and the one chosen stays.
     SetContents contents;
     std::string problem;
     try {
@@ -51,6 +49,9 @@ bool restoreBackup(AppState& s, const BackupInfo& backup) {
                           kProgramTitle, MessageIcon::Error);
         return false;
     }
+    if (!confirmWarning(s, restoreQuestion(backup))) return false;
+    savePupilReports(s, s.session.currentPupil, true);
+    beforeSetChange(s, SetChange::Restore);
     const SetFiles files = openSetFiles(s);
     try {
         replaceSet(files, contents);
@@ -77,6 +78,16 @@ bool restoreChosenBackup(AppState& s, const ShowRestore& show) {
     show(form);
     if (form.chosen < 0 || form.chosen >= static_cast<int>(backups.size())) return false;
     return restoreBackup(s, backups[form.chosen]);
+}
+
+std::string restoreOfferQuestion(const std::string& failure) {
+    return failure + "\n\nThese pupil files cannot be opened. Do you want to restore one of their backups?";
+}
+
+bool offerRestoreOnFailedOpen(AppState& s, const std::string& failure, const ShowRestore& show) {
+    if (backupsOfOpenSet(s).empty()) return false;
+    if (!confirm(s, restoreOfferQuestion(failure))) return false;
+    return restoreChosenBackup(s, show);
 }
 
 }  // namespace tallowby

@@ -34,12 +34,20 @@ public:
     // the change must not go ahead (another program holds the set, it is open
     // to read only, its backup could not be saved).
     virtual void beforeChange(SetChange change, const SetFiles& target) = 0;
+    // Before the set in `files` is measured and read: finishes or rolls back
+    // a replacement of its files that a killed run left, and removes the
+    // temporary files such a run left, when no other program holds the set.
+    // Throws IoError when that cannot be done.
+    virtual void settle(const SetFiles& files) = 0;
 };
 
 // The files of the open set, with the shared files saved alongside.
 SetFiles openSetFiles(const AppState& s);
 // The set's SENDATA folder: the folder that holds its report store.
 std::string setFolderOf(const std::string& reportStorePath);
+
+// settle() through the program's guard, or a guard of the moment when none is installed.
+void settleOpenSet(AppState& s);
 
 inline bool setIsReadOnly(const AppState& s) { return s.setGuard && s.setGuard->readOnly(); }
 inline void beforeSetChange(AppState& s, SetChange change, const SetFiles& target) {

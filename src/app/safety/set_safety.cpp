@@ -8,6 +8,7 @@
 #include "app/shared_routines.h"
 #include "app/ui_port.h"
 #include "store/safety/set_backups.h"
+#include "store/safety/set_replacement.h"
 
 namespace tallowby {
 
@@ -208,16 +209,40 @@ void SetSafety::holdForRun(const std::string& setFolder) {
     if (!holds(setFolder)) takeForChange(setFolder);
 }
 
-void SetSafety::beforeChange(SetChange, const SetFiles& target) {
+void SetSafety::beforeChange(SetChange change, const SetFiles& target) {
     finishOpening();
     if (readOnly_ && resolved(target.folder) == openFolder_) throw ChangeRefused(readOnlyWords(target.folder));
     if (!holds(target.folder)) takeForChange(target.folder);
     try {
-        makeBackup(target, now(), true);
+        // A restore lets go of no backup: not the one restored, nor any newer.
+        makeBackup(target, now(), true, change != SetChange::Restore);
     } catch (const IoError& error) {
         throw ChangeRefused(backupFailedWords(target.folder, error) + " Nothing has been changed.");
     }
     backedUp_.insert(resolved(target.folder));
+}
+
+// Settling changes the set's files, so it is done only under the set's lock:
+// ours, or one taken for the moment. A set another program holds is left to it.
+void SetSafety::settle(const SetFiles& files) {
+    finishOpening();
+    const std::vector<std::string> setFiles{files.reportStore, files.pupilTable, files.classTable};
+    if (!replacementUnfinished(files.folder) && leftTemporaries(files.folder, setFiles).empty()) return;
+    std::unique_ptr<SetLock> forTheMoment;
+    if (!holds(files.folder)) {
+        try {
+            me_.since = now();
+            SetLock::Attempt attempt = SetLock::take(resolved(files.folder), me_);
+            if (!attempt.lock && attempt.holder && judgeLock(*attempt.holder, me_, now()) == LockStanding::Abandoned)
+                attempt = SetLock::takeOver(resolved(files.folder), *attempt.holder, me_);
+            if (!attempt.lock) return;
+            forTheMoment = std::move(attempt.lock);
+        } catch (const IoError&) {
+            return;  // a folder that takes no lock cannot be changed either
+        }
+    }
+    settleReplacement(files.folder, setFiles);
+    removeLeftTemporaries(files.folder, setFiles);
 }
 
 }  // namespace tallowby

@@ -48,6 +48,7 @@ public:
     bool setOpened() override;
     void setClosed() override;
     void beforeChange(SetChange change, const SetFiles& target) override;
+    void settle(const SetFiles& files) override;
 
     // The window backs a set up as it was opened without waiting for it:
     // setOpened() starts the backup on a background task. finishOpening()

@@ -15,6 +15,7 @@
 #include "app/ui_port.h"
 #include "store/dates.h"
 #include "store/records_codec.h"
+#include "store/safety/set_replacement.h"
 
 namespace tallowby {
 
@@ -58,7 +59,7 @@ std::string overwriteQuestion(const std::vector<std::string>& names) {
 // Builds n cleared pupil slots, each with an empty report record, and m
 // unnamed classes in memory, then puts the open set's three files in place
 // together: the old files stay whole until the new ones are.
-void writeEmptySet(AppState& s, int pupils, int classes) {
+void writeEmptySet(AppState& s, const std::string& setFolder, int pupils, int classes) {
     std::vector<uint8_t> reports, table, classTable;
     reports.reserve(static_cast<std::size_t>(pupils) * kReportRecordLength);
     for (int slot = 0; slot < pupils; ++slot) {
@@ -77,7 +78,7 @@ void writeEmptySet(AppState& s, int pupils, int classes) {
     const fileio::FileBytes files[3] = {
         {s.set.reportStorePath, reports}, {s.set.pupilTablePath, table}, {s.set.classTablePath, classTable}};
     try {
-        fileio::replaceFiles(files);
+        replaceFilesAsOne(setFolder, files);
     } catch (const IoError& error) {
         reportSaveError(s, error);
     }
@@ -94,6 +95,11 @@ struct BusyPointer {
 SetSize measureSet(const AppState& s) { return s.set.measure(); }
 
 void checkSetFiles(AppState& s, const std::string& label, bool showMessage) {
+    try {
+        settleOpenSet(s);
+    } catch (const IoError& error) {
+        reportReadError(s, error);
+    }
     SetSize size;
     try {
         size = measureSet(s);
@@ -190,7 +196,7 @@ void setUpPupilFiles(AppState& s, bool additional, int classLine, int pupilLine)
     s.set.useFiles(paths);
     BusyPointer busy(*s.view);
     const int pupils = (pupilLine + 1) * 20, classes = (classLine + 1) * 10;
-    writeEmptySet(s, pupils, classes);
+    writeEmptySet(s, setFolder, pupils, classes);
 
     if (additional) {
         // The new set is opened later with Load; the main set stays on screen.

@@ -57,8 +57,12 @@ void restart(AppState& s, bool show) {
         return;
     }
     s.dataLoaded = true;
-    loadPupilTable(s);
-    loadClassTable(s);
+    try {
+        loadPupilTable(s);
+        loadClassTable(s);
+    } catch (const FatalError& failed) {
+        throw SetOpenFailed(failed.what());
+    }
     drawSubjectGrid(s, true);
     fillClassList(s, 0);
     fillPupilList(s, 0);

@@ -10,6 +10,7 @@
 #include <charconv>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 
 #include "store/file_io.h"
 
@@ -260,31 +261,159 @@ ArchiveHead readArchiveHead(const std::string& path) {
     return parseHead(path, start).head;
 }
 
-std::vector<ArchiveFile> readArchive(const std::string& path) {
-    const std::vector<uint8_t> bytes = fileio::readAll(path);
-    const ParsedHead parsed = parseHead(path, std::span(bytes).first(std::min(bytes.size(), kMaxHeadBytes)));
+namespace {
 
-    // The frame must say it holds exactly what the head lists, before any
-    // memory is set aside for it; then it must decompress to exactly that.
-    const std::span<const uint8_t> body = std::span(bytes).subspan(parsed.bodyOffset);
-    const unsigned long long frameSize = ZSTD_getFrameContentSize(body.data(), body.size());
-    if (frameSize != parsed.contentSize || ZSTD_findFrameCompressedSize(body.data(), body.size()) != body.size())
-        damaged(path, "its compressed files are cut short or damaged");
-    std::vector<uint8_t> content(parsed.contentSize);
-    const std::size_t made = ZSTD_decompress(content.data(), content.size(), body.data(), body.size());
-    if (ZSTD_isError(made) || made != content.size()) damaged(path, "its compressed files are cut short or damaged");
-
-    std::vector<ArchiveFile> files;
-    std::size_t at = 0;
-    for (const ArchiveEntry& entry : parsed.head.entries) {
-        ArchiveFile file{entry.name, std::vector<uint8_t>(content.begin() + static_cast<long>(at),
-                                                          content.begin() + static_cast<long>(at + entry.size))};
-        at += entry.size;
-        if (checksum(file.bytes) != entry.checksum)
-            damaged(path, "the file " + entry.name + " does not match its checksum");
-        files.push_back(std::move(file));
+// The archive's body streamed through zstd a piece at a time, each file's
+// bytes handed to take as they come, its checksum and size checked at its
+// end. Memory stays a few pieces and zstd's window, whatever the file holds:
+// the head bounds the content, the window is capped, and the frame must say
+// it holds exactly what the head lists before anything is decompressed.
+class BodyReader {
+public:
+    BodyReader(const std::string& path, const ParsedHead& parsed,
+               std::function<void(std::size_t file, std::span<const uint8_t>)> take)
+        : path_(path), parsed_(parsed), take_(std::move(take)), context_(ZSTD_createDCtx()),
+          out_(ZSTD_DStreamOutSize()) {
+        if (!context_) throw IoError(ENOMEM, "Out of memory");
+        ZSTD_DCtx_setParameter(context_, ZSTD_d_windowLogMax, kMaxWindowLog);
+        const auto& entries = parsed_.head.entries;
+        for (const ArchiveEntry& entry : entries) sums_.emplace_back(entry.size);
+        tails_.resize(entries.size());
+        seen_.resize(entries.size(), 0);
     }
+    ~BodyReader() { ZSTD_freeDCtx(context_); }
+    BodyReader(const BodyReader&) = delete;
+    BodyReader& operator=(const BodyReader&) = delete;
+
+    void read() {
+        uint64_t offset = 0;
+        fileio::readInPieces(path_, kPiece, [&](std::span<const uint8_t> piece) {
+            const uint64_t start = offset;
+            offset += piece.size();
+            if (offset <= parsed_.bodyOffset) return;
+            const std::size_t skip = start < parsed_.bodyOffset ? static_cast<std::size_t>(parsed_.bodyOffset - start) : 0;
+            feed(piece.subspan(skip));
+        });
+        if (!sizeChecked_) startFrame();
+        if (!frameDone_ || produced_ != parsed_.contentSize) damaged(path_, "its compressed files are cut short or damaged");
+        for (std::size_t k = 0; k < parsed_.head.entries.size(); ++k)
+            if (sums_[k].finish(tails_[k]) != parsed_.head.entries[k].checksum)
+                damaged(path_, "the file " + parsed_.head.entries[k].name + " does not match its checksum");
+    }
+
+private:
+    // Our backups use a window of at most 2 MB; 8 MB leaves room, and no more.
+    static constexpr int kMaxWindowLog = 23;
+    static constexpr std::size_t kFrameHeaderMax = 18;  // the longest head a zstd frame has
+
+    void feed(std::span<const uint8_t> bytes) {
+        if (bytes.empty()) return;
+        if (sizeChecked_) return decompress(bytes);
+        head_.insert(head_.end(), bytes.begin(), bytes.end());
+        if (head_.size() >= kFrameHeaderMax) startFrame();
+    }
+
+    // The frame's head states its content size; it must be the head's.
+    void startFrame() {
+        if (ZSTD_getFrameContentSize(head_.data(), head_.size()) != parsed_.contentSize)
+            damaged(path_, "its compressed files are cut short or damaged");
+        sizeChecked_ = true;
+        std::vector<uint8_t> start;
+        start.swap(head_);
+        decompress(start);
+    }
+
+    void decompress(std::span<const uint8_t> bytes) {
+        ZSTD_inBuffer input{bytes.data(), bytes.size(), 0};
+        // A full output buffer may leave bytes inside zstd: ask again until it has room to spare.
+        bool full = true;
+        while (!frameDone_ && (input.pos < input.size || full)) {
+            ZSTD_outBuffer output{out_.data(), out_.size(), 0};
+            const std::size_t left = ZSTD_decompressStream(context_, &output, &input);
+            if (ZSTD_isError(left)) damaged(path_, "its compressed files are cut short or damaged");
+            hand(std::span<const uint8_t>(out_.data(), output.pos));
+            full = output.pos == output.size;
+            if (left == 0) frameDone_ = true;
+        }
+        if (input.pos < input.size) damaged(path_, "it holds more than its compressed files");
+    }
+
+    // Splits decompressed bytes among the files in the head's order.
+    void hand(std::span<const uint8_t> bytes) {
+        produced_ += bytes.size();
+        if (produced_ > parsed_.contentSize) damaged(path_, "its compressed files are cut short or damaged");
+        const auto& entries = parsed_.head.entries;
+        while (!bytes.empty()) {
+            while (file_ < entries.size() && seen_[file_] == entries[file_].size) ++file_;
+            if (file_ == entries.size()) damaged(path_, "its compressed files are cut short or damaged");
+            const std::size_t n =
+                static_cast<std::size_t>(std::min<uint64_t>(bytes.size(), entries[file_].size - seen_[file_]));
+            const std::span<const uint8_t> part = bytes.first(n);
+            seen_[file_] += n;
+            // Whole words go to the checksum; a tail short of a word waits for the next bytes.
+            std::vector<uint8_t>& tail = tails_[file_];
+            std::size_t at = 0;
+            if (!tail.empty()) {
+                const std::size_t more = std::min(part.size(), 8 - tail.size());
+                tail.insert(tail.end(), part.begin(), part.begin() + static_cast<std::ptrdiff_t>(more));
+                at = more;
+                if (tail.size() == 8) {
+                    sums_[file_].addWords(tail);
+                    tail.clear();
+                }
+            }
+            const std::size_t left = sums_[file_].addWords(part.subspan(at));
+            tail.insert(tail.end(), part.end() - static_cast<std::ptrdiff_t>(left), part.end());
+            if (take_) take_(file_, part);
+            bytes = bytes.subspan(n);
+        }
+    }
+
+    const std::string& path_;
+    const ParsedHead& parsed_;
+    std::function<void(std::size_t, std::span<const uint8_t>)> take_;
+    ZSTD_DCtx* context_;
+    std::vector<uint8_t> out_;
+    std::vector<uint8_t> head_;  // the frame's first bytes, until its head is whole
+    std::vector<Checksum> sums_;
+    std::vector<std::vector<uint8_t>> tails_;
+    std::vector<uint64_t> seen_;
+    std::size_t file_ = 0;
+    uint64_t produced_ = 0;
+    bool sizeChecked_ = false;
+    bool frameDone_ = false;
+};
+
+ParsedHead readHead(const std::string& path) {
+    const auto size = fileio::fileSize(path);
+    if (!size) throw IoError(ENOENT, "No such file or directory", path);
+    if (*size > kMaxHeadBytes + ZSTD_compressBound(kMaxArchiveContent))
+        damaged(path, "it is larger than any backup of a pupil file set");
+    std::vector<uint8_t> start(std::min<uint64_t>(*size, kMaxHeadBytes));
+    fileio::readAt(path, 0, start);
+    return parseHead(path, start);
+}
+
+}  // namespace
+
+std::vector<ArchiveFile> readArchive(const std::string& path) {
+    const ParsedHead parsed = readHead(path);
+    std::vector<ArchiveFile> files;
+    for (const ArchiveEntry& entry : parsed.head.entries) {
+        files.push_back({entry.name, {}});
+        files.back().bytes.reserve(static_cast<std::size_t>(entry.size));  // bounded by the head's check
+    }
+    BodyReader reader(path, parsed, [&](std::size_t file, std::span<const uint8_t> bytes) {
+        files[file].bytes.insert(files[file].bytes.end(), bytes.begin(), bytes.end());
+    });
+    reader.read();
     return files;
+}
+
+void checkArchive(const std::string& path) {
+    const ParsedHead parsed = readHead(path);
+    BodyReader reader(path, parsed, nullptr);
+    reader.read();
 }
 
 }  // namespace tallowby::backup

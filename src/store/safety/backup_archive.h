@@ -59,11 +59,17 @@ void writeArchiveOfFiles(const std::string& path, const std::vector<std::pair<st
 
 // Both throw IoError: the file's own errors, or kDamagedRecord with what is
 // wrong when the bytes are not a whole archive.
+// The body is streamed: memory stays within the files the head lists (at most
+// kMaxArchiveContent) and a few small buffers, however large the file is.
 ArchiveHead readArchiveHead(const std::string& path);
 std::vector<ArchiveFile> readArchive(const std::string& path);
+// Reads the whole archive as readArchive does, keeping nothing: every size and
+// checksum and the frame's own checksum. Throws as readArchive does.
+void checkArchive(const std::string& path);
 
-// The largest archive content read back: far above any pupil file set, so a
-// damaged head cannot make the reader claim memory without end.
-inline constexpr uint64_t kMaxArchiveContent = 64ull << 20;
+// The largest archive content read back: a full pupil file set (600 slots,
+// 60 classes) with the headings and test names is 7.4 MB, so a damaged or
+// hostile head cannot make the reader claim more memory than a set needs.
+inline constexpr uint64_t kMaxArchiveContent = 8ull << 20;
 
 }  // namespace tallowby::backup

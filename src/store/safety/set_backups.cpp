@@ -16,6 +16,7 @@
 #include "store/pupil_file_set.h"
 #include "store/records_codec.h"
 #include "store/safety/backup_archive.h"
+#include "store/safety/set_replacement.h"
 
 namespace tallowby {
 
@@ -108,6 +109,9 @@ bool newestHoldsTheSame(const SetFiles& set) {
             const backup::ArchiveEntry present = backup::entryOfFile(entry->name, *path);
             if (present.size != entry->size || present.checksum != entry->checksum) return false;
         }
+        // A head can be whole over a damaged body: only a backup that reads
+        // back in full is one to rely on instead of a new one.
+        backup::checkArchive(backups.front().path);
         return true;
     } catch (const IoError&) {
         return false;
@@ -163,7 +167,7 @@ std::optional<std::time_t> backupTime(const std::string& name) {
     return time;
 }
 
-std::vector<BackupInfo> listBackups(const std::string& setFolder) {
+std::vector<BackupInfo> listBackups(const std::string& setFolder, bool readInFull) {
     std::vector<BackupInfo> backups;
     const std::string folder = backupFolder(setFolder);
     DIR* dir = ::opendir(folder.c_str());
@@ -177,19 +181,28 @@ std::vector<BackupInfo> listBackups(const std::string& setFolder) {
         const auto time = backupTime(info.name);
         if (!time) continue;
         info.time = *time;
+        if (info.name.size() > 20) info.sequence = std::stoi(info.name.substr(20));
         info.path = folder + "/" + file;
         if (!fileio::fileSize(info.path)) continue;  // a folder or a pipe of that name is no backup
         backups.push_back(std::move(info));
     }
     ::closedir(dir);
-    std::sort(backups.begin(), backups.end(), [](const BackupInfo& a, const BackupInfo& b) { return a.name > b.name; });
+    // By time, then by the number after it: "_9" comes before "_19".
+    std::sort(backups.begin(), backups.end(), [](const BackupInfo& a, const BackupInfo& b) {
+        return a.time != b.time ? a.time > b.time : a.sequence > b.sequence;
+    });
     for (BackupInfo& info : backups) {
         try {
             const backup::ArchiveHead head = backup::readArchiveHead(info.path);
             info.pupils = noteNumber(head, "pupils");
             info.classes = noteNumber(head, "classes");
         } catch (const IoError&) {
-            // listed as unreadable; restoring it says what is wrong
+            continue;  // listed as unreadable; restoring it says what is wrong
+        }
+        try {
+            if (readInFull) backup::checkArchive(info.path);
+        } catch (const IoError&) {
+            info.damaged = true;
         }
     }
     return backups;
@@ -206,7 +219,17 @@ std::vector<std::size_t> backupsToRemove(const std::vector<std::time_t>& times, 
     for (std::size_t k = 0; k < order.size(); ++k) order[k] = k;
     std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return times[a] > times[b]; });
     std::vector<bool> keep(times.size(), false);
-    for (std::size_t k = 0; k < order.size() && k < static_cast<std::size_t>(kBackupsKept); ++k) keep[order[k]] = true;
+    // Backups dated after now are kept (the clock that made them was set
+    // differently: never guess) and take no place among the last 20.
+    std::size_t counted = 0;
+    for (std::size_t index : order) {
+        if (times[index] > now) {
+            keep[index] = true;
+        } else if (counted < static_cast<std::size_t>(kBackupsKept)) {
+            keep[index] = true;
+            ++counted;
+        }
+    }
     // Newest first, so the first backup met in a week is that week's newest.
     const long long thisWeek = weekOf(now);
     std::set<long long> weeksKept;
@@ -222,7 +245,7 @@ std::vector<std::size_t> backupsToRemove(const std::vector<std::time_t>& times, 
     return removed;
 }
 
-std::string makeBackup(const SetFiles& set, std::time_t now, bool skipWhenUnchanged) {
+std::string makeBackup(const SetFiles& set, std::time_t now, bool skipWhenUnchanged, bool letGoOfOld) {
     if (!fileio::fileSize(set.reportStore) && !fileio::fileSize(set.pupilTable) && !fileio::fileSize(set.classTable))
         return {};
     if (skipWhenUnchanged && newestHoldsTheSame(set)) return {};
@@ -250,7 +273,7 @@ std::string makeBackup(const SetFiles& set, std::time_t now, bool skipWhenUnchan
     for (int n = 2; fileio::exists(folder + "/" + name + kBackupExtension); ++n)
         name = backupName(now) + "_" + std::to_string(n);
     backup::writeArchiveOfFiles(folder + "/" + name + kBackupExtension, notes, files);
-    letGo(set.folder, now);
+    if (letGoOfOld) letGo(set.folder, now);
     return name;
 }
 
@@ -273,7 +296,7 @@ std::string setContentsProblem(const SetContents& contents) {
     if (!isValidSetSize(size)) {
         return "Incorrect data - Pupils:" + signPadded(size.pupils) + " Classes:" + signPadded(size.classes);
     }
-    if (contents.pupilTable.size() / kPupilRecordLength < static_cast<std::size_t>(size.pupils)) {
+    if (contents.pupilTable.size() / kPupilRecordLength != static_cast<std::size_t>(size.pupils)) {
         return "The pupil table holds " + std::to_string(contents.pupilTable.size() / kPupilRecordLength) +
                " records; the set has " + std::to_string(size.pupils) + " pupil slots";
     }
@@ -283,6 +306,13 @@ std::string setContentsProblem(const SetContents& contents) {
         const std::string problem = validatePupilEntry(pupil, slot, size.classes - 1);
         if (!problem.empty()) return problem;
     }
+    PupilReports record;
+    for (int slot = 0; slot < size.pupils; ++slot) {
+        std::copy_n(contents.reportStore.begin() + static_cast<std::ptrdiff_t>(slot) * kReportRecordLength,
+                    kReportRecordLength, record.bytes.begin());
+        const std::vector<std::string> problems = reportRecordProblems(record, slot);
+        if (!problems.empty()) return problems.front();
+    }
     return {};
 }
 
@@ -290,7 +320,7 @@ void replaceSet(const SetFiles& set, const SetContents& contents) {
     const fileio::FileBytes files[3] = {{set.reportStore, contents.reportStore},
                                         {set.pupilTable, contents.pupilTable},
                                         {set.classTable, contents.classTable}};
-    fileio::replaceFiles(files);
+    replaceFilesAsOne(set.folder, files);
 }
 
 }  // namespace tallowby

@@ -18,6 +18,7 @@
 #include "app/clipboard/clipboard_count.h"
 #include "app/fatal_error.h"
 #include "app/report_buffer.h"
+#include "app/safety/restore_backup.h"
 #include "app/safety/set_guard.h"
 #include "app/safety/set_safety.h"
 #include "app/startup/startup.h"
@@ -26,6 +27,7 @@
 #include "ui/dialogs/comments/comment_dialogs_access.h"
 #include "ui/dialogs/comments/link_dialog.h"
 #include "ui/dialogs/comments/selection_dialog.h"
+#include "ui/dialogs/restore_dialog.h"
 #include "ui/grid/comment_grid.h"
 #include "ui/grid/grid_zoom.h"
 #include "ui/grid/zoom_setting.h"
@@ -220,7 +222,9 @@ bool MainWindow::startUp(const std::string& programFolder, std::future<CommentBa
         ended = true;
         shown(message);
     };
-    guarded([&] { tallowby::startUp(s_, dialogs_, *this, programFolder, std::move(bankReading)); });
+    guarded([&] {
+        openOrOfferRestore([&] { tallowby::startUp(s_, dialogs_, *this, programFolder, std::move(bankReading)); });
+    });
     fatal_ = shown;
     if (!ended) setZoomPercent(readZoomSetting(programFolder));
     return !ended;
@@ -254,6 +258,22 @@ void MainWindow::guarded(const std::function<void()>& work) {
     }
     syncChooserSelections();
     showWhereYouAre();
+}
+
+// A set whose tables cannot be read is the moment a backup is needed most:
+// before the failure ends the program, the user may restore one in its place.
+void MainWindow::openOrOfferRestore(const std::function<void()>& open) {
+    try {
+        open();
+    } catch (const SetOpenFailed& failed) {
+        finishOpeningSet();  // the list then holds the backup of the set as found
+        const bool restored = offerRestoreOnFailedOpen(s_, failed.what(), [&](RestoreForm& form) {
+            RestoreDialog dialog(form.lines, this);
+            runner_(dialog);
+            form.chosen = dialog.chosen();
+        });
+        if (!restored) throw;
+    }
 }
 
 // Every action of the user waits for the backup of the set as opened, so

@@ -135,6 +135,7 @@ private:
     void makeCommentDialogs();
     void fillChooser(int index, const std::vector<std::string>& entries, int selected, QString (*shown)(const std::string&));
     void guarded(const std::function<void()>& work);
+    void openOrOfferRestore(const std::function<void()>& open);
     void finishOpeningSet();
     void syncChooserSelections();
     void showStatus(int cell);

@@ -145,10 +145,12 @@ void MainWindow::outputKindChosen(int index) {
 
 void MainWindow::loadSetClicked(int index) {
     guarded([&] {
-        if (index == 0)
-            loadMainSet(s_);
-        else
-            loadAdditionalSet(s_);
+        openOrOfferRestore([&] {
+            if (index == 0)
+                loadMainSet(s_);
+            else
+                loadAdditionalSet(s_);
+        });
     });
 }
 

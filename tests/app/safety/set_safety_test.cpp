@@ -323,7 +323,7 @@ TEST_F(SetSafetyTest, ADiscThatFillsUpDuringABackupLeavesTheSetUntouchedAndSaysS
         Session session(set.root);
         std::string counted;  // a backup of the open set made to count its writes, then removed
         backupWrites =
-            test::writesMadeBy([&] { counted = makeBackup(openSetFiles(session.s), std::time(nullptr), false); });
+            test::stepsMadeBy([&] { counted = makeBackup(openSetFiles(session.s), std::time(nullptr), false); });
         ASSERT_TRUE(fs::remove(data() + "/backups/" + counted + ".tbk")) << counted;
     }
     ASSERT_GT(backupWrites, 0);
@@ -334,7 +334,7 @@ TEST_F(SetSafetyTest, ADiscThatFillsUpDuringABackupLeavesTheSetUntouchedAndSaysS
         savePupilReports(session.s, session.s.session.currentPupil, true);  // so that the backup makes setup's first writes
         const std::string changed = files();
         const std::size_t backups = listBackups(data()).size();
-        const bool failed = test::failingWrite(n, [&] {
+        const bool failed = test::failingStep(n, [&] {
             try {
                 setUpPupilFiles(session.s, false, 0, 0);
                 ADD_FAILURE() << "write " << n << ": setup went ahead without its backup";

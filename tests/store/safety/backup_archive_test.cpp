@@ -127,11 +127,11 @@ TEST_F(ArchiveTest, DamagedArchivesAreClearErrors) {
 }
 
 TEST_F(ArchiveTest, AFailedWriteLeavesNoArchive) {
-    const int writes = test::writesMadeBy([&] { backup::writeArchive(path, {}, sampleFiles()); });
+    const int writes = test::stepsMadeBy([&] { backup::writeArchive(path, {}, sampleFiles()); });
     ASSERT_GT(writes, 0);
     fs::remove(path);
     for (int n = 1; n <= writes; ++n) {
-        EXPECT_TRUE(test::failingWrite(n, [&] {
+        EXPECT_TRUE(test::failingStep(n, [&] {
             EXPECT_THROW(backup::writeArchive(path, {}, sampleFiles()), IoError) << "write " << n;
         })) << "write " << n << " of " << writes << " never came";
         EXPECT_EQ(std::distance(fs::directory_iterator(folder.root), fs::directory_iterator()), 1)  // SENDATA alone

@@ -67,6 +67,16 @@ TEST(BackupRetention, KeepsTheLastTwentyAndTheNewestOfEachOfTwelveWeeks) {
     EXPECT_TRUE(removed({now - 30 * kWeek, now - 13 * kWeek, now + kDay}).empty());
 }
 
+// A clock once set ahead left backups dated after now: they stay, and the
+// twenty places still go to the newest of the others.
+TEST(BackupRetention, FutureDatedBackupsTakeNoPlaceAmongTheTwenty) {
+    const std::time_t now = localTime(2024, 10, 16, 12, 0, 0);
+    std::vector<std::time_t> times;
+    for (int k = 1; k <= 25; ++k) times.push_back(now + k * kHour);  // 0..24: ahead of the clock
+    for (int k = 0; k < 25; ++k) times.push_back(now - k * kHour);   // 25..49: the last day
+    EXPECT_EQ(backupsToRemove(times, now), (std::vector<std::size_t>{45, 46, 47, 48, 49}));
+}
+
 struct SetBackupsTest : ::testing::Test {
     test::ProgramFolder folder;
     SetFiles files;
@@ -156,13 +166,13 @@ TEST_F(SetBackupsTest, AFailedBackupLeavesTheSetAndTheBackupsAsTheyWere) {
     makeBackup(files, now, false);
     folder.writeSet(40, 10);
     std::string counted;  // a backup made to count its writes, then removed
-    const int writes = test::writesMadeBy([&] { counted = makeBackup(files, now + 60, true); });
+    const int writes = test::stepsMadeBy([&] { counted = makeBackup(files, now + 60, true); });
     ASSERT_GT(writes, 0);
     ASSERT_TRUE(fs::remove(folder.data() + "/backups/" + counted + ".tbk")) << counted;
     const auto before = listBackups(folder.data());
     const auto store = bytes("senchild"), table = bytes("senpname"), classes = bytes("sentname");
     for (int n = 1; n <= writes; ++n) {
-        EXPECT_TRUE(test::failingWrite(n, [&] {
+        EXPECT_TRUE(test::failingStep(n, [&] {
             EXPECT_THROW(makeBackup(files, now + 60, true), IoError) << "write " << n;
         })) << "write " << n << " of " << writes << " never came";
         EXPECT_EQ(listBackups(folder.data()).size(), before.size()) << "write " << n;
@@ -185,6 +195,16 @@ TEST_F(SetBackupsTest, OnlySoundSetsMayBeRestored) {
         {"no class table", [](SetContents& c) { c.classTable.clear(); }, "Incorrect data - Pupils: 40 Classes: 0"},
         {"a short pupil table", [](SetContents& c) { c.pupilTable.resize(10 * 119); }, "holds 10 records"},
         {"a pupil in class 200", [](SetContents& c) { c.pupilTable[3 * 119 + 43] = 199; }, "pupil slot 3 names class 200"},
+        {"a pupil table of another set", [](SetContents& c) { c.pupilTable.resize(60 * 119); }, "holds 60 records"},
+        // The batch tool's check of the report store: a count beyond the stored places, a range beyond the list.
+        {"a selection count of 5000",
+         [](SetContents& c) {
+             c.reportStore[2 * 12200 + 2] = 5000 & 0xff;
+             c.reportStore[2 * 12200 + 3] = 5000 >> 8;
+         },
+         "report store slot 2 report 2 claims 5000 chosen comments"},
+        {"a test range of 77", [](SetContents& c) { c.reportStore[5 * 12200 + 8000 + 40 * 6] = 77; },
+         "report store slot 5 report 1 subject 1 test 1 names a range that does not exist"},
     };
     for (const Case& c : cases) {
         SetContents damaged = sound;
@@ -192,6 +212,37 @@ TEST_F(SetBackupsTest, OnlySoundSetsMayBeRestored) {
         EXPECT_NE(setContentsProblem(damaged).find(c.problem), std::string::npos)
             << c.what << ": " << setContentsProblem(damaged);
     }
+}
+
+// Many backups within one second are named "_2", "_3", ...: they list by
+// their number ("_9" before "_19"), and the twenty kept are the newest.
+TEST_F(SetBackupsTest, BackupsWithinOneSecondSortByTheirNumber) {
+    for (int k = 0; k < 21; ++k) makeBackup(files, now, false);
+    std::vector<std::string> names;
+    for (const BackupInfo& b : listBackups(folder.data())) names.push_back(b.name.substr(19));
+    std::vector<std::string> expected;
+    for (int n = 21; n >= 2; --n) expected.push_back("_" + std::to_string(n));
+    EXPECT_EQ(names, expected);  // the first, without a number, is let go
+}
+
+// A newest backup whose head is whole but whose files are damaged is no
+// backup to rely on: the next one is made all the same, and the list read
+// in full calls the damaged one so.
+TEST_F(SetBackupsTest, ADamagedNewestBackupDoesNotStopTheNext) {
+    const std::string first = makeBackup(files, now, true);
+    const std::string path = folder.data() + "/backups/" + first + ".tbk";
+    std::vector<uint8_t> archive = test::ProgramFolder::read(path);
+    archive[archive.size() - 30] ^= 0x55;
+    test::ProgramFolder::write(path, archive);
+    EXPECT_EQ(listBackups(folder.data())[0].pupils, 3);  // its head still reads
+
+    const std::string second = makeBackup(files, now + 60, true);
+    EXPECT_EQ(second, "2024-10-16_09-31-12");
+    const auto list = listBackups(folder.data(), true);
+    ASSERT_EQ(list.size(), 2u);
+    EXPECT_FALSE(list[0].damaged);
+    EXPECT_TRUE(list[1].damaged);
+    EXPECT_EQ(makeBackup(files, now + 120, true), "");  // the sound newest holds these bytes
 }
 
 }  // namespace
