@@ -75,6 +75,18 @@ struct FileBytes {
     std::span<const uint8_t> bytes;
 };
 void replaceFiles(std::span<const FileBytes> files);
+// How a new file is made: its mode before the umask takes its share (a file
+// replaced keeps the mode it had), and whether the folder it goes into may
+// itself be a symbolic link. The name itself is never one: a write never
+// follows a link to somewhere else.
+struct NewFileRules {
+    unsigned mode = 0666;
+    bool folderMayBeLink = true;
+};
+// Backups: records about children, for their owner (and the group, on a
+// shared drive) only, in a folder that is no link to elsewhere.
+inline constexpr NewFileRules kOwnerAndGroupOnly{0660, false};
+
 // The same safe replacement for output that is made piece by piece: pieces go
 // to a temporary file beside path that has no name until commit(), which
 // flushes it and renames it over path. Destroyed without commit (a stopped
@@ -82,7 +94,7 @@ void replaceFiles(std::span<const FileBytes> files);
 // process killed before commit leaves nothing behind either.
 class ReplacingWriter {
 public:
-    explicit ReplacingWriter(const std::string& path);
+    explicit ReplacingWriter(const std::string& path, NewFileRules rules = {});
     ~ReplacingWriter();
     ReplacingWriter(const ReplacingWriter&) = delete;
     ReplacingWriter& operator=(const ReplacingWriter&) = delete;
@@ -92,13 +104,21 @@ public:
 
 private:
     void nameTemporary();
+    void openFolder(const NewFileRules& rules);
+    int openTemporary(unsigned mode);
+    int createNamedTemporary(unsigned mode);
 
     std::string path_, temp_;
+    std::string name_;   // the destination's name within its folder
+    int folder_ = -1;    // where every name of this write is made (openat)
     int fd_ = -1;
     bool named_ = false;  // false while the temporary file is an unnamed O_TMPFILE
 };
 
 void makeDirectory(const std::string& path);
+// Makes path a folder for its owner and group only, or finds it one. A
+// symbolic link or a file of that name is refused (IoError), never followed.
+void makePrivateFolder(const std::string& path);
 void removeFile(const std::string& path);
 
 // Finds an existing entry of folder whose name equals name without regard to

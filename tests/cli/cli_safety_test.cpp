@@ -93,6 +93,73 @@ TEST_F(CliSafety, WritingCommandsRefuseASetAnotherProgramHolds) {
     EXPECT_FALSE(readLock(data()));  // let go at the end of the run
 }
 
+// A program in another PID namespace cannot see the holder's process; the
+// holder's advisory lock on the lock file still tells it the set is taken.
+TEST_F(CliSafety, AProgramInAnotherPidNamespaceIsRefusedWhileTheHolderRuns) {
+    const std::string unshare = "unshare --pid --fork --mount-proc";
+    if (geteuid() != 0 || std::system((unshare + " true >/dev/null 2>&1").c_str()) != 0)
+        GTEST_SKIP() << "no new PID namespace may be made here";
+    const LockOwner me = thisProcess(std::time(nullptr));
+    auto held = SetLock::take(data(), me);  // as a window holds it
+    ASSERT_TRUE(held.lock);
+    test::SetFixture::writeFile(set.root + "/new.csv", "\"Amy\",\"Lee\"\r\n");
+    const std::string before = setFiles();
+    const CliRun refused = run("import --class 1 '" + set.root + "/new.csv'", unshare);
+    EXPECT_EQ(refused.status, 1) << refused.err;
+    EXPECT_NE(refused.err.find("are open in Tallowby on the computer " + me.computer), std::string::npos)
+        << refused.err;
+    EXPECT_EQ(setFiles(), before);
+    ASSERT_TRUE(readLock(data()));
+    EXPECT_EQ(readLock(data())->token, me.token);
+
+    held.lock.reset();
+    const CliRun imported = run("import --class 1 '" + set.root + "/new.csv'", unshare);
+    EXPECT_EQ(imported.status, 0) << imported.err;
+    EXPECT_NE(run("pupils").out.find("Amy\tLee"), std::string::npos);
+}
+
+// Records a teacher keeps private stay private through an import, a backup
+// and a restore; a link planted in the set's folder or at an output is not
+// followed, and the command says why it failed.
+TEST_F(CliSafety, PrivateRecordsStayPrivateAndPlantedLinksAreRefused) {
+    const auto modeOf = [](const std::string& path) {
+        struct stat st;
+        return ::lstat(path.c_str(), &st) == 0 ? st.st_mode & 0777 : 01000u;
+    };
+    for (const char* name : {"senchild", "senpname", "sentname"}) ::chmod(data(name).c_str(), 0600);
+    test::SetFixture::writeFile(set.root + "/new.csv", "\"Amy\",\"Lee\"\r\n");
+    const std::string umask = "umask 077;";
+    ASSERT_EQ(run("import --class 1 '" + set.root + "/new.csv'", umask).status, 0);
+    const std::string backup = run("backups").out.substr(0, 19);
+    const CliRun restored = run("restore " + backup + " --yes", umask);
+    ASSERT_EQ(restored.status, 0) << restored.err;
+    EXPECT_EQ(run("pupils").out.find("Amy"), std::string::npos);  // the set as before the import
+    for (const char* name : {"senchild", "senpname", "sentname"}) EXPECT_EQ(modeOf(data(name)), 0600u) << name;
+    for (const auto& entry : fs::directory_iterator(data("backups")))
+        EXPECT_EQ(modeOf(entry.path().string()), 0600u) << entry.path();
+
+    const std::string victim = set.root + "/private.txt";
+    test::SetFixture::writeFile(victim, "private");
+    fs::create_symlink(victim, set.root + "/out.txt");
+    fs::remove_all(data("backups"));
+    fs::create_directories(set.root + "/elsewhere");
+    fs::create_symlink(set.root + "/elsewhere", data("backups"));
+    struct Case {
+        std::string command, words;
+    };
+    for (const Case& c : std::vector<Case>{
+             {"report --pupil 3 --report 2 --to text --out '" + set.root + "/out.txt'", "is a symbolic link"},
+             {"export --pupil 3 --report 2 --out '" + set.root + "/out.txt'", "is a symbolic link"},
+             {"backup", "The folder " + data("backups") + " is a symbolic link, which Tallowby does not follow"},
+         }) {
+        const CliRun refused = run(c.command);
+        EXPECT_EQ(refused.status, 1) << c.command;
+        EXPECT_NE(refused.err.find(c.words), std::string::npos) << c.command << ": " << refused.err;
+    }
+    EXPECT_EQ(test::SetFixture::readFile(victim), "private");
+    EXPECT_TRUE(fs::is_empty(set.root + "/elsewhere"));
+}
+
 TEST_F(CliSafety, TwoImportsAtOnceNeverOverwriteEachOther) {
     std::string first, second;
     for (int k = 1; k <= 5; ++k) {

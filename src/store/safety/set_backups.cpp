@@ -245,7 +245,7 @@ std::string makeBackup(const SetFiles& set, std::time_t now, bool skipWhenUnchan
     };
 
     const std::string folder = backupFolder(set.folder);
-    if (!fileio::isDirectory(folder)) fileio::makeDirectory(folder);
+    fileio::makePrivateFolder(folder);  // a link planted at backups/ is refused, never followed
     std::string name = backupName(now);
     for (int n = 2; fileio::exists(folder + "/" + name + kBackupExtension); ++n)
         name = backupName(now) + "_" + std::to_string(n);
