@@ -34,9 +34,11 @@ struct CliSafety : ::testing::Test {
     // Every file the program reads, by path below the program folder.
     std::map<std::string, std::string> programFiles() const {
         std::map<std::string, std::string> files;
-        for (const char* folder : {"/SENDATA", "/SENTEXT", "/MailMerge"})
+        for (const char* folder : {"/SENDATA", "/SENTEXT", "/MailMerge", "/examples"}) {
+            if (!fs::exists(set.root + folder)) continue;
             for (const auto& entry : fs::recursive_directory_iterator(set.root + folder))
                 if (entry.is_regular_file()) files[entry.path().string()] = test::SetFixture::readFile(entry.path());
+        }
         return files;
     }
 };
@@ -203,6 +205,10 @@ TEST_F(CliSafety, OutputNamingAnyOfTheProgramsOwnFilesIsRefusedAndChangesNoByte)
     fs::create_directories(set.root + "/MailMerge");
     fs::create_symlink(data("senpname"), set.root + "/MailMerge/link.txt");
     fs::create_hard_link(data("sentname"), set.root + "/MailMerge/second-name.txt");
+    fs::create_directories(data("backups"));
+    fs::create_directories(set.root + "/examples/SENDATA/backups");
+    test::SetFixture::writeFile(set.root + "/examples/SENDATA/senpname", "demo pupils");
+    test::SetFixture::writeFile(set.root + "/wordlist.txt", "Makaton\r\n");
     const std::string cli = test::cliPath();
     const std::string cliBytes = test::SetFixture::readFile(cli);
     const auto before = programFiles();
@@ -213,6 +219,17 @@ TEST_F(CliSafety, OutputNamingAnyOfTheProgramsOwnFilesIsRefusedAndChangesNoByte)
         set.root + "/SENTEXT/Sub3/S3C30.txt",  // a comment file not written yet
         set.root + "/MailMerge/../SENDATA/senchild",
         set.root + "/MailMerge/link.txt",     set.root + "/MailMerge/second-name.txt", cli,
+        data("tempcount"),  // the clipboard's count, not made yet
+        data("tallowby.lock.break"),
+        data("backups/2024-10-16_09-30-12.tbk"),  // a new name among the backups
+        data("backups/notes.txt"),
+        set.root + "/tallowby-cli-pdf",  // beside the program, whether there or not
+        fs::path(cli).parent_path().string() + "/tallowby-cli-pdf",
+        set.root + "/wordlist.txt",
+        set.root + "/window.ini",
+        set.root + "/examples/SENDATA/senpname",  // the demonstration set
+        set.root + "/examples/SENDATA/senchild",
+        set.root + "/examples/SENDATA/backups/any.txt",
     };
     for (const std::string& out : destinations) {
         for (const std::string& command : {std::string("report --pupil 3 --report 2 --to text --out '"),
@@ -225,6 +242,9 @@ TEST_F(CliSafety, OutputNamingAnyOfTheProgramsOwnFilesIsRefusedAndChangesNoByte)
     }
     EXPECT_TRUE(programFiles() == before);
     EXPECT_TRUE(test::SetFixture::readFile(cli) == cliBytes);
+    EXPECT_EQ(test::SetFixture::readFile(set.root + "/wordlist.txt"), "Makaton\r\n");
+    EXPECT_FALSE(fs::exists(set.root + "/window.ini"));
+    EXPECT_FALSE(fs::exists(set.root + "/tallowby-cli-pdf"));
     EXPECT_EQ(run("check").status, 0);
     // Beside them, output is written as ever.
     EXPECT_EQ(run("report --pupil 3 --report 2 --to text --out '" + set.root + "/MailMerge/report.txt'").status, 0);
