@@ -101,9 +101,19 @@ Fd openPlainFileForReading(const std::string& path, struct stat& st) {
     return f;
 }
 
+constexpr uint64_t kNoLimit = UINT64_MAX;
+
+[[noreturn]] void throwTooLarge(uint64_t maxBytes, const std::string& path) {
+    const uint64_t mb = maxBytes >> 20;
+    const std::string size = mb > 0 ? std::to_string(mb) + " MB" : std::to_string(maxBytes >> 10) + " KB";
+    throw IoError(kFileTooLarge, "It is larger than " + size + ", far more than a file of its kind holds", path);
+}
+
 // The rest of an open plain file, read straight into the result, sized once
-// from st (one byte over, so that its end shows without growing it).
-std::vector<uint8_t> readToEnd(const Fd& f, const struct stat& st) {
+// from st (one byte over, so that its end shows without growing it). A file
+// over maxBytes is refused before anything is held.
+std::vector<uint8_t> readToEnd(const Fd& f, const struct stat& st, uint64_t maxBytes = kNoLimit) {
+    if (st.st_size > 0 && static_cast<uint64_t>(st.st_size) > maxBytes) throwTooLarge(maxBytes, f.path);
     const std::size_t expected = st.st_size > 0 ? static_cast<std::size_t>(st.st_size) : 0;
     std::vector<uint8_t> data;
     data.resize(expected + 1);
@@ -118,6 +128,7 @@ std::vector<uint8_t> readToEnd(const Fd& f, const struct stat& st) {
         }
         if (n == 0) break;
         used += static_cast<std::size_t>(n);
+        if (used > maxBytes) throwTooLarge(maxBytes, f.path);  // grown since it was looked at
         // A file that has given all it held and come back short is at its
         // end: no further read needed to hear so (450 fewer at start-up).
         if (used == expected && static_cast<std::size_t>(n) < asked) break;
@@ -190,7 +201,16 @@ std::vector<uint8_t> readAll(const std::string& path) {
     return readToEnd(f, st);
 }
 
-std::optional<std::vector<uint8_t>> readIfFile(const std::string& path) {
+std::vector<uint8_t> readAllUpTo(const std::string& path, uint64_t maxBytes) {
+    checkReadFault(path);
+    struct stat st;
+    const Fd f = openPlainFileForReading(path, st);
+    return readToEnd(f, st, maxBytes);
+}
+
+std::optional<std::vector<uint8_t>> readIfFile(const std::string& path) { return readIfFileUpTo(path, kNoLimit); }
+
+std::optional<std::vector<uint8_t>> readIfFileUpTo(const std::string& path, uint64_t maxBytes) {
     int fd;
     do {
         fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
@@ -206,7 +226,7 @@ std::optional<std::vector<uint8_t>> readIfFile(const std::string& path) {
     if (S_ISDIR(st.st_mode)) return std::nullopt;
     if (!S_ISREG(st.st_mode)) throw IoError(kNotAPlainFile, "Not a plain file", path);
     checkReadFault(path);  // a missing file or a folder is no read, as before
-    return readToEnd(f, st);
+    return readToEnd(f, st, maxBytes);
 }
 
 void readAt(const std::string& path, uint64_t offset, std::span<uint8_t> out) {
@@ -461,6 +481,29 @@ void makePrivateFolder(const std::string& path) {
 void removeFile(const std::string& path) {
     checkWriteFault(path);
     if (::unlink(path.c_str()) != 0 && errno != ENOENT) throwErrno(errno, path);
+}
+
+std::optional<std::vector<std::string>> ownFolderNames(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    DIR* dir = fd >= 0 ? ::fdopendir(fd) : nullptr;
+    if (!dir) {
+        const int code = errno;
+        if (fd >= 0) ::close(fd);
+        if (code == ENOENT) return std::nullopt;
+        if (isSymbolicLink(path)) throw folderLinkError(path, path);
+        throwErrno(code, path);
+    }
+    std::vector<std::string> names;
+    errno = 0;
+    while (const dirent* entry = ::readdir(dir)) {
+        const std::string name = entry->d_name;
+        if (name != "." && name != "..") names.push_back(name);
+        errno = 0;
+    }
+    const int code = errno;
+    ::closedir(dir);
+    if (code != 0) throwErrno(code, path);
+    return names;
 }
 
 std::string matchCase(const std::string& folder, const std::string& name) {

@@ -28,6 +28,8 @@ inline constexpr int kPastEndOfFile = 62;
 inline constexpr int kDamagedRecord = 74;
 // Error number of a name that is a pipe, device or folder where a file was expected (EINVAL).
 inline constexpr int kNotAPlainFile = 22;
+// Error number of a file larger than any of its kind (EFBIG).
+inline constexpr int kFileTooLarge = 27;
 
 namespace fileio {
 
@@ -41,6 +43,11 @@ std::vector<uint8_t> readAll(const std::string& path);
 // The same, or nullopt when no file (or a folder) has that name: one open
 // where a look and then a read would make three calls.
 std::optional<std::vector<uint8_t>> readIfFile(const std::string& path);
+// readAll and readIfFile for a file a user may put anything in: one larger
+// than maxBytes is refused (IoError kFileTooLarge, its words giving the
+// limit) before a byte is held, and one growing meanwhile stops there.
+std::vector<uint8_t> readAllUpTo(const std::string& path, uint64_t maxBytes);
+std::optional<std::vector<uint8_t>> readIfFileUpTo(const std::string& path, uint64_t maxBytes);
 // Reads out.size() bytes at offset; a file too short throws IoError(kPastEndOfFile).
 void readAt(const std::string& path, uint64_t offset, std::span<uint8_t> out);
 // Hands a plain file's bytes to take in pieces of pieceSize (the last may be
@@ -120,6 +127,11 @@ void makeDirectory(const std::string& path);
 // symbolic link or a file of that name is refused (IoError), never followed.
 void makePrivateFolder(const std::string& path);
 void removeFile(const std::string& path);
+
+// The names in a folder of the program's own ("." and ".." left out);
+// nullopt when there is no such folder. A symbolic link there, or a folder
+// that cannot be read, is an IoError: an empty list always means an empty folder.
+std::optional<std::vector<std::string>> ownFolderNames(const std::string& path);
 
 // Finds an existing entry of folder whose name equals name without regard to
 // case; returns folder + "/" + the entry's real name, or folder + "/" + name.
