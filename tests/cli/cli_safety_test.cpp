@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <functional>
 #include <map>
 
 #include "cli/cli_run.h"
@@ -262,12 +263,46 @@ TEST_F(CliSafety, ASetNamedByAFileCalledSendataIsRefused) {
     EXPECT_EQ(std::distance(fs::directory_iterator(set.root + "/extra"), fs::directory_iterator()), 1);
 }
 
-TEST_F(CliSafety, CheckNoticesAMissingCommentFolder) {
+// Without SENTEXT every comment would print as "."; each command that uses
+// the texts says what is missing instead, as check does.
+TEST_F(CliSafety, CommandsThatUseTheCommentsNoticeAMissingCommentFolder) {
     fs::remove_all(set.root + "/SENTEXT");
-    const CliRun check = run("check");
-    EXPECT_EQ(check.status, 1);
-    EXPECT_NE(check.err.find("The comment bank folder " + set.root + "/SENTEXT is missing"), std::string::npos)
-        << check.err;
+    for (const char* command : {"check", "report --pupil 3 --report 2 --to text", "overview --class 1 --report 2",
+                                "spell"}) {
+        const CliRun refused = run(command);
+        EXPECT_EQ(refused.status, 1) << command;
+        EXPECT_NE(refused.err.find("The comment bank folder " + set.root + "/SENTEXT is missing"), std::string::npos)
+            << command << ": " << refused.err;
+        EXPECT_EQ(refused.out.find(" ."), std::string::npos) << command << ": " << refused.out;
+    }
+}
+
+// A backups folder that cannot be listed is an error, never "no backups".
+TEST_F(CliSafety, ABackupsFolderThatCannotBeListedIsAnError) {
+    struct Case {
+        const char* what;
+        std::function<void()> plant;
+        std::string words;
+    };
+    const std::vector<Case> cases = {
+        {"a file named backups", [&] { test::SetFixture::writeFile(data("backups"), "not a folder"); },
+         "Not a directory"},
+        {"a link to another folder",
+         [&] {
+             fs::create_directories(set.root + "/elsewhere");
+             fs::create_symlink(set.root + "/elsewhere", data("backups"));
+         },
+         "is a symbolic link"},
+    };
+    for (const Case& c : cases) {
+        fs::remove_all(data("backups"));
+        c.plant();
+        const CliRun listed = run("backups");
+        EXPECT_EQ(listed.status, 1) << c.what;
+        EXPECT_NE(listed.err.find("the backups in " + data("backups") + " cannot be listed"), std::string::npos)
+            << c.what << ": " << listed.err;
+        EXPECT_NE(listed.err.find(c.words), std::string::npos) << c.what << ": " << listed.err;
+    }
 }
 
 TEST_F(CliSafety, ATabInAnImportedNameStaysInsideItsField) {
@@ -281,6 +316,15 @@ TEST_F(CliSafety, ATabInAnImportedNameStaysInsideItsField) {
     }
     EXPECT_EQ(lines, 2u);
     EXPECT_NE(pupils.find("\tAnn Marie\tLee Smith\t"), std::string::npos) << pupils;
+    // The overview keeps every line to its columns too.
+    const std::string overview = run("overview --class 2 --report 1").out;
+    const auto titleTabs = std::count(overview.begin(), overview.begin() + overview.find('\n'), '\t');
+    start = 0;
+    lines = 0;
+    for (std::size_t end; (end = overview.find('\n', start)) != std::string::npos; start = end + 1, ++lines)
+        EXPECT_EQ(std::count(overview.begin() + start, overview.begin() + end, '\t'), titleTabs) << overview;
+    EXPECT_EQ(lines, 3u);
+    EXPECT_NE(overview.find("Ann Marie Lee Smith"), std::string::npos) << overview;
 }
 
 TEST_F(CliSafety, APipeWhereACommentFileBelongsIsAnErrorNotAWait) {

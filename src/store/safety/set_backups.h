@@ -38,7 +38,8 @@ std::string backupName(std::time_t when);                       // local time
 std::optional<std::time_t> backupTime(const std::string& name);  // nullopt when not a backup's name
 
 // The backups of a set, newest first. A backup whose head cannot be read is
-// listed with pupils and classes -1.
+// listed with pupils and classes -1. A backups folder that cannot be read
+// (or is a symbolic link) throws IoError naming it.
 std::vector<BackupInfo> listBackups(const std::string& setFolder);
 std::optional<BackupInfo> findBackup(const std::string& setFolder, const std::string& name);
 
