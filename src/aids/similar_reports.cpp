@@ -19,19 +19,55 @@ struct Interned {
     std::size_t distinct = 0;           // numbers 0 .. distinct - 1
 };
 
-Interned intern(const std::vector<PupilSentences>& reports) {
-    std::unordered_map<std::string, int> numbers;
-    Interned out;
-    for (const PupilSentences& report : reports) {
+// Numbers the sentences of one report after another: each distinct sentence
+// is held once, however many reports hold it.
+class Interner {
+public:
+    void add(const std::vector<std::string>& sentences) {
         std::vector<int> ids;
-        for (const std::string& sentence : report.sentences)
-            ids.push_back(numbers.try_emplace(sentence, static_cast<int>(numbers.size())).first->second);
+        for (const std::string& sentence : sentences)
+            ids.push_back(numbers_.try_emplace(sentence, static_cast<int>(numbers_.size())).first->second);
         std::sort(ids.begin(), ids.end());
         ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
-        out.ids.push_back(std::move(ids));
+        interned_.ids.push_back(std::move(ids));
+        interned_.distinct = numbers_.size();
     }
-    out.distinct = numbers.size();
-    return out;
+    const Interned& interned() const { return interned_; }
+
+private:
+    std::unordered_map<std::string, int> numbers_;
+    Interned interned_;
+};
+
+// The pairs of reports (slots[r] the pupil of report r) at least minPercent alike.
+std::vector<AlikePair> alikePairs(const Interned& interned, const std::vector<int>& slots, int minPercent) {
+    const std::size_t n = slots.size();
+    // Which reports hold each sentence; every pair of them shares it.
+    std::vector<std::vector<int>> holders(interned.distinct);
+    for (std::size_t r = 0; r < n; ++r)
+        for (int id : interned.ids[r]) holders[id].push_back(static_cast<int>(r));
+    std::vector<uint32_t> sharedCount(n * n, 0);  // [a * n + b], a < b
+    for (const std::vector<int>& list : holders)
+        for (std::size_t i = 0; i < list.size(); ++i)
+            for (std::size_t j = i + 1; j < list.size(); ++j) ++sharedCount[list[i] * n + list[j]];
+
+    std::vector<AlikePair> pairs;
+    for (std::size_t a = 0; a < n; ++a)
+        for (std::size_t b = a + 1; b < n; ++b) {
+            const int shared = sharedCount[a * n + b];
+            if (shared == 0) continue;
+            const std::size_t larger = std::max(interned.ids[a].size(), interned.ids[b].size());
+            const int percent = static_cast<int>(shared * 100 / larger);
+            if (percent < minPercent) continue;
+            const std::size_t first = slots[a] <= slots[b] ? a : b, second = a + b - first;
+            pairs.push_back({slots[first], slots[second], percent, first, second});
+        }
+    std::sort(pairs.begin(), pairs.end(), [](const AlikePair& x, const AlikePair& y) {
+        if (x.percent != y.percent) return x.percent > y.percent;
+        if (x.slotA != y.slotA) return x.slotA < y.slotA;
+        return x.slotB < y.slotB;
+    });
+    return pairs;
 }
 
 }  // namespace
@@ -55,34 +91,13 @@ std::vector<std::string> sentencesOfLoadedReport(const AppState& s) {
 }
 
 std::vector<AlikePair> findAlike(const std::vector<PupilSentences>& reports, int minPercent) {
-    const Interned interned = intern(reports);
-    const std::size_t n = reports.size();
-    // Which reports hold each sentence; every pair of them shares it.
-    std::vector<std::vector<int>> holders(interned.distinct);
-    for (std::size_t r = 0; r < n; ++r)
-        for (int id : interned.ids[r]) holders[id].push_back(static_cast<int>(r));
-    std::vector<uint32_t> sharedCount(n * n, 0);  // [a * n + b], a < b
-    for (const std::vector<int>& list : holders)
-        for (std::size_t i = 0; i < list.size(); ++i)
-            for (std::size_t j = i + 1; j < list.size(); ++j) ++sharedCount[list[i] * n + list[j]];
-
-    std::vector<AlikePair> pairs;
-    for (std::size_t a = 0; a < n; ++a)
-        for (std::size_t b = a + 1; b < n; ++b) {
-            const int shared = sharedCount[a * n + b];
-            if (shared == 0) continue;
-            const std::size_t larger = std::max(interned.ids[a].size(), interned.ids[b].size());
-            const int percent = static_cast<int>(shared * 100 / larger);
-            if (percent < minPercent) continue;
-            const std::size_t first = reports[a].slot <= reports[b].slot ? a : b, second = a + b - first;
-            pairs.push_back({reports[first].slot, reports[second].slot, percent, first, second});
-        }
-    std::sort(pairs.begin(), pairs.end(), [](const AlikePair& x, const AlikePair& y) {
-        if (x.percent != y.percent) return x.percent > y.percent;
-        if (x.slotA != y.slotA) return x.slotA < y.slotA;
-        return x.slotB < y.slotB;
-    });
-    return pairs;
+    Interner interner;
+    std::vector<int> slots;
+    for (const PupilSentences& report : reports) {
+        interner.add(report.sentences);
+        slots.push_back(report.slot);
+    }
+    return alikePairs(interner.interned(), slots, minPercent);
 }
 
 std::vector<std::string> sharedSentences(const PupilSentences& a, const PupilSentences& b) {
@@ -102,7 +117,16 @@ std::vector<PupilSentences> classSentences(AppState& s, int classIndex, int repo
 }
 
 std::vector<AlikePair> reportsThatReadAlike(AppState& s, int classIndex, int report, int minPercent) {
-    return findAlike(classSentences(s, classIndex, report), minPercent);
+    // One report's sentences at a time, kept only as numbers: a class of 600
+    // long reports never holds every report's text at once.
+    Interner interner;
+    std::vector<int> slots;
+    const std::vector<int> pupils = pupilsOfClassInListOrder(s, classIndex);
+    visitStoredReports(s, pupils, report, [&](int pupil) {
+        interner.add(sentencesOfLoadedReport(s));
+        slots.push_back(pupil);
+    });
+    return alikePairs(interner.interned(), slots, minPercent);
 }
 
 }  // namespace tallowby

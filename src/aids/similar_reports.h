@@ -49,7 +49,7 @@ std::vector<std::string> sharedSentences(const PupilSentences& a, const PupilSen
 // the pupil list, read from the report store (see visitStoredReports).
 std::vector<PupilSentences> classSentences(AppState& s, int classIndex, int report);
 
-// findAlike over classSentences.
+// findAlike over classSentences, holding each report's sentences only while it is numbered.
 std::vector<AlikePair> reportsThatReadAlike(AppState& s, int classIndex, int report, int minPercent);
 
 }  // namespace tallowby

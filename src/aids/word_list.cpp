@@ -14,7 +14,7 @@ WordList WordList::read(const std::string& path) {
     WordList list;
     list.path_ = path;
     if (!fileio::exists(path)) return list;
-    const std::vector<uint8_t> bytes = fileio::readAll(path);
+    const std::vector<uint8_t> bytes = fileio::readAllUpTo(path, kLargestWordList);
     for (const TextLine& line : splitTextLines(bytes)) {
         const std::string word = trimSpaces(line.text);
         if (!word.empty()) list.remember(word);
@@ -36,7 +36,7 @@ bool WordList::knows(std::string_view word) const {
 void WordList::add(const std::string& word) {
     if (words_.contains(word)) return;
     std::vector<uint8_t> bytes;
-    if (fileio::exists(path_)) bytes = fileio::readAll(path_);
+    if (fileio::exists(path_)) bytes = fileio::readAllUpTo(path_, kLargestWordList);
     if (!bytes.empty() && bytes.back() != '\n' && bytes.back() != '\r') bytes.insert(bytes.end(), {'\r', '\n'});
     // A file saved as UTF-8 by a text editor stays UTF-8.
     const std::string written = looksLikeUtf8(bytes) ? utf8FromWindows1252(word) : word;

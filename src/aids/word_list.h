@@ -4,6 +4,7 @@
 // folder, one word a line, shared by the window and the batch tool. Lines are
 // Windows-1252 (UTF-8 is read too); a word added is appended with CR LF, the
 // rest of the file kept as the teacher left it.
+#include <cstdint>
 #include <set>
 #include <string>
 #include <string_view>
@@ -11,6 +12,9 @@
 namespace tallowby {
 
 inline constexpr const char* kWordListName = "wordlist.txt";
+// Far more than any teacher's list of words (a 4 MB list holds some 400,000):
+// a larger file is refused with a message rather than held.
+inline constexpr uint64_t kLargestWordList = 4u << 20;
 std::string wordListPath(const std::string& programFolder);
 
 class WordList {

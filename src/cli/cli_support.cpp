@@ -78,6 +78,11 @@ std::string resolveSetFolder(const std::string& folder) {
     return resolved;
 }
 
+void requireCommentFolder(const AppState& s) {
+    const std::string folder = s.files.commentFolder();
+    if (!fileio::isDirectory(folder)) throw FatalError("The comment bank folder " + folder + " is missing");
+}
+
 std::string asField(std::string text) {
     for (char& c : text)
         if (c == '\t' || c == '\r' || c == '\n') c = ' ';

@@ -51,6 +51,10 @@ int numberOption(const std::string& name, const std::string& text, int low, int 
 // FatalError with the program's message when its name is not SENDATA.
 std::string resolveSetFolder(const std::string& folder);
 
+// FatalError saying so when the program folder has no SENTEXT: a command
+// that uses the comment texts would otherwise print "." for every comment.
+void requireCommentFolder(const AppState& s);
+
 // A stored text as one field of a TAB-separated line: TAB, CR and LF become spaces.
 std::string asField(std::string text);
 

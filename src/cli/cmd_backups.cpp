@@ -16,8 +16,17 @@ namespace tallowby::cli {
 int cmdBackups(CliContext& ctx, const std::vector<std::string>& args) {
     Options(args, {}, {});
     openSetPaths(ctx);
+    const std::string setFolder = setFolderOf(ctx.state->set.reportStorePath);
+    std::vector<BackupInfo> backups;
+    try {
+        backups = listBackups(setFolder, true);
+    } catch (const IoError& error) {
+        std::cerr << "tallowby-cli: the backups in " << backupFolder(setFolder) << " cannot be listed ("
+                  << error.description << ")\n";
+        return kExitDataProblem;
+    }
     std::string out;
-    for (const BackupInfo& backup : listBackups(setFolderOf(ctx.state->set.reportStorePath), true)) {
+    for (const BackupInfo& backup : backups) {
         out += backup.name + "\t" + shownDateTime(backup.time) + "\t" +
                (backup.pupils < 0 || backup.damaged ? std::string("damaged") : std::to_string(backup.pupils)) + "\n";
     }

@@ -1,6 +1,7 @@
 // check: the file check of the open set, then every record of the set and the
 // shared files, reporting every fault found rather than stopping at the first:
 // the faults on standard error, the rest on standard output.
+#include <algorithm>
 #include <functional>
 #include <iostream>
 
@@ -42,16 +43,21 @@ public:
     void note(const std::string& text) { out_ += text + "\n"; }
 
     void pupilTable() {
-        const auto bytes = fileio::readAll(s_.set.pupilTablePath);
+        // Only the records of the set's slots are read: a pupil table grown
+        // far past them (a damaged or planted file) is not held whole.
         const int slots = s_.set.maxPupilIndex + 1;
-        const int records = static_cast<int>(bytes.size() / kPupilRecordLength);
+        const uint64_t size = fileio::fileSize(s_.set.pupilTablePath).value_or(0);
+        const uint64_t records = size / kPupilRecordLength;
+        const int readable = static_cast<int>(std::min<uint64_t>(records, static_cast<uint64_t>(slots)));
+        std::vector<uint8_t> bytes(static_cast<std::size_t>(readable) * kPupilRecordLength);
+        fileio::readAt(s_.set.pupilTablePath, 0, bytes);
         // Setup writes the two files with one record per slot each: a table of
         // another length belongs to another set (or to none).
-        if (records != slots) {
+        if (records != static_cast<uint64_t>(slots)) {
             fault("The pupil table " + s_.set.pupilTablePath + " holds " + std::to_string(records) +
                   " records; the set has " + std::to_string(slots) + " pupil slots");
         }
-        for (int slot = 0; slot < slots && slot < records; ++slot) {
+        for (int slot = 0; slot < readable; ++slot) {
             s_.set.pupilTable[slot] =
                 decodePupil(std::span<const uint8_t, kPupilRecordLength>(bytes.data() + slot * kPupilRecordLength,
                                                                          kPupilRecordLength));

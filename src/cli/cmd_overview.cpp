@@ -12,7 +12,7 @@ namespace {
 template <std::size_t N>
 std::string tabLine(const std::array<std::string, N>& cells) {
     std::string line;
-    for (std::size_t k = 0; k < N; ++k) line += (k ? "\t" : "") + cells[k];
+    for (std::size_t k = 0; k < N; ++k) line += (k ? "\t" : "") + asField(cells[k]);  // a TAB in a name stays in its cell
     return line + "\n";
 }
 
@@ -26,6 +26,7 @@ int cmdOverview(CliContext& ctx, const std::vector<std::string>& args) {
     const auto pupils = chosenPupils(ctx, options, "overview");
     if (!pupils) return kExitDataProblem;
     AppState& s = *ctx.state;
+    requireCommentFolder(s);
     loadAllCommentFiles(s);  // the comments' words are what is counted and compared
     const int classIndex = numberOption("--class", *options.value("--class"), 1, kClassSlots) - 1;
     std::string out = tabLine(overviewHeadings(s));

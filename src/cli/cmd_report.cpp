@@ -68,6 +68,7 @@ int cmdReport(CliContext& ctx, const std::vector<std::string>& args) {
     if (!chosen) return kExitDataProblem;
     AppState& s = *ctx.state;
     if (const auto out = options.value("--out")) refuseProgramFile(ctx, *out);
+    requireCommentFolder(s);
     std::vector<PupilReportPair> entries;
     for (int slot : *chosen) entries.push_back({slot, report});
     loadNeededComments(s, entries);

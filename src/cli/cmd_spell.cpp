@@ -16,6 +16,7 @@ int cmdSpell(CliContext& ctx, const std::vector<std::string>& args) {
     const bool withNotes = options.flag("--notes") || !ctx.setFolder.empty();
     openProgram(ctx);
     AppState& s = *ctx.state;
+    requireCommentFolder(s);  // the bank's words are what is checked
     loadAllCommentFiles(s);
     if (!Dictionary::british()) {
         std::cerr << "tallowby-cli: " << missingDictionaryMessage() << "\n";

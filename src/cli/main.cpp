@@ -12,6 +12,7 @@
 #include "app/fatal_error.h"
 #include "app/safety/set_guard.h"
 #include "cli/cli.h"
+#include "store/safety/set_lock.h"
 
 using namespace tallowby;
 using namespace tallowby::cli;
@@ -43,6 +44,7 @@ std::string executableFolder(const char* argv0) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    releaseLocksOnTerminationSignals();  // a set's lock is not left behind by Ctrl+C
     using Handler = int (*)(CliContext&, const std::vector<std::string>&);
     const std::map<std::string, Handler> commands = {
         {"check", cmdCheck},   {"setup", cmdSetup},   {"classes", cmdClasses}, {"pupils", cmdPupils},

@@ -29,8 +29,13 @@ void saveCommentFile(const ProgramFiles& files, CommentBank& bank, int item, int
 }
 
 void loadCommentFile(const ProgramFiles& files, CommentBank& bank, int item, int subject) {
-    const auto bytes = fileio::readIfFile(commentFilePath(files, item, subject));
+    const std::string path = commentFilePath(files, item, subject);
+    const auto bytes = fileio::readIfFileUpTo(path, kLargestCommentFile);
     if (!bytes) return;
+    if (bank.heldBytes() + bytes->size() > kLargestCommentBank) {
+        throw IoError(kFileTooLarge, "The comment bank would hold more than " +
+                                         std::to_string(kLargestCommentBank >> 20) + " MB with it", path);
+    }
     parseCommentFile(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()), bank, item, subject);
     bank.setItemPresent(subject, item, 1);
 }

@@ -15,6 +15,12 @@
 
 namespace tallowby {
 
+// A comment file holds 60 texts of a few sentences (under 20 KB); one far
+// larger, or a bank far larger than its 27,000 texts need, is refused
+// rather than held: a file put in SENTEXT by mistake cannot fill the memory.
+inline constexpr uint64_t kLargestCommentFile = 1u << 20;
+inline constexpr uint64_t kLargestCommentBank = 64u << 20;
+
 std::string commentFilePath(const ProgramFiles& files, int item, int subject);
 // Writes the item's file from the bank (safely replaced) and marks the item
 // present; throws IoError naming the file.

@@ -14,6 +14,7 @@
 #include <atomic>
 #include <cctype>
 #include <memory>
+#include <optional>
 
 namespace tallowby {
 namespace {
@@ -41,6 +42,19 @@ bool countDown(std::atomic<int>& countdown) {
 }
 
 [[noreturn]] void throwErrno(int code, const std::string& path) { throw IoError(code, std::strerror(code), path); }
+
+// Writes never follow a symbolic link: in a shared folder, one planted at a
+// name the program writes could send a teacher's records anywhere.
+IoError symbolicLinkError(const std::string& path) {
+    return IoError(ELOOP, "It is a symbolic link, which Tallowby does not follow", path);
+}
+IoError folderLinkError(const std::string& folder, const std::string& path) {
+    return IoError(ELOOP, "The folder " + folder + " is a symbolic link, which Tallowby does not follow", path);
+}
+bool isSymbolicLink(const std::string& path) {
+    struct stat st;
+    return ::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode);
+}
 
 void checkReadFault(const std::string& path) {
     if (FaultInjection::shouldFailRead()) throwErrno(EIO, path);
@@ -76,14 +90,23 @@ struct Fd {
     }
 };
 
-Fd openOrThrow(const std::string& path, int flags, mode_t mode = 0644) {
+// A new file gets 0666 less the umask, as any program's would.
+Fd openOrThrow(const std::string& path, int flags, mode_t mode = 0666) {
     int fd;
     do {
         fd = ::open(path.c_str(), flags | O_CLOEXEC, mode);
     } while (fd < 0 && errno == EINTR);
-    if (fd < 0) throwErrno(errno, path);
+    if (fd < 0) {
+        const int code = errno;
+        if ((flags & O_NOFOLLOW) && (code == ELOOP || code == EMLINK) && isSymbolicLink(path))
+            throw symbolicLinkError(path);
+        throwErrno(code, path);
+    }
     return Fd(fd, path);
 }
+
+// Opened to write in place, made when missing; never through a symbolic link.
+Fd openForWriting(const std::string& path) { return openOrThrow(path, O_WRONLY | O_CREAT | O_NOFOLLOW); }
 
 // Opening a pipe for reading would wait for a writer: open without waiting,
 // then accept plain files only.
@@ -94,9 +117,19 @@ Fd openPlainFileForReading(const std::string& path, struct stat& st) {
     return f;
 }
 
+constexpr uint64_t kNoLimit = UINT64_MAX;
+
+[[noreturn]] void throwTooLarge(uint64_t maxBytes, const std::string& path) {
+    const uint64_t mb = maxBytes >> 20;
+    const std::string size = mb > 0 ? std::to_string(mb) + " MB" : std::to_string(maxBytes >> 10) + " KB";
+    throw IoError(kFileTooLarge, "It is larger than " + size + ", far more than a file of its kind holds", path);
+}
+
 // The rest of an open plain file, read straight into the result, sized once
-// from st (one byte over, so that its end shows without growing it).
-std::vector<uint8_t> readToEnd(const Fd& f, const struct stat& st) {
+// from st (one byte over, so that its end shows without growing it). A file
+// over maxBytes is refused before anything is held.
+std::vector<uint8_t> readToEnd(const Fd& f, const struct stat& st, uint64_t maxBytes = kNoLimit) {
+    if (st.st_size > 0 && static_cast<uint64_t>(st.st_size) > maxBytes) throwTooLarge(maxBytes, f.path);
     const std::size_t expected = st.st_size > 0 ? static_cast<std::size_t>(st.st_size) : 0;
     std::vector<uint8_t> data;
     data.resize(expected + 1);
@@ -111,6 +144,7 @@ std::vector<uint8_t> readToEnd(const Fd& f, const struct stat& st) {
         }
         if (n == 0) break;
         used += static_cast<std::size_t>(n);
+        if (used > maxBytes) throwTooLarge(maxBytes, f.path);  // grown since it was looked at
         // A file that has given all it held and come back short is at its
         // end: no further read needed to hear so (450 fewer at start-up).
         if (used == expected && static_cast<std::size_t>(n) < asked) break;
@@ -125,11 +159,17 @@ std::string folderOf(const std::string& path) {
     return slash == 0 ? "/" : path.substr(0, slash);
 }
 
-// A name for a temporary file beside path that no other writer uses now.
-std::string temporaryName(const std::string& path) {
-    static unsigned counter = 0;
-    return path + ".tmp" + std::to_string(::getpid()) + "_" + std::to_string(++counter);
+std::string nameOf(const std::string& path) {
+    const auto slash = path.find_last_of('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
 }
+
+// A name for a temporary file beside name that no other writer uses now.
+std::string temporaryName(const std::string& name) {
+    static std::atomic<unsigned> counter = 0;
+    return name + ".tmp" + std::to_string(::getpid()) + "_" + std::to_string(++counter);
+}
+constexpr int kTemporaryNameTries = 100;
 
 void writeFully(int fd, const std::string& path, const uint8_t* data, std::size_t size, uint64_t offset, bool positioned) {
     // The seam may cut this write short: half of it reaches the file, then it fails.
@@ -186,7 +226,16 @@ std::vector<uint8_t> readAll(const std::string& path) {
     return readToEnd(f, st);
 }
 
-std::optional<std::vector<uint8_t>> readIfFile(const std::string& path) {
+std::vector<uint8_t> readAllUpTo(const std::string& path, uint64_t maxBytes) {
+    checkReadFault(path);
+    struct stat st;
+    const Fd f = openPlainFileForReading(path, st);
+    return readToEnd(f, st, maxBytes);
+}
+
+std::optional<std::vector<uint8_t>> readIfFile(const std::string& path) { return readIfFileUpTo(path, kNoLimit); }
+
+std::optional<std::vector<uint8_t>> readIfFileUpTo(const std::string& path, uint64_t maxBytes) {
     int fd;
     do {
         fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
@@ -202,7 +251,7 @@ std::optional<std::vector<uint8_t>> readIfFile(const std::string& path) {
     if (S_ISDIR(st.st_mode)) return std::nullopt;
     if (!S_ISREG(st.st_mode)) throw IoError(kNotAPlainFile, "Not a plain file", path);
     checkReadFault(path);  // a missing file or a folder is no read, as before
-    return readToEnd(f, st);
+    return readToEnd(f, st, maxBytes);
 }
 
 void readAt(const std::string& path, uint64_t offset, std::span<uint8_t> out) {
@@ -223,7 +272,7 @@ void readAt(const std::string& path, uint64_t offset, std::span<uint8_t> out) {
 
 void writeAt(const std::string& path, uint64_t offset, std::span<const uint8_t> data) {
     checkWriteFault(path);
-    Fd f = openOrThrow(path, O_WRONLY | O_CREAT);
+    Fd f = openForWriting(path);
     writeFully(f.fd, path, data.data(), data.size(), offset, true);
     f.closeChecked();
 }
@@ -254,7 +303,7 @@ void readInPieces(const std::string& path, std::size_t pieceSize,
 }
 
 HeldFile::HeldFile(const std::string& path) : path_(path) {
-    Fd f = openOrThrow(path, O_WRONLY | O_CREAT);
+    Fd f = openForWriting(path);
     fd_ = f.fd;
     f.fd = -1;
 }
@@ -275,27 +324,80 @@ void HeldFile::close() {
     if (f.fd >= 0) f.closeChecked();
 }
 
-ReplacingWriter::ReplacingWriter(const std::string& path) : path_(path) {
+ReplacingWriter::ReplacingWriter(const std::string& path, NewFileRules rules) : path_(path) {
     checkWriteFault(path_);
-    // An unnamed file in the destination's folder: until commit there is no
-    // name that a killed run could leave behind.
-    fd_ = ::open(folderOf(path).c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0644);
-    if (fd_ < 0) {
-        // File systems without unnamed files get a named temporary file.
-        if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL) throwErrno(errno, path_);
-        temp_ = path + ".XXXXXX";
-        fd_ = ::mkstemp(temp_.data());
-        if (fd_ < 0) throwErrno(errno, path_);
-        named_ = true;
+    openFolder(rules);
+    try {
+        // The destination is never a link: renaming over it would put the
+        // output in the link's place, where the user meant the file it names.
+        struct stat st;
+        std::optional<mode_t> kept;
+        if (::fstatat(folder_, name_.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0) {
+            if (S_ISLNK(st.st_mode)) throw symbolicLinkError(path_);
+            if (S_ISREG(st.st_mode)) kept = st.st_mode & 07777;
+        }
+        fd_ = openTemporary(rules.mode);
+        // A replaced file keeps the mode it had: one the teacher made private
+        // stays private. A disc without modes (a FAT stick) may refuse; its
+        // files have no mode to keep.
+        if (kept) (void)::fchmod(fd_, *kept);
+    } catch (...) {
+        if (fd_ >= 0) ::close(fd_);
+        if (named_) ::unlinkat(folder_, temp_.c_str(), 0);
+        ::close(folder_);
+        throw;
     }
-    ::fchmod(fd_, 0644);
+}
+
+// Every name of this write is made in one folder, opened once: the temporary
+// file and the destination cannot end up in two places, whatever is renamed
+// meanwhile.
+void ReplacingWriter::openFolder(const NewFileRules& rules) {
+    const std::string folder = folderOf(path_);
+    name_ = nameOf(path_);
+    int flags = O_RDONLY | O_DIRECTORY | O_CLOEXEC;
+    if (!rules.folderMayBeLink) flags |= O_NOFOLLOW;
+    folder_ = ::open(folder.c_str(), flags);
+    if (folder_ < 0) {
+        const int code = errno;
+        if (!rules.folderMayBeLink && isSymbolicLink(folder)) throw folderLinkError(folder, path_);
+        throwErrno(code, path_);
+    }
+}
+
+// An unnamed file in the destination's folder where the system has them:
+// until commit there is no name that a killed run could leave behind.
+// Elsewhere a named one, made only where no file or link has that name.
+int ReplacingWriter::openTemporary(unsigned mode) {
+#ifdef O_TMPFILE
+    const int fd = ::openat(folder_, ".", O_TMPFILE | O_RDWR | O_CLOEXEC, static_cast<mode_t>(mode));
+    if (fd >= 0) return fd;
+    if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL) throwErrno(errno, path_);
+#endif
+    return createNamedTemporary(mode);
+}
+
+int ReplacingWriter::createNamedTemporary(unsigned mode) {
+    for (int attempt = 0; attempt < kTemporaryNameTries; ++attempt) {
+        const std::string name = temporaryName(name_);
+        const int named = ::openat(folder_, name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                                   static_cast<mode_t>(mode));
+        if (named >= 0) {
+            temp_ = name;
+            named_ = true;
+            return named;
+        }
+        if (errno != EEXIST) throwErrno(errno, path_);
+    }
+    throw IoError(EEXIST, "Every temporary name beside it is taken", path_);
 }
 
 ReplacingWriter::~ReplacingWriter() {
     if (fd_ >= 0) {
         ::close(fd_);
-        if (named_) ::unlink(temp_.c_str());  // the old file stays as it was
+        if (named_) ::unlinkat(folder_, temp_.c_str(), 0);  // the old file stays as it was
     }
+    if (folder_ >= 0) ::close(folder_);
 }
 
 void ReplacingWriter::append(std::span<const uint8_t> data) {
@@ -316,23 +418,25 @@ void ReplacingWriter::flush() {
 
 // Gives the unnamed file a temporary name beside path, through /proc since
 // linking a descriptor directly needs privileges; without /proc the bytes
-// are copied into a named temporary file instead.
+// are copied into a named temporary file instead. A name taken already (by
+// a file or a link planted there) is never used.
 void ReplacingWriter::nameTemporary() {
     const std::string self = "/proc/self/fd/" + std::to_string(fd_);
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        const std::string name = temporaryName(path_);
-        if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0) {
+    int attempt = 0;
+    for (; attempt < kTemporaryNameTries; ++attempt) {
+        const std::string name = temporaryName(name_);
+        if (::linkat(AT_FDCWD, self.c_str(), folder_, name.c_str(), AT_SYMLINK_FOLLOW) == 0) {
             temp_ = name;
             named_ = true;
             return;
         }
         if (errno != EEXIST) break;
     }
-    std::string name = path_ + ".XXXXXX";
-    Fd copy(::mkstemp(name.data()));
-    if (copy.fd < 0) throwErrno(errno, path_);
+    if (attempt == kTemporaryNameTries) throw IoError(EEXIST, "Every temporary name beside it is taken", path_);
+    struct stat st;
+    if (::fstat(fd_, &st) != 0) throwErrno(errno, path_);
+    Fd copy(createNamedTemporary(st.st_mode & 07777));
     try {
-        ::fchmod(copy.fd, 0644);
         uint8_t chunk[65536];
         for (uint64_t offset = 0;;) {
             const ssize_t n = ::pread(fd_, chunk, sizeof chunk, static_cast<off_t>(offset));
@@ -342,16 +446,16 @@ void ReplacingWriter::nameTemporary() {
             writeFully(copy.fd, path_, chunk, static_cast<std::size_t>(n), 0, false);
             offset += static_cast<uint64_t>(n);
         }
+        (void)::fchmod(copy.fd, st.st_mode & 07777);  // the kept mode, as in the constructor
         if (::fsync(copy.fd) != 0) throwErrno(errno, path_);
     } catch (...) {
-        ::unlink(name.c_str());
+        ::unlinkat(folder_, temp_.c_str(), 0);
+        named_ = false;
         throw;
     }
     ::close(fd_);
     fd_ = copy.fd;
     copy.fd = -1;
-    temp_ = name;
-    named_ = true;
 }
 
 void ReplacingWriter::commit() {
@@ -362,9 +466,9 @@ void ReplacingWriter::commit() {
     try {
         f.closeChecked();
         checkStepFault(path_);
-        if (::rename(temp_.c_str(), path_.c_str()) != 0) throwErrno(errno, path_);
+        if (::renameat(folder_, temp_.c_str(), folder_, name_.c_str()) != 0) throwErrno(errno, path_);
     } catch (...) {
-        ::unlink(temp_.c_str());
+        ::unlinkat(folder_, temp_.c_str(), 0);
         throw;
     }
 }
@@ -403,13 +507,47 @@ void syncFolder(const std::string& folder) {
 
 void makeDirectory(const std::string& path) {
     checkWriteFault(path);
-    if (::mkdir(path.c_str(), 0755) != 0 && errno != EEXIST) throwErrno(errno, path);
+    if (::mkdir(path.c_str(), 0777) != 0 && errno != EEXIST) throwErrno(errno, path);
+}
+
+void makePrivateFolder(const std::string& path) {
+    struct stat st;
+    if (::lstat(path.c_str(), &st) == 0) {
+        if (S_ISLNK(st.st_mode)) throw folderLinkError(path, path);
+        if (!S_ISDIR(st.st_mode)) throwErrno(ENOTDIR, path);
+        return;
+    }
+    checkWriteFault(path);
+    if (::mkdir(path.c_str(), 0770) != 0 && errno != EEXIST) throwErrno(errno, path);
 }
 
 void removeFile(const std::string& path) {
     checkWriteFault(path);
     checkStepFault(path);
     if (::unlink(path.c_str()) != 0 && errno != ENOENT) throwErrno(errno, path);
+}
+
+std::optional<std::vector<std::string>> ownFolderNames(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    DIR* dir = fd >= 0 ? ::fdopendir(fd) : nullptr;
+    if (!dir) {
+        const int code = errno;
+        if (fd >= 0) ::close(fd);
+        if (code == ENOENT) return std::nullopt;
+        if (isSymbolicLink(path)) throw folderLinkError(path, path);
+        throwErrno(code, path);
+    }
+    std::vector<std::string> names;
+    errno = 0;
+    while (const dirent* entry = ::readdir(dir)) {
+        const std::string name = entry->d_name;
+        if (name != "." && name != "..") names.push_back(name);
+        errno = 0;
+    }
+    const int code = errno;
+    ::closedir(dir);
+    if (code != 0) throwErrno(code, path);
+    return names;
 }
 
 std::string matchCase(const std::string& folder, const std::string& name) {

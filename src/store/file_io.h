@@ -28,6 +28,8 @@ inline constexpr int kPastEndOfFile = 62;
 inline constexpr int kDamagedRecord = 74;
 // Error number of a name that is a pipe, device or folder where a file was expected (EINVAL).
 inline constexpr int kNotAPlainFile = 22;
+// Error number of a file larger than any of its kind (EFBIG).
+inline constexpr int kFileTooLarge = 27;
 
 namespace fileio {
 
@@ -41,6 +43,11 @@ std::vector<uint8_t> readAll(const std::string& path);
 // The same, or nullopt when no file (or a folder) has that name: one open
 // where a look and then a read would make three calls.
 std::optional<std::vector<uint8_t>> readIfFile(const std::string& path);
+// readAll and readIfFile for a file a user may put anything in: one larger
+// than maxBytes is refused (IoError kFileTooLarge, its words giving the
+// limit) before a byte is held, and one growing meanwhile stops there.
+std::vector<uint8_t> readAllUpTo(const std::string& path, uint64_t maxBytes);
+std::optional<std::vector<uint8_t>> readIfFileUpTo(const std::string& path, uint64_t maxBytes);
 // Reads out.size() bytes at offset; a file too short throws IoError(kPastEndOfFile).
 void readAt(const std::string& path, uint64_t offset, std::span<uint8_t> out);
 // Hands a plain file's bytes to take in pieces of pieceSize (the last may be
@@ -73,6 +80,18 @@ struct FileBytes {
     std::string path;
     std::span<const uint8_t> bytes;
 };
+// How a new file is made: its mode before the umask takes its share (a file
+// replaced keeps the mode it had), and whether the folder it goes into may
+// itself be a symbolic link. The name itself is never one: a write never
+// follows a link to somewhere else.
+struct NewFileRules {
+    unsigned mode = 0666;
+    bool folderMayBeLink = true;
+};
+// Backups: records about children, for their owner (and the group, on a
+// shared drive) only, in a folder that is no link to elsewhere.
+inline constexpr NewFileRules kOwnerAndGroupOnly{0660, false};
+
 // The same safe replacement for output that is made piece by piece: pieces go
 // to a temporary file beside path that has no name until commit(), which
 // flushes it and renames it over path. Destroyed without commit (a stopped
@@ -80,7 +99,7 @@ struct FileBytes {
 // process killed before commit leaves nothing behind either.
 class ReplacingWriter {
 public:
-    explicit ReplacingWriter(const std::string& path);
+    explicit ReplacingWriter(const std::string& path, NewFileRules rules = {});
     ~ReplacingWriter();
     ReplacingWriter(const ReplacingWriter&) = delete;
     ReplacingWriter& operator=(const ReplacingWriter&) = delete;
@@ -93,17 +112,30 @@ public:
 
 private:
     void nameTemporary();
+    void openFolder(const NewFileRules& rules);
+    int openTemporary(unsigned mode);
+    int createNamedTemporary(unsigned mode);
 
     std::string path_, temp_;
+    std::string name_;   // the destination's name within its folder
+    int folder_ = -1;    // where every name of this write is made (openat)
     int fd_ = -1;
     bool named_ = false;  // false while the temporary file is an unnamed O_TMPFILE
 };
 
 void makeDirectory(const std::string& path);
+// Makes path a folder for its owner and group only, or finds it one. A
+// symbolic link or a file of that name is refused (IoError), never followed.
+void makePrivateFolder(const std::string& path);
 void removeFile(const std::string& path);
 void renameFile(const std::string& from, const std::string& to);  // IoError names `to`
 // Makes the renames and removals in folder so far reach the disc.
 void syncFolder(const std::string& folder);
+
+// The names in a folder of the program's own ("." and ".." left out);
+// nullopt when there is no such folder. A symbolic link there, or a folder
+// that cannot be read, is an IoError: an empty list always means an empty folder.
+std::optional<std::vector<std::string>> ownFolderNames(const std::string& path);
 
 // Finds an existing entry of folder whose name equals name without regard to
 // case; returns folder + "/" + the entry's real name, or folder + "/" + name.

@@ -5,9 +5,11 @@
 
 #include <algorithm>
 #include <cctype>
+#include <initializer_list>
 #include <optional>
 #include <vector>
 
+#include "store/safety/set_backups.h"
 #include "store/safety/set_lock.h"
 
 namespace tallowby {
@@ -31,12 +33,26 @@ std::string lower(std::string text) {
     return text;
 }
 
-bool isDataFileName(const std::string& name) {
-    static const char* const names[] = {"senchild", "senpname", "sentname", "testname",
-                                        "headname", "temchild", "tempname", kLockFileName};
+bool isOneOf(const std::string& name, std::initializer_list<const char*> names) {
     const std::string wanted = lower(name);
-    return std::any_of(std::begin(names), std::end(names), [&](const char* n) { return wanted == n; });
+    return std::any_of(names.begin(), names.end(), [&](const char* n) { return wanted == n; });
 }
+
+// The fixed names of a SENDATA folder: the set, the shared files, the
+// clipboard with its count (app/clipboard), the lock and its break file.
+bool isDataFileName(const std::string& name) {
+    return isOneOf(name, {"senchild", "senpname", "sentname", "testname", "headname", "temchild", "tempname",
+                          "tempcount", kLockFileName, "tallowby.lock.break"});
+}
+
+// Beside the executables: the programs themselves (the batch tool hands a
+// PDF run to tallowby-cli-pdf), the teacher's word list (aids/word_list.h)
+// and the window's zoom (ui/grid/zoom_setting.h).
+bool isProgramFolderName(const std::string& name) {
+    return isOneOf(name, {"tallowby", "tallowby-cli", "tallowby-cli-pdf", "wordlist.txt", "window.ini"});
+}
+
+bool isBackupFolderName(const std::string& name) { return lower(name) == kBackupFolderName; }
 
 // Walks a folder of the program (SENDATA with its backups, SENTEXT with its
 // subject folders) looking for the destination: as an existing file, or as a
@@ -64,7 +80,8 @@ public:
             struct stat st;
             if (::stat(path.c_str(), &st) != 0) continue;
             if (S_ISDIR(st.st_mode)) {
-                found = depth > 0 && within(path, anyNewFile, depth - 1);
+                // Any name in backups/ is one the program lists, restores or lets go of.
+                found = depth > 0 && within(path, anyNewFile || isBackupFolderName(name), depth - 1);
             } else {
                 found = target_ == FileId{st.st_dev, st.st_ino};
             }
@@ -74,11 +91,13 @@ public:
         return found;
     }
 
-    // The program's executables in folder, whether or not they are there.
+    // The program's own files in its folder, whether or not they are there.
     bool executableIn(const std::string& folder) const {
         const auto id = idOf(folder);
-        if (id && parent_ == id && (name_ == "tallowby" || name_ == "tallowby-cli")) return true;
-        return is(folder + "/tallowby") || is(folder + "/tallowby-cli");
+        if (id && parent_ == id && isProgramFolderName(name_)) return true;
+        for (const char* name : {"tallowby", "tallowby-cli", "tallowby-cli-pdf", "wordlist.txt", "window.ini"})
+            if (is(folder + "/" + name)) return true;
+        return false;
     }
 
     bool is(const std::string& file) const { return target_ && target_ == idOf(file); }
@@ -92,8 +111,10 @@ private:
 
 bool isProgramFile(const std::string& programFolder, const std::string& setFolder, const std::string& path) {
     const Search search(path);
+    // The sets under examples/ (examples/SENDATA, with its backups) are sets like any other.
     return search.within(programFolder + "/SENDATA", false) || search.within(setFolder, false) ||
-           search.within(programFolder + "/SENTEXT", true) || search.executableIn(programFolder);
+           search.within(programFolder + "/SENTEXT", true) || search.within(programFolder + "/examples", false, 3) ||
+           search.executableIn(programFolder);
 }
 
 bool isProgramExecutable(const std::string& folder, const std::string& path) {

@@ -1,8 +1,10 @@
 #pragma once
 // The program's own files, which no report, export or PDF may replace: the
-// data files of the main SENDATA folder and of the open set's folder (their
-// fixed names whether or not they exist yet, and any file there now, backups
-// included), the comment files in SENTEXT, and the program's executables. A
+// data files of the main SENDATA folder, of the open set's folder and of the
+// sets under examples/ (their fixed names whether or not they exist yet, any
+// file there now, and any name at all in their backups folders), the comment
+// files in SENTEXT, and the program's executables, word list and window
+// settings. A
 // destination is compared as the file it resolves to, not by its name:
 // "MailMerge/../SENDATA/senchild", a symbolic link or a second name of the
 // same file all count.

@@ -3,6 +3,7 @@
 #include <QApplication>
 
 #include "app/app_state.h"
+#include "store/safety/set_lock.h"
 #include "ui/dialogs/editing_dialogs_qt.h"
 #include "ui/dialogs/qt_dialogs.h"
 #include "ui/start_window.h"
@@ -14,6 +15,7 @@
 
 int main(int argc, char* argv[]) {
     using namespace tallowby;
+    releaseLocksOnTerminationSignals();  // ended by the system or Ctrl+C, the set is free for others
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tallowby"));
 

@@ -1,6 +1,11 @@
 // The batch tool's spell, overview and similar commands, run as a program.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include "aids/word_list.h"
 #include "cli/cli_run.h"
 
@@ -82,6 +87,52 @@ TEST_F(CliAids, SimilarPrintsMostAlikeFirst) {
     EXPECT_EQ(run("similar --class 1 --report 1 --min 0").out, "");
     EXPECT_EQ(run("similar --class 1 --report 2 --min 101").status, 2);
     EXPECT_EQ(run("similar --report 2").status, 2);
+}
+
+// The largest memory a run of the batch tool took, in KB; -1 when it failed.
+long peakMemoryOfRun(const std::vector<std::string>& args) {
+    const pid_t child = fork();
+    if (child == 0) {
+        const int null = open("/dev/null", O_WRONLY);
+        dup2(null, STDOUT_FILENO);
+        dup2(null, STDERR_FILENO);
+        std::vector<char*> argv;
+        const std::string cli = test::cliPath();
+        argv.push_back(const_cast<char*>(cli.c_str()));
+        for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
+        argv.push_back(nullptr);
+        execv(cli.c_str(), argv.data());
+        _exit(127);
+    }
+    int status = 0;
+    struct rusage usage {};
+    if (wait4(child, &status, 0, &usage) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return -1;
+    return usage.ru_maxrss;
+}
+
+// 600 pupils whose reports each print 300 comments of 2,000 characters: some
+// 360 MB of text if every report's sentences were held at once. Only the
+// distinct comments (900 of them) need be.
+TEST_F(CliAids, SimilarOverALargeClassHoldsEachDistinctSentenceOnce) {
+#ifdef TALLOWBY_SANITIZED
+    GTEST_SKIP() << "the sanitizers' own memory would be measured";
+#endif
+    set.records.resize(600);
+    for (int slot = 0; slot < 600; ++slot) {
+        set.addPupil(slot, "Pupil" + std::to_string(slot), "Long", slot % 2 ? "B" : "G", 0);
+        for (int cell = 0; cell < 300; ++cell) set.choose(slot, 0, cell % kSubjects, 0, cell / kSubjects, slot % 3);
+    }
+    for (int cell = 0; cell < 300; ++cell)
+        for (int alternative = 0; alternative < 3; ++alternative)
+            set.comment(cell % kSubjects, 0, cell / kSubjects, alternative,
+                        "X " + std::to_string(cell) + "/" + std::to_string(alternative) + std::string(1990, 'w'));
+    set.write();
+    const long peak = peakMemoryOfRun({"--program-dir", set.root, "similar", "--class", "1", "--report", "1"});
+    ASSERT_GT(peak, 0);
+    EXPECT_LT(peak, 150 * 1024) << "KB";
+    const CliRun alike = run("similar --class 1 --report 1 --min 100");
+    EXPECT_EQ(alike.status, 0) << alike.err;
+    EXPECT_TRUE(alike.out.starts_with("0\t3\t100\n")) << alike.out.substr(0, 40);  // pupils 0, 3, 6 ... alike
 }
 
 }  // namespace

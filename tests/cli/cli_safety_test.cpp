@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <tuple>
 
@@ -37,9 +38,11 @@ struct CliSafety : ::testing::Test {
     // Every file the program reads, by path below the program folder.
     std::map<std::string, std::string> programFiles() const {
         std::map<std::string, std::string> files;
-        for (const char* folder : {"/SENDATA", "/SENTEXT", "/MailMerge"})
+        for (const char* folder : {"/SENDATA", "/SENTEXT", "/MailMerge", "/examples"}) {
+            if (!fs::exists(set.root + folder)) continue;
             for (const auto& entry : fs::recursive_directory_iterator(set.root + folder))
                 if (entry.is_regular_file()) files[entry.path().string()] = test::SetFixture::readFile(entry.path());
+        }
         return files;
     }
 };
@@ -189,6 +192,73 @@ TEST_F(CliSafety, WritingCommandsRefuseASetAnotherProgramHolds) {
     EXPECT_FALSE(readLock(data()));  // let go at the end of the run
 }
 
+// A program in another PID namespace cannot see the holder's process; the
+// holder's advisory lock on the lock file still tells it the set is taken.
+TEST_F(CliSafety, AProgramInAnotherPidNamespaceIsRefusedWhileTheHolderRuns) {
+    const std::string unshare = "unshare --pid --fork --mount-proc";
+    if (geteuid() != 0 || std::system((unshare + " true >/dev/null 2>&1").c_str()) != 0)
+        GTEST_SKIP() << "no new PID namespace may be made here";
+    const LockOwner me = thisProcess(std::time(nullptr));
+    auto held = SetLock::take(data(), me);  // as a window holds it
+    ASSERT_TRUE(held.lock);
+    test::SetFixture::writeFile(set.root + "/new.csv", "\"Amy\",\"Lee\"\r\n");
+    const std::string before = setFiles();
+    const CliRun refused = run("import --class 1 '" + set.root + "/new.csv'", unshare);
+    EXPECT_EQ(refused.status, 1) << refused.err;
+    EXPECT_NE(refused.err.find("are open in Tallowby on the computer " + me.computer), std::string::npos)
+        << refused.err;
+    EXPECT_EQ(setFiles(), before);
+    ASSERT_TRUE(readLock(data()));
+    EXPECT_EQ(readLock(data())->token, me.token);
+
+    held.lock.reset();
+    const CliRun imported = run("import --class 1 '" + set.root + "/new.csv'", unshare);
+    EXPECT_EQ(imported.status, 0) << imported.err;
+    EXPECT_NE(run("pupils").out.find("Amy\tLee"), std::string::npos);
+}
+
+// Records a teacher keeps private stay private through an import, a backup
+// and a restore; a link planted in the set's folder or at an output is not
+// followed, and the command says why it failed.
+TEST_F(CliSafety, PrivateRecordsStayPrivateAndPlantedLinksAreRefused) {
+    const auto modeOf = [](const std::string& path) {
+        struct stat st;
+        return ::lstat(path.c_str(), &st) == 0 ? st.st_mode & 0777 : 01000u;
+    };
+    for (const char* name : {"senchild", "senpname", "sentname"}) ::chmod(data(name).c_str(), 0600);
+    test::SetFixture::writeFile(set.root + "/new.csv", "\"Amy\",\"Lee\"\r\n");
+    const std::string umask = "umask 077;";
+    ASSERT_EQ(run("import --class 1 '" + set.root + "/new.csv'", umask).status, 0);
+    const std::string backup = run("backups").out.substr(0, 19);
+    const CliRun restored = run("restore " + backup + " --yes", umask);
+    ASSERT_EQ(restored.status, 0) << restored.err;
+    EXPECT_EQ(run("pupils").out.find("Amy"), std::string::npos);  // the set as before the import
+    for (const char* name : {"senchild", "senpname", "sentname"}) EXPECT_EQ(modeOf(data(name)), 0600u) << name;
+    for (const auto& entry : fs::directory_iterator(data("backups")))
+        EXPECT_EQ(modeOf(entry.path().string()), 0600u) << entry.path();
+
+    const std::string victim = set.root + "/private.txt";
+    test::SetFixture::writeFile(victim, "private");
+    fs::create_symlink(victim, set.root + "/out.txt");
+    fs::remove_all(data("backups"));
+    fs::create_directories(set.root + "/elsewhere");
+    fs::create_symlink(set.root + "/elsewhere", data("backups"));
+    struct Case {
+        std::string command, words;
+    };
+    for (const Case& c : std::vector<Case>{
+             {"report --pupil 3 --report 2 --to text --out '" + set.root + "/out.txt'", "is a symbolic link"},
+             {"export --pupil 3 --report 2 --out '" + set.root + "/out.txt'", "is a symbolic link"},
+             {"backup", "The folder " + data("backups") + " is a symbolic link, which Tallowby does not follow"},
+         }) {
+        const CliRun refused = run(c.command);
+        EXPECT_EQ(refused.status, 1) << c.command;
+        EXPECT_NE(refused.err.find(c.words), std::string::npos) << c.command << ": " << refused.err;
+    }
+    EXPECT_EQ(test::SetFixture::readFile(victim), "private");
+    EXPECT_TRUE(fs::is_empty(set.root + "/elsewhere"));
+}
+
 TEST_F(CliSafety, TwoImportsAtOnceNeverOverwriteEachOther) {
     std::string first, second;
     for (int k = 1; k <= 5; ++k) {
@@ -232,6 +302,10 @@ TEST_F(CliSafety, OutputNamingAnyOfTheProgramsOwnFilesIsRefusedAndChangesNoByte)
     fs::create_directories(set.root + "/MailMerge");
     fs::create_symlink(data("senpname"), set.root + "/MailMerge/link.txt");
     fs::create_hard_link(data("sentname"), set.root + "/MailMerge/second-name.txt");
+    fs::create_directories(data("backups"));
+    fs::create_directories(set.root + "/examples/SENDATA/backups");
+    test::SetFixture::writeFile(set.root + "/examples/SENDATA/senpname", "demo pupils");
+    test::SetFixture::writeFile(set.root + "/wordlist.txt", "Makaton\r\n");
     const std::string cli = test::cliPath();
     const std::string cliBytes = test::SetFixture::readFile(cli);
     const auto before = programFiles();
@@ -242,6 +316,17 @@ TEST_F(CliSafety, OutputNamingAnyOfTheProgramsOwnFilesIsRefusedAndChangesNoByte)
         set.root + "/SENTEXT/Sub3/S3C30.txt",  // a comment file not written yet
         set.root + "/MailMerge/../SENDATA/senchild",
         set.root + "/MailMerge/link.txt",     set.root + "/MailMerge/second-name.txt", cli,
+        data("tempcount"),  // the clipboard's count, not made yet
+        data("tallowby.lock.break"),
+        data("backups/2024-10-16_09-30-12.tbk"),  // a new name among the backups
+        data("backups/notes.txt"),
+        set.root + "/tallowby-cli-pdf",  // beside the program, whether there or not
+        fs::path(cli).parent_path().string() + "/tallowby-cli-pdf",
+        set.root + "/wordlist.txt",
+        set.root + "/window.ini",
+        set.root + "/examples/SENDATA/senpname",  // the demonstration set
+        set.root + "/examples/SENDATA/senchild",
+        set.root + "/examples/SENDATA/backups/any.txt",
     };
     for (const std::string& out : destinations) {
         for (const std::string& command : {std::string("report --pupil 3 --report 2 --to text --out '"),
@@ -254,6 +339,9 @@ TEST_F(CliSafety, OutputNamingAnyOfTheProgramsOwnFilesIsRefusedAndChangesNoByte)
     }
     EXPECT_TRUE(programFiles() == before);
     EXPECT_TRUE(test::SetFixture::readFile(cli) == cliBytes);
+    EXPECT_EQ(test::SetFixture::readFile(set.root + "/wordlist.txt"), "Makaton\r\n");
+    EXPECT_FALSE(fs::exists(set.root + "/window.ini"));
+    EXPECT_FALSE(fs::exists(set.root + "/tallowby-cli-pdf"));
     EXPECT_EQ(run("check").status, 0);
     // Beside them, output is written as ever.
     EXPECT_EQ(run("report --pupil 3 --report 2 --to text --out '" + set.root + "/MailMerge/report.txt'").status, 0);
@@ -271,12 +359,46 @@ TEST_F(CliSafety, ASetNamedByAFileCalledSendataIsRefused) {
     EXPECT_EQ(std::distance(fs::directory_iterator(set.root + "/extra"), fs::directory_iterator()), 1);
 }
 
-TEST_F(CliSafety, CheckNoticesAMissingCommentFolder) {
+// Without SENTEXT every comment would print as "."; each command that uses
+// the texts says what is missing instead, as check does.
+TEST_F(CliSafety, CommandsThatUseTheCommentsNoticeAMissingCommentFolder) {
     fs::remove_all(set.root + "/SENTEXT");
-    const CliRun check = run("check");
-    EXPECT_EQ(check.status, 1);
-    EXPECT_NE(check.err.find("The comment bank folder " + set.root + "/SENTEXT is missing"), std::string::npos)
-        << check.err;
+    for (const char* command : {"check", "report --pupil 3 --report 2 --to text", "overview --class 1 --report 2",
+                                "spell"}) {
+        const CliRun refused = run(command);
+        EXPECT_EQ(refused.status, 1) << command;
+        EXPECT_NE(refused.err.find("The comment bank folder " + set.root + "/SENTEXT is missing"), std::string::npos)
+            << command << ": " << refused.err;
+        EXPECT_EQ(refused.out.find(" ."), std::string::npos) << command << ": " << refused.out;
+    }
+}
+
+// A backups folder that cannot be listed is an error, never "no backups".
+TEST_F(CliSafety, ABackupsFolderThatCannotBeListedIsAnError) {
+    struct Case {
+        const char* what;
+        std::function<void()> plant;
+        std::string words;
+    };
+    const std::vector<Case> cases = {
+        {"a file named backups", [&] { test::SetFixture::writeFile(data("backups"), "not a folder"); },
+         "Not a directory"},
+        {"a link to another folder",
+         [&] {
+             fs::create_directories(set.root + "/elsewhere");
+             fs::create_symlink(set.root + "/elsewhere", data("backups"));
+         },
+         "is a symbolic link"},
+    };
+    for (const Case& c : cases) {
+        fs::remove_all(data("backups"));
+        c.plant();
+        const CliRun listed = run("backups");
+        EXPECT_EQ(listed.status, 1) << c.what;
+        EXPECT_NE(listed.err.find("the backups in " + data("backups") + " cannot be listed"), std::string::npos)
+            << c.what << ": " << listed.err;
+        EXPECT_NE(listed.err.find(c.words), std::string::npos) << c.what << ": " << listed.err;
+    }
 }
 
 TEST_F(CliSafety, ATabInAnImportedNameStaysInsideItsField) {
@@ -290,6 +412,15 @@ TEST_F(CliSafety, ATabInAnImportedNameStaysInsideItsField) {
     }
     EXPECT_EQ(lines, 2u);
     EXPECT_NE(pupils.find("\tAnn Marie\tLee Smith\t"), std::string::npos) << pupils;
+    // The overview keeps every line to its columns too.
+    const std::string overview = run("overview --class 2 --report 1").out;
+    const auto titleTabs = std::count(overview.begin(), overview.begin() + overview.find('\n'), '\t');
+    start = 0;
+    lines = 0;
+    for (std::size_t end; (end = overview.find('\n', start)) != std::string::npos; start = end + 1, ++lines)
+        EXPECT_EQ(std::count(overview.begin() + start, overview.begin() + end, '\t'), titleTabs) << overview;
+    EXPECT_EQ(lines, 3u);
+    EXPECT_NE(overview.find("Ann Marie Lee Smith"), std::string::npos) << overview;
 }
 
 TEST_F(CliSafety, APipeWhereACommentFileBelongsIsAnErrorNotAWait) {

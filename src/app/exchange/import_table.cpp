@@ -186,7 +186,7 @@ ImportTable readImportFile(const HeadingsRecord& headings, std::span<const uint8
 
 ImportTable readImportFileFromDisc(const HeadingsRecord& headings, const std::string& path,
                                    const std::string& delimiter, const SummarySink& passSummary) {
-    return readImportFile(headings, fileio::readAll(path), delimiter, passSummary);
+    return readImportFile(headings, fileio::readAllUpTo(path, kLargestImportFile), delimiter, passSummary);
 }
 
 bool chooseAndReadImportFile(AppState& s, ImportTable& table) {

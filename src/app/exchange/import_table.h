@@ -54,6 +54,9 @@ inline constexpr const char* kImportDelimiter = "\",";
 using SummarySink = std::function<void(std::string_view summary)>;
 ImportTable readImportFile(const HeadingsRecord& headings, std::span<const uint8_t> bytes,
                            const std::string& delimiter = kImportDelimiter, const SummarySink& passSummary = {});
+// An exchange file of 600 pupils with every column is some 200 KB: one of
+// more than 32 MB is refused (IoError) rather than read into memory.
+inline constexpr uint64_t kLargestImportFile = 32u << 20;
 // The same for the file at path, read whole; IoError when it cannot be read.
 ImportTable readImportFileFromDisc(const HeadingsRecord& headings, const std::string& path,
                                    const std::string& delimiter = kImportDelimiter, const SummarySink& passSummary = {});

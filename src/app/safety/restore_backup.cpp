@@ -68,7 +68,13 @@ bool restoreBackup(AppState& s, const BackupInfo& backup) {
 }
 
 bool restoreChosenBackup(AppState& s, const ShowRestore& show) {
-    const std::vector<BackupInfo> backups = backupsOfOpenSet(s);
+    std::vector<BackupInfo> backups;
+    try {
+        backups = backupsOfOpenSet(s);
+    } catch (const IoError& error) {  // an unreadable backups folder: say so, and the window goes on
+        throw ChangeRefused("The backups in " + error.path + " cannot be listed (" + error.description +
+                            "). Nothing has been changed.");
+    }
     if (backups.empty()) {
         s.ui->showMessage(kNoBackupsYet, kProgramTitle, MessageIcon::None);
         return false;

@@ -24,6 +24,17 @@ std::string readOnlyWords(const std::string& setFolder) {
            " are open to read only in this window, so they cannot be changed. Nothing has been changed.";
 }
 
+// The question before breaking a lock whose holder cannot be seen from here.
+std::string lockBreakWords(LockStanding standing) {
+    if (standing == LockStanding::Future) {
+        return " The lock is dated later than this computer's clock, so one of the two clocks is wrong and its age "
+               "cannot be told. Break it only if Tallowby is not open on that computer. Do you want to break the "
+               "lock and open them?";
+    }
+    return " The lock is more than a day old, so the program that placed it may have stopped without letting go. "
+           "Do you want to break the lock and open them?";
+}
+
 std::string cannotLockWords(const std::string& setFolder, const IoError& error) {
     return "The pupil files in " + setFolder + " cannot be changed from here (" + error.description + ").";
 }
@@ -163,12 +174,9 @@ SetSafety::Opening SetSafety::openForWindow(const std::string& folder) {
         if (!attempt.lock) {
             const LockOwner holder = *attempt.holder;
             const LockStanding standing = judgeLock(holder, me_, now());
-            const bool takeOver =
-                standing == LockStanding::Abandoned ||
-                (standing == LockStanding::Old &&
-                 confirmWarning(s_, lockHolderWords(folder, holder) +
-                                        " The lock is more than a day old, so the program that placed it may have "
-                                        "stopped without letting go. Do you want to break the lock and open them?"));
+            const bool takeOver = standing == LockStanding::Abandoned ||
+                                  ((standing == LockStanding::Old || standing == LockStanding::Future) &&
+                                   confirmWarning(s_, lockHolderWords(folder, holder) + lockBreakWords(standing)));
             if (takeOver) {
                 attempt = SetLock::takeOver(resolved(folder), holder, me_);
                 if (!attempt.lock) continue;

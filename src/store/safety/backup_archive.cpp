@@ -203,7 +203,7 @@ std::string headOf(const std::vector<std::pair<std::string, std::string>>& notes
 }
 
 void writeHeadAndBody(const std::string& path, const std::string& head, std::span<const uint8_t> body) {
-    fileio::ReplacingWriter out(path);
+    fileio::ReplacingWriter out(path, fileio::kOwnerAndGroupOnly);  // records about children
     out.append(std::span(reinterpret_cast<const uint8_t*>(head.data()), head.size()));
     out.append(body);
     out.commit();

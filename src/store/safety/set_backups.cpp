@@ -119,7 +119,12 @@ bool newestHoldsTheSame(const SetFiles& set) {
 }
 
 void letGo(const std::string& setFolder, std::time_t now) {
-    const std::vector<BackupInfo> backups = listBackups(setFolder);
+    std::vector<BackupInfo> backups;
+    try {
+        backups = listBackups(setFolder);
+    } catch (const IoError&) {
+        return;  // the backup is made; letting go waits for a folder that can be listed
+    }
     std::vector<std::time_t> times;
     for (const BackupInfo& b : backups) times.push_back(b.time);
     // A backup that cannot be removed now is removed by a later backup; a
@@ -170,11 +175,11 @@ std::optional<std::time_t> backupTime(const std::string& name) {
 std::vector<BackupInfo> listBackups(const std::string& setFolder, bool readInFull) {
     std::vector<BackupInfo> backups;
     const std::string folder = backupFolder(setFolder);
-    DIR* dir = ::opendir(folder.c_str());
-    if (!dir) return backups;
+    // None made yet is no backups; a folder that cannot be read is an error, never "none".
+    const auto names = fileio::ownFolderNames(folder);
+    if (!names) return backups;
     const std::string extension = kBackupExtension;
-    while (dirent* entry = ::readdir(dir)) {
-        const std::string file = entry->d_name;
+    for (const std::string& file : *names) {
         if (file.size() <= extension.size() || !file.ends_with(extension)) continue;
         BackupInfo info;
         info.name = file.substr(0, file.size() - extension.size());
@@ -186,7 +191,6 @@ std::vector<BackupInfo> listBackups(const std::string& setFolder, bool readInFul
         if (!fileio::fileSize(info.path)) continue;  // a folder or a pipe of that name is no backup
         backups.push_back(std::move(info));
     }
-    ::closedir(dir);
     // By time, then by the number after it: "_9" comes before "_19".
     std::sort(backups.begin(), backups.end(), [](const BackupInfo& a, const BackupInfo& b) {
         return a.time != b.time ? a.time > b.time : a.sequence > b.sequence;
@@ -268,7 +272,7 @@ std::string makeBackup(const SetFiles& set, std::time_t now, bool skipWhenUnchan
     };
 
     const std::string folder = backupFolder(set.folder);
-    if (!fileio::isDirectory(folder)) fileio::makeDirectory(folder);
+    fileio::makePrivateFolder(folder);  // a link planted at backups/ is refused, never followed
     std::string name = backupName(now);
     for (int n = 2; fileio::exists(folder + "/" + name + kBackupExtension); ++n)
         name = backupName(now) + "_" + std::to_string(n);

@@ -42,7 +42,8 @@ std::optional<std::time_t> backupTime(const std::string& name);  // nullopt when
 // The backups of a set, newest first (by the time and sequence in their
 // names). A backup whose head cannot be read is listed with pupils and
 // classes -1; with readInFull, every backup is read through and one whose
-// files do not match their checksums is marked damaged.
+// files do not match their checksums is marked damaged. A backups folder that
+// cannot be read (or is a symbolic link) throws IoError naming it.
 std::vector<BackupInfo> listBackups(const std::string& setFolder, bool readInFull = false);
 std::optional<BackupInfo> findBackup(const std::string& setFolder, const std::string& name);
 

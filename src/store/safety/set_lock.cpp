@@ -3,18 +3,20 @@
 // it only names an unknown holder.
 #include "store/safety/set_lock.h"
 
+#include <cctype>
 #include <cerrno>
+#include <climits>
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <pwd.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <random>
-#include <vector>
 
 #include "store/file_io.h"
 
@@ -24,48 +26,78 @@ namespace {
 
 constexpr const char* kLockHeading = "Tallowby lock";
 constexpr std::time_t kOneDay = 24 * 60 * 60;
+// A clock ahead by a few minutes is an ordinary clock; more than that, and the
+// lock's age cannot be told.
+constexpr std::time_t kClockSlack = 10 * 60;
 constexpr std::size_t kMaxLockBytes = 4096;
 constexpr std::size_t kMaxFieldLength = 64;
+// Owner and group only (a shared drive), and less if the umask says so.
+constexpr mode_t kLockMode = 0660;
 
-// The locks this process holds, released at exit however the program ends.
-struct HeldLock {
-    std::string path, token;
+// The locks this process holds, in a fixed table that a signal handler may
+// read: only plain words and characters, a slot filled before it is marked
+// used and marked unused before it is emptied.
+struct HeldSlot {
+    volatile std::sig_atomic_t used = 0;
+    int fd = -1;
+    char path[PATH_MAX] = {};
+    char token[kMaxFieldLength + 1] = {};
 };
-// Never destroyed: the exit handler below reads it after every static object
-// made later than its registration has gone.
-std::vector<HeldLock>& heldLocks() {
-    static auto* const held = new std::vector<HeldLock>;
-    return *held;
+constexpr int kHeldSlots = 16;
+HeldSlot heldSlots[kHeldSlots];
+
+// The file at path is still the one fd has open: nobody has broken the lock
+// and put another in its place. Safe in a signal handler.
+bool stillOurs(int fd, const char* path) {
+    struct stat open, named;
+    return ::fstat(fd, &open) == 0 && ::lstat(path, &named) == 0 && open.st_dev == named.st_dev &&
+           open.st_ino == named.st_ino;
+}
+
+// Removes the lock files this process still holds. Safe in a signal handler.
+void releaseHeldSlots() {
+    for (HeldSlot& slot : heldSlots) {
+        if (!slot.used) continue;
+        if (stillOurs(slot.fd, slot.path)) ::unlink(slot.path);
+        slot.used = 0;
+    }
+}
+
+void releaseAtExit() { releaseHeldSlots(); }
+
+extern "C" void releaseOnSignal(int signal) {
+    releaseHeldSlots();
+    // Ends as the signal would have ended it: the signal is blocked until
+    // this handler returns, and then its default action is taken.
+    std::signal(signal, SIG_DFL);
+    std::raise(signal);
+}
+
+int remember(const std::string& path, int fd, const std::string& token) {
+    static const bool registered = std::atexit(releaseAtExit) == 0;
+    (void)registered;
+    for (int k = 0; k < kHeldSlots; ++k) {
+        HeldSlot& slot = heldSlots[k];
+        if (slot.used) continue;
+        slot.fd = fd;
+        std::snprintf(slot.path, sizeof slot.path, "%s", path.c_str());
+        std::snprintf(slot.token, sizeof slot.token, "%s", token.c_str());
+        slot.used = 1;
+        return k;
+    }
+    return -1;  // more sets than any program opens at once: released by its owner only
+}
+
+void forget(int k) {
+    if (k < 0) return;
+    heldSlots[k].used = 0;
+    heldSlots[k].fd = -1;
 }
 
 bool holdsHere(const std::string& token) {
-    const auto& held = heldLocks();
-    return std::any_of(held.begin(), held.end(), [&](const HeldLock& h) { return h.token == token; });
-}
-
-std::optional<LockOwner> readLockFile(const std::string& path);
-
-// Removes the lock file when it still names token.
-void releaseIfOurs(const std::string& path, const std::string& token) {
-    const auto holder = readLockFile(path);
-    if (holder && holder->token == token) ::unlink(path.c_str());
-}
-
-void releaseAllAtExit() {
-    for (const HeldLock& h : heldLocks()) releaseIfOurs(h.path, h.token);
-    heldLocks().clear();
-}
-
-void remember(const std::string& path, const std::string& token) {
-    static const bool registered = std::atexit(releaseAllAtExit) == 0;
-    (void)registered;
-    heldLocks().push_back({path, token});
-}
-
-void forget(const std::string& token) {
-    auto& held = heldLocks();
-    held.erase(std::remove_if(held.begin(), held.end(), [&](const HeldLock& h) { return h.token == token; }),
-               held.end());
+    for (const HeldSlot& slot : heldSlots)
+        if (slot.used && token == slot.token) return true;
+    return false;
 }
 
 std::string newToken() {
@@ -103,9 +135,9 @@ std::optional<long long> wholeNumber(const std::string& text) {
 }
 
 std::string lockText(const LockOwner& owner) {
-    return std::string(kLockHeading) + "\ncomputer=" + owner.computer + "\nuser=" + owner.user +
-           "\npid=" + std::to_string(owner.pid) + "\nsince=" + std::to_string(static_cast<long long>(owner.since)) +
-           "\ntoken=" + owner.token + "\n";
+    return std::string(kLockHeading) + "\ncomputer=" + owner.computer + "\nmachine=" + owner.machine +
+           "\nuser=" + owner.user + "\npid=" + std::to_string(owner.pid) +
+           "\nsince=" + std::to_string(static_cast<long long>(owner.since)) + "\ntoken=" + owner.token + "\n";
 }
 
 // nullopt when the text is not a whole lock.
@@ -129,6 +161,8 @@ std::optional<LockOwner> parseLock(const std::string& text) {
         if (key == "computer") {
             owner.computer = cleanField(value);
             computer = !owner.computer.empty();
+        } else if (key == "machine") {
+            owner.machine = cleanField(value);
         } else if (key == "user") {
             owner.user = cleanField(value);
         } else if (key == "pid") {
@@ -148,32 +182,55 @@ std::optional<LockOwner> parseLock(const std::string& text) {
     return owner;
 }
 
+// Whether anybody keeps the advisory lock on an open lock file. A shared
+// lock, let go at once, so that two programs looking at one time do not
+// take each other for its holder for long.
+FileLockState fileLockOf(int fd) {
+    if (::flock(fd, LOCK_SH | LOCK_NB) == 0) {
+        ::flock(fd, LOCK_UN);
+        return FileLockState::Free;
+    }
+    return errno == EWOULDBLOCK ? FileLockState::Held : FileLockState::Unknown;
+}
+
+LockOwner unknownHolder(std::time_t fileTime, FileLockState fileLock) {
+    LockOwner unknown;
+    unknown.since = fileTime;
+    unknown.fileLock = fileLock;
+    return unknown;
+}
+
+// The lock's words from an open lock file; fileLock left Unknown.
+LockOwner lockWords(int fd) {
+    struct stat st {};
+    std::string text;
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
+        char buffer[kMaxLockBytes];
+        const ssize_t n = ::pread(fd, buffer, sizeof buffer, 0);
+        if (n > 0) text.assign(buffer, static_cast<std::size_t>(n));
+    }
+    if (auto owner = parseLock(text)) return *owner;
+    return unknownHolder(st.st_mtime, FileLockState::Unknown);
+}
+
 std::optional<LockOwner> readLockFile(const std::string& path) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    // Never through a symbolic link: one planted there says nothing of the set.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0) {
         if (errno == ENOENT) return std::nullopt;
         struct stat st;
         if (::lstat(path.c_str(), &st) != 0) return std::nullopt;
-        LockOwner unknown;
-        unknown.since = st.st_mtime;
-        return unknown;
+        return unknownHolder(st.st_mtime, FileLockState::Unknown);
     }
-    struct stat st;
-    std::string text;
-    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
-        char buffer[kMaxLockBytes];
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
-        if (n > 0) text.assign(buffer, static_cast<std::size_t>(n));
-    }
+    LockOwner owner = lockWords(fd);
+    owner.fileLock = fileLockOf(fd);
     ::close(fd);
-    if (auto owner = parseLock(text)) return owner;
-    LockOwner unknown;
-    unknown.since = st.st_mtime;
-    return unknown;
+    return owner;
 }
 
 bool sameOwner(const LockOwner& a, const LockOwner& b) {
-    return a.computer == b.computer && a.user == b.user && a.pid == b.pid && a.since == b.since && a.token == b.token;
+    return a.computer == b.computer && a.machine == b.machine && a.user == b.user && a.pid == b.pid &&
+           a.since == b.since && a.token == b.token;
 }
 
 [[noreturn]] void throwErrno(int code) { throw IoError(code, std::strerror(code)); }
@@ -190,13 +247,61 @@ std::optional<LockOwner> whenWritten(const std::string& path, std::optional<Lock
     return holder;
 }
 
+// The advisory lock on a lock file just made. Another program may be looking
+// at it this moment (a shared lock held for an instant), so a few tries. False
+// only when somebody keeps it; a disc that keeps no advisory locks leaves the
+// file as the only sign, as with earlier versions of the program.
+bool keepFileLock(int fd) {
+    for (int attempt = 0; attempt < 40; ++attempt) {
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0) return true;
+        if (errno != EWOULDBLOCK) return true;
+        ::usleep(25'000);
+    }
+    return false;
+}
+
+// How a lock stands by its date alone: all that is known of a holder whose
+// running cannot be seen from here.
+LockStanding byAge(const LockOwner& holder, std::time_t now) {
+    if (holder.since > now + kClockSlack) return LockStanding::Future;
+    return now - holder.since > kOneDay ? LockStanding::Old : LockStanding::Live;
+}
+
 }  // namespace
+
+std::string machineIdentity() {
+    for (const char* path : {"/etc/machine-id", "/var/lib/dbus/machine-id"}) {
+        const int fd = ::open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0) continue;
+        char buffer[128];
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        ::close(fd);
+        std::string id;
+        for (ssize_t k = 0; k < n; ++k)
+            if (std::isxdigit(static_cast<unsigned char>(buffer[k]))) id += buffer[k];
+        if (id.size() >= 16) return cleanField(id);
+    }
+    return "unknown";
+}
+
+void releaseLocksOnTerminationSignals() {
+    for (const int signal : {SIGTERM, SIGINT}) {
+        struct sigaction now {};
+        if (::sigaction(signal, nullptr, &now) == 0 && now.sa_handler == SIG_IGN) continue;
+        struct sigaction handler {};
+        handler.sa_handler = releaseOnSignal;
+        sigemptyset(&handler.sa_mask);
+        ::sigaction(signal, &handler, nullptr);
+    }
+}
 
 LockOwner thisProcess(std::time_t now) {
     LockOwner me;
     char host[256] = {};
     if (::gethostname(host, sizeof host - 1) == 0) me.computer = cleanField(host);
     if (me.computer.empty()) me.computer = "this computer";
+    static const std::string machine = machineIdentity();
+    me.machine = machine;
     if (const char* user = std::getenv("USER"); user && *user) me.user = cleanField(user);
     if (me.user.empty()) {
         if (const passwd* entry = ::getpwuid(::getuid())) me.user = cleanField(entry->pw_name);
@@ -209,66 +314,86 @@ LockOwner thisProcess(std::time_t now) {
 }
 
 LockStanding judgeLock(const LockOwner& holder, const LockOwner& me, std::time_t now) {
-    if (!holder.computer.empty() && holder.computer == me.computer) {
-        // Another session of this very process counts as a running program.
-        if (holder.pid == me.pid) return holdsHere(holder.token) ? LockStanding::Live : LockStanding::Abandoned;
-        return processRuns(holder.pid) ? LockStanding::Live : LockStanding::Abandoned;
+    // A holder that keeps its advisory lock runs, wherever it is.
+    if (holder.fileLock == FileLockState::Held || holdsHere(holder.token)) return LockStanding::Live;
+    const bool thisComputer = !holder.computer.empty() && holder.computer == me.computer;
+    if (!holder.machine.empty()) {
+        // Its holder kept an advisory lock for its life: on this machine a
+        // free one proves it gone. Elsewhere (a network disc need not pass
+        // advisory locks on), or on a disc that keeps none, only its date speaks.
+        if (thisComputer && holder.machine == me.machine) {
+            if (holder.fileLock == FileLockState::Free) return LockStanding::Abandoned;
+            if (processRuns(holder.pid)) return LockStanding::Live;
+        }
+        return byAge(holder, now);
     }
-    return now - holder.since > kOneDay ? LockStanding::Old : LockStanding::Live;
+    // Written by an earlier version of the program: its process, when on this computer.
+    if (thisComputer) return processRuns(holder.pid) && holder.pid != me.pid ? LockStanding::Live : LockStanding::Abandoned;
+    return byAge(holder, now);
 }
 
 std::string lockPath(const std::string& setFolder) { return setFolder + "/" + kLockFileName; }
 
 std::optional<LockOwner> readLock(const std::string& setFolder) { return readLockFile(lockPath(setFolder)); }
 
-SetLock::SetLock(std::string folder, LockOwner owner) : folder_(std::move(folder)), owner_(std::move(owner)) {
-    remember(lockPath(folder_), owner_.token);
+SetLock::SetLock(std::string folder, LockOwner owner, int fd)
+    : folder_(std::move(folder)), owner_(std::move(owner)), fd_(fd) {
+    slot_ = remember(lockPath(folder_), fd_, owner_.token);
 }
 
 SetLock::~SetLock() {
-    releaseIfOurs(lockPath(folder_), owner_.token);
-    forget(owner_.token);
+    forget(slot_);
+    const std::string path = lockPath(folder_);
+    if (stillOurs(fd_, path.c_str())) ::unlink(path.c_str());
+    ::close(fd_);  // lets go of the advisory lock, after the file has gone
 }
 
 SetLock::Attempt SetLock::take(const std::string& setFolder, const LockOwner& me) {
     const std::string path = lockPath(setFolder);
     for (int attempt = 0; attempt < 5; ++attempt) {
-        const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+        const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, kLockMode);
         if (fd < 0) {
             if (errno != EEXIST) throwErrno(errno);
             if (auto holder = whenWritten(path, readLockFile(path))) return {nullptr, holder};
             continue;  // let go of meanwhile: try again
+        }
+        if (!keepFileLock(fd)) {
+            // Somebody keeps a lock on a file made this moment: nothing to trust.
+            ::unlink(path.c_str());
+            ::close(fd);
+            continue;
         }
         const std::string text = lockText(me);
         int error = 0;
         errno = 0;
         if (::write(fd, text.data(), text.size()) != static_cast<ssize_t>(text.size())) error = errno ? errno : EIO;
         // Not flushed to the disc: what makes the lock one writer's is the
-        // exclusive create, and after a power cut the lock is stale anyway. A
-        // lock left without its words is offered to the user like any lock
-        // whose holder is unknown.
-        if (::close(fd) != 0 && error == 0) error = errno;
+        // exclusive create and the advisory lock, and after a power cut the
+        // lock is free anyway. A lock left without its words is offered to
+        // the user like any lock whose holder is unknown.
         if (error != 0) {
             ::unlink(path.c_str());
+            ::close(fd);
             throwErrno(error);
         }
-        return {std::unique_ptr<SetLock>(new SetLock(setFolder, me)), std::nullopt};
+        return {std::unique_ptr<SetLock>(new SetLock(setFolder, me, fd)), std::nullopt};
     }
     // Taken and let go again and again meanwhile: someone holds it, even if not now.
     const auto last = readLockFile(path);
-    return {nullptr, last ? *last : LockOwner{{}, {}, 0, std::time(nullptr), {}}};
+    return {nullptr, last ? *last : LockOwner{{}, {}, 0, std::time(nullptr), {}, {}, FileLockState::Unknown}};
 }
 
 SetLock::Attempt SetLock::takeOver(const std::string& setFolder, const LockOwner& holder, const LockOwner& me) {
     // Two programs breaking one lock at once must not remove each other's new
     // lock: a second file, taken atomically, lets one of them break it at a time.
     const std::string breaker = lockPath(setFolder) + ".break";
-    int fd = ::open(breaker.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    const int breakFlags = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
+    int fd = ::open(breaker.c_str(), breakFlags, kLockMode);
     if (fd < 0 && errno == EEXIST) {
         struct stat st;
-        if (::stat(breaker.c_str(), &st) == 0 && std::time(nullptr) - st.st_mtime > 60) {
+        if (::lstat(breaker.c_str(), &st) == 0 && std::time(nullptr) - st.st_mtime > 60) {
             ::unlink(breaker.c_str());  // left by a program stopped while breaking
-            fd = ::open(breaker.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+            fd = ::open(breaker.c_str(), breakFlags, kLockMode);
         }
     }
     if (fd < 0) {
@@ -280,8 +405,21 @@ SetLock::Attempt SetLock::takeOver(const std::string& setFolder, const LockOwner
         const std::string& path;
         ~Unlink() { ::unlink(path.c_str()); }
     } removeBreaker{breaker};
-    if (const auto current = readLock(setFolder); current && sameOwner(*current, holder))
-        ::unlink(lockPath(setFolder).c_str());
+
+    const std::string path = lockPath(setFolder);
+    const int old = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+    if (old < 0) return take(setFolder, me);  // gone meanwhile, or not a file to break
+    struct Close {
+        int fd;
+        ~Close() { ::close(fd); }
+    } closeOld{old};
+    // Holding the old file's advisory lock while it is removed: a program
+    // that opened it meanwhile cannot take it for free, and a holder that
+    // still runs keeps it, so its lock is left alone.
+    if (::flock(old, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) return {nullptr, readLock(setFolder)};
+    const LockOwner current = lockWords(old);
+    if (!stillOurs(old, path.c_str()) || !sameOwner(current, holder)) return {nullptr, readLock(setFolder)};
+    ::unlink(path.c_str());
     return take(setFolder, me);
 }
 

@@ -136,7 +136,7 @@ TEST_F(SetSafetyTest, LocksLeftBehind) {
     waitpid(stopped, nullptr, 0);
 
     // A program on this computer that no longer runs: taken over without a word.
-    writeLock({me.computer, "someone", stopped, now - 60, "old"});
+    writeLock({me.computer, "someone", stopped, now - 60, "old", {}, {}});
     {
         Session session(set.root);
         EXPECT_TRUE(session.ui.questions.empty());
@@ -144,7 +144,7 @@ TEST_F(SetSafetyTest, LocksLeftBehind) {
         EXPECT_EQ(readLock(data())->pid, static_cast<long>(getpid()));
     }
     // Another computer, two days ago: the user may break it.
-    writeLock({"OFFICE-PC", "jsmith", 4242, now - 2 * 24 * 3600, "old"});
+    writeLock({"OFFICE-PC", "jsmith", 4242, now - 2 * 24 * 3600, "old", {}, {}});
     {
         Session session(set.root, {true});
         ASSERT_EQ(session.ui.questions.size(), 1u);
@@ -153,8 +153,18 @@ TEST_F(SetSafetyTest, LocksLeftBehind) {
         EXPECT_FALSE(session.safety->readOnly());
         EXPECT_EQ(readLock(data())->computer, me.computer);
     }
+    // Another computer whose clock is days ahead: its age cannot be told, so the user may break it.
+    writeLock({"OFFICE-PC", "jsmith", 4242, now + 3 * 24 * 3600, "ahead", {}, {}});
+    {
+        Session session(set.root, {true});
+        ASSERT_EQ(session.ui.questions.size(), 1u);
+        EXPECT_NE(session.ui.questions[0].find("dated later than this computer's clock"), std::string::npos)
+            << session.ui.questions[0];
+        EXPECT_FALSE(session.safety->readOnly());
+        EXPECT_EQ(readLock(data())->computer, me.computer);
+    }
     // Another computer, this morning: only reading, or not at all.
-    writeLock({"OFFICE-PC", "jsmith", 4242, now - 3600, "recent"});
+    writeLock({"OFFICE-PC", "jsmith", 4242, now - 3600, "recent", {}, {}});
     {
         Session session(set.root, {true});
         ASSERT_EQ(session.ui.questions.size(), 1u);

@@ -2,6 +2,8 @@
 // lock files that are damaged or half-written never free a set by mistake.
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -19,7 +21,7 @@ constexpr std::time_t kNow = 1'700'000'000;
 constexpr std::time_t kDay = 24 * 60 * 60;
 
 LockOwner owner(const std::string& computer, long pid, std::time_t since, const std::string& token) {
-    return {computer, "teacher", pid, since, token};
+    return {computer, "teacher", pid, since, token, {}, FileLockState::Unknown};
 }
 
 // A process id that surely runs no program any more.
@@ -71,9 +73,11 @@ TEST_F(SetLockTest, AProgramEndingWithTheLockHeldReleasesIt) {
 TEST_F(SetLockTest, LettingGoLeavesAnotherHoldersLockAlone) {
     auto mine = SetLock::take(folder.data(), me);
     ASSERT_TRUE(mine.lock);
-    // Someone broke this lock and took the set meanwhile.
+    // Someone broke this lock and took the set meanwhile (from a computer
+    // that cannot see the advisory lock, over a network disc).
     const LockOwner breaker = owner("OFFICE-PC", 4242, kNow + 60, "breaker");
-    auto taken = SetLock::takeOver(folder.data(), me, breaker);
+    std::filesystem::remove(lockPath(folder.data()));
+    auto taken = SetLock::take(folder.data(), breaker);
     ASSERT_TRUE(taken.lock);
     mine.lock.reset();
     ASSERT_TRUE(readLock(folder.data()));
@@ -84,24 +88,147 @@ TEST_F(SetLockTest, LettingGoLeavesAnotherHoldersLockAlone) {
 }
 
 TEST_F(SetLockTest, HowAFoundLockStands) {
+    const auto held = FileLockState::Held, free = FileLockState::Free, unknown = FileLockState::Unknown;
+    // A lock as this version writes it (with the machine), found with its advisory lock so.
+    const auto current = [&](const std::string& computer, const std::string& machine, long pid, std::time_t since,
+                             FileLockState fileLock) {
+        LockOwner o = owner(computer, pid, since, "t");
+        o.machine = machine;
+        o.fileLock = fileLock;
+        return o;
+    };
     struct Case {
         const char* what;
         LockOwner holder;
         LockStanding standing;
     };
     const std::vector<Case> cases = {
-        {"a running program on this computer", owner(me.computer, getppid(), kNow - 10 * kDay, "t"), LockStanding::Live},
-        {"a stopped program on this computer", owner(me.computer, finishedProcess(), kNow - 60, "t"),
+        {"this machine, its advisory lock kept", current(me.computer, me.machine, finishedProcess(), kNow - 10 * kDay, held),
+         LockStanding::Live},
+        {"this machine, its advisory lock free, though its number runs here (another namespace's number)",
+         current(me.computer, me.machine, getppid(), kNow - 60, free), LockStanding::Abandoned},
+        {"this machine, a disc without advisory locks, its process seen running",
+         current(me.computer, me.machine, getppid(), kNow - 10 * kDay, unknown), LockStanding::Live},
+        {"this machine, a disc without advisory locks, its process not seen",
+         current(me.computer, me.machine, finishedProcess(), kNow - 60, unknown), LockStanding::Live},
+        {"this machine, a disc without advisory locks, a day old",
+         current(me.computer, me.machine, finishedProcess(), kNow - 2 * kDay, unknown), LockStanding::Old},
+        {"a second PC made from one image: same host name, another machine",
+         current(me.computer, "0123456789abcdef0123456789abcdef", finishedProcess(), kNow - 60, free),
+         LockStanding::Live},
+        {"another computer, an hour ago", current("OFFICE-PC", "feed", 1, kNow - 3600, free), LockStanding::Live},
+        {"another computer, two days ago", current("OFFICE-PC", "feed", 1, kNow - 2 * kDay, free), LockStanding::Old},
+        {"another computer, two days ago, its advisory lock kept over the network",
+         current("OFFICE-PC", "feed", 1, kNow - 2 * kDay, held), LockStanding::Live},
+        {"another computer whose clock runs a minute ahead", current("OFFICE-PC", "feed", 1, kNow + 60, free),
+         LockStanding::Live},
+        {"another computer dated a day ahead", current("OFFICE-PC", "feed", 1, kNow + kDay, free),
+         LockStanding::Future},
+        // Locks written by an earlier version, which kept no advisory lock.
+        {"earlier version, a running program on this computer", owner(me.computer, getppid(), kNow - 10 * kDay, "t"),
+         LockStanding::Live},
+        {"earlier version, a stopped program on this computer", owner(me.computer, finishedProcess(), kNow - 60, "t"),
          LockStanding::Abandoned},
-        {"an earlier program that had this process's number", owner(me.computer, me.pid, kNow - 60, "gone"),
-         LockStanding::Abandoned},
-        {"another computer, an hour ago", owner("OFFICE-PC", 1, kNow - 3600, "t"), LockStanding::Live},
-        {"another computer, two days ago", owner("OFFICE-PC", 1, kNow - 2 * kDay, "t"), LockStanding::Old},
-        {"another computer whose clock runs ahead", owner("OFFICE-PC", 1, kNow + kDay, "t"), LockStanding::Live},
+        {"earlier version, an earlier program that had this process's number",
+         owner(me.computer, me.pid, kNow - 60, "gone"), LockStanding::Abandoned},
+        {"earlier version, another computer, two days ago", owner("OFFICE-PC", 1, kNow - 2 * kDay, "t"),
+         LockStanding::Old},
         {"a lock that names nobody, recent", owner("", 0, kNow - 60, ""), LockStanding::Live},
         {"a lock that names nobody, old", owner("", 0, kNow - 3 * kDay, ""), LockStanding::Old},
+        {"a lock that names nobody, old, its advisory lock kept", current("", "", 0, kNow - 3 * kDay, held),
+         LockStanding::Live},
     };
     for (const Case& c : cases) EXPECT_EQ(judgeLock(c.holder, me, kNow), c.standing) << c.what;
+}
+
+// A program in another process that keeps the set: what the others find.
+struct Holder {
+    pid_t pid = -1;
+    int release = -1;  // closing it ends the holder normally
+
+    Holder(const std::string& folder, bool onSignals) {
+        int ready[2], done[2];
+        if (pipe(ready) != 0 || pipe(done) != 0) return;
+        pid = fork();
+        if (pid == 0) {
+            if (onSignals) releaseLocksOnTerminationSignals();
+            const auto* kept = new SetLock::Attempt(SetLock::take(folder, thisProcess(std::time(nullptr))));
+            const char word = kept->lock ? 'y' : 'n';
+            (void)!write(ready[1], &word, 1);
+            char c;
+            (void)!read(done[0], &c, 1);
+            std::exit(0);
+        }
+        close(ready[1]);
+        close(done[0]);
+        release = done[1];
+        char word = 'n';
+        (void)!read(ready[0], &word, 1);
+        close(ready[0]);
+        if (word != 'y') pid = -1;
+    }
+    // How the holder ended.
+    int end(int signal) {
+        if (signal) kill(pid, signal);
+        close(release);
+        int status = 0;
+        waitpid(pid, &status, 0);
+        return status;
+    }
+};
+
+TEST_F(SetLockTest, AHolderInAnotherProcessKeepsTheSetUntilItEndsHoweverItEnds) {
+    Holder holder(folder.data(), false);
+    ASSERT_GT(holder.pid, 0);
+    const auto refused = SetLock::take(folder.data(), me);
+    EXPECT_FALSE(refused.lock);
+    ASSERT_TRUE(refused.holder);
+    EXPECT_EQ(refused.holder->fileLock, FileLockState::Held);
+    EXPECT_EQ(refused.holder->machine, me.machine);
+    EXPECT_EQ(judgeLock(*refused.holder, me, std::time(nullptr)), LockStanding::Live);
+    // Even on the user's word, a holder that runs keeps its lock.
+    EXPECT_FALSE(SetLock::takeOver(folder.data(), *refused.holder, me).lock);
+    ASSERT_TRUE(readLock(folder.data()));
+    EXPECT_EQ(readLock(folder.data())->token, refused.holder->token);
+
+    // Killed outright, it leaves its file, but provably nobody behind it.
+    const int status = holder.end(SIGKILL);
+    EXPECT_TRUE(WIFSIGNALED(status));
+    const auto left = readLock(folder.data());
+    ASSERT_TRUE(left);
+    EXPECT_EQ(left->fileLock, FileLockState::Free);
+    EXPECT_EQ(judgeLock(*left, me, std::time(nullptr)), LockStanding::Abandoned);
+    const auto taken = SetLock::takeOver(folder.data(), *left, me);
+    ASSERT_TRUE(taken.lock);
+    EXPECT_EQ(readLock(folder.data())->token, me.token);
+}
+
+TEST_F(SetLockTest, EndedBySigtermOrSigintAProgramLetsGoOfItsLock) {
+    for (const int signal : {SIGTERM, SIGINT}) {
+        Holder holder(folder.data(), true);
+        ASSERT_GT(holder.pid, 0);
+        ASSERT_TRUE(readLock(folder.data()));
+        const int status = holder.end(signal);
+        ASSERT_TRUE(WIFSIGNALED(status)) << signal;
+        EXPECT_EQ(WTERMSIG(status), signal);  // and ends as the signal asks
+        EXPECT_FALSE(readLock(folder.data())) << signal;
+    }
+}
+
+// A lock file as this version writes it: readable, with the machine, and for
+// owner and group only.
+TEST_F(SetLockTest, TheLockFileSaysWhoHoldsItAndOnlyToItsOwnerAndGroup) {
+    const mode_t before = umask(0);
+    auto held = SetLock::take(folder.data(), me);
+    umask(before);
+    ASSERT_TRUE(held.lock);
+    const auto bytes = test::ProgramFolder::read(lockPath(folder.data()));
+    const std::string text(bytes.begin(), bytes.end());
+    EXPECT_TRUE(text.starts_with("Tallowby lock\ncomputer=" + me.computer + "\nmachine=" + me.machine + "\n")) << text;
+    EXPECT_NE(me.machine, "");
+    struct stat st;
+    ASSERT_EQ(stat(lockPath(folder.data()).c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0660u);
 }
 
 TEST_F(SetLockTest, DamagedLockFilesNameAnUnknownHolder) {
