@@ -487,10 +487,10 @@ std::string ReplacingWriter::stage() {
     try {
         f.closeChecked();
     } catch (...) {
-        ::unlink(temp_.c_str());
+        ::unlinkat(folder_, temp_.c_str(), 0);
         throw;
     }
-    return temp_;
+    return folderOf(path_) + "/" + temp_;  // temp_ is a name within the destination's folder
 }
 
 void renameFile(const std::string& from, const std::string& to) {

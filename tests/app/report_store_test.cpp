@@ -270,6 +270,7 @@ TEST_F(SavingAsYouGo, NeverWritesARecordThatIsNotThePupilsOnScreen) {
         bool setOpened() override { return true; }
         void setClosed() override {}
         void beforeChange(SetChange, const SetFiles&) override {}
+        void settle(const SetFiles&) override {}
     } readOnlySet;
     const std::vector<std::pair<std::string, std::function<void()>>> cases = {
         {"given back by forgetting", [&] { s.session.previousPupil = -1; }},
