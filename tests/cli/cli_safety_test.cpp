@@ -161,7 +161,9 @@ TEST_F(CliSafety, ATwoGigabyteBackupIsRefusedWithinSixtyFourMegabytes) {
         rusage usage{};
         ASSERT_EQ(::wait4(child, &status, 0, &usage), child);
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << status;
+#ifndef TALLOWBY_SANITIZED  // the sanitizers' own bookkeeping takes more than that
         EXPECT_LT(usage.ru_maxrss, 64 * 1024) << "kilobytes at the most";
+#endif
         EXPECT_TRUE(setFiles() == before);
     }
 }

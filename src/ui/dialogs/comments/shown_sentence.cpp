@@ -16,15 +16,17 @@ const char* const kEditSentenceTip = "Click to alter this Comment: every pupil's
 class ChooseOnClick : public QObject {
 public:
     ChooseOnClick(QPlainTextEdit* box, std::function<void()> choose)
-        : QObject(box), box_(box), choose_(std::move(choose)) {
+        : QObject(box), box_(box), viewport_(box->viewport()), choose_(std::move(choose)) {
         box->installEventFilter(this);
-        box->viewport()->installEventFilter(this);
+        viewport_->installEventFilter(this);
     }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         const auto type = event->type();
-        if (watched == box_->viewport()) {
+        // The viewport as it was made: while the box is being destroyed, events
+        // still reach this filter and the box is no scroll area any more.
+        if (watched == viewport_) {
             if (type == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
                 box_->setFocus(Qt::MouseFocusReason);
                 choose_();
@@ -44,6 +46,7 @@ protected:
 
 private:
     QPlainTextEdit* box_;
+    QObject* viewport_;
     std::function<void()> choose_;
 };
 
