@@ -459,12 +459,8 @@ void ReplacingWriter::nameTemporary() {
 }
 
 void ReplacingWriter::commit() {
-    flush();
-    if (!named_) nameTemporary();
-    Fd f(fd_, path_);
-    fd_ = -1;
+    stage();
     try {
-        f.closeChecked();
         checkStepFault(path_);
         if (::renameat(folder_, temp_.c_str(), folder_, name_.c_str()) != 0) throwErrno(errno, path_);
     } catch (...) {
