@@ -28,13 +28,13 @@ void writeRecordAt(AppState& s, int pupilSlot);  // reportBuffer into the slot's
 // freeSlot throws IoError naming the file; clearSlotOnDisc reports it.
 void freeSlot(AppState& s, int pupilSlot);
 void clearSlotOnDisc(AppState& s, int pupilSlot);
-void goToPupilLine(AppState& s, int line, bool saveFirst);
+void goToPupilLine(AppState& s, int line, bool saveFirst);  // line of the main window's pupil list
 
 // Save as you go, after each action of the teacher: the pupil on screen's
 // record, with the grid folded in, is written in place when it differs from
 // what the report store holds. It stays the pupil's working record (not
 // marked saved), so leaving the pupil and exit save it as before. Nothing is
 // written while the set is open to read only or the record is borrowed.
-void savePupilAsYouGo(AppState& s);  // line of the main window's pupil list
+void savePupilAsYouGo(AppState& s);
 
 }  // namespace tallowby

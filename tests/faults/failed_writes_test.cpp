@@ -256,7 +256,9 @@ TEST_P(FailedWrites, AreReportedAndLeaveEveryStoredByteIntact) {
 
             const Files now = snapshot(p.set.root);
             expectNoDamage(before, finished, now, context);
-            if (!c.asOne.empty()) EXPECT_EQ(joined(now, c.asOne), joined(before, c.asOne)) << context;
+            if (!c.asOne.empty()) {
+                EXPECT_EQ(joined(now, c.asOne), joined(before, c.asOne)) << context;
+            }
             if (n == 1 && fault == FaultInjection::StepFault::Fails) {
                 EXPECT_TRUE(now == before) << context << ": the first write failed, yet files changed";
             }

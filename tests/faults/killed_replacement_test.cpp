@@ -199,7 +199,7 @@ TEST(SetsAsOne, TemporaryFilesOfAKilledRunAreRemovedAtTheNextOpen) {
     for (const char* name : {"senpname.tmp4711_1", "senchild.old4711_2", "tallowby.replacing.tmp4711_3",
                              "backups/2024-10-16_09-30-12.tbk.tmp4711_4"})
         test::SetFixture::writeFile(folder + "/" + name, "left");
-    for (const char* name : {"senchild.backup", "backups/notes.tbk.tmp"})  // the teacher's own
+    for (const char* name : {"senchild.backup", "senchild.tmp_mine", "backups/notes.tbk.tmp"})  // the teacher's own
         test::SetFixture::writeFile(folder + "/" + name, "kept");
     const test::CliRun pupils = test::runCli("pupils --class 1", set.root);
     EXPECT_EQ(pupils.status, 0) << pupils.err;
@@ -207,11 +207,12 @@ TEST(SetsAsOne, TemporaryFilesOfAKilledRunAreRemovedAtTheNextOpen) {
     for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
         const std::string name = entry.path().filename().string();
         if ((name.find(".tmp") != std::string::npos || name.find(".old") != std::string::npos) &&
-            name != "notes.tbk.tmp")
+            name != "notes.tbk.tmp" && name != "senchild.tmp_mine")
             left.push_back(name);
     }
     EXPECT_TRUE(left.empty()) << left.front();
     EXPECT_TRUE(std::filesystem::exists(folder + "/senchild.backup"));
+    EXPECT_TRUE(std::filesystem::exists(folder + "/senchild.tmp_mine"));
     EXPECT_TRUE(std::filesystem::exists(folder + "/backups/notes.tbk.tmp"));
 }
 

@@ -279,7 +279,7 @@ private slots:
             d.list(kPupilList)->setCurrentRow(0);
             d.button(kAddButton)->click();  // the report list shows
         });
-        w().poneClick(1);
+        w().printClicked(1);
         namesIn<SetupDialog>();
         w().setupClicked(1);
         namesIn<ExportOptionsDialog>([this](ExportOptionsDialog& d) {
@@ -376,7 +376,7 @@ private slots:
         whenShown<LayoutFormDialog>(*h, noneCut(QStringLiteral("layout-zoom-200")));
         w().layoutSetupClicked();
         whenShown<SelectPupilsDialog>(*h, noneCut(QStringLiteral("select-zoom-200")));
-        w().poneClick(1);
+        w().printClicked(1);
         QApplication::setFont(normalFont);
     }
 

@@ -164,7 +164,7 @@ void PrintPdfTest::progressDialogNamesThePupilAndCancels() {
         labels << dialog.labelText();
         if (done == 2) dialog.cancel();
     };
-    ui::poneClick(s, 1, seams);
+    ui::printClicked(s, 1, seams);
     QCOMPARE(labels.first(), QStringLiteral("Composing the report of Amy Adams (1 of 7)"));
     QCOMPARE(labels.size(), 3);
     QVERIFY(!QFile::exists(QString::fromStdString(w.file("MailMerge/cancelled.txt"))));

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <stdexcept>
+#include <string_view>
 
 #include "store/safety/set_backups.h"
 
@@ -46,15 +47,22 @@ std::string journalText(const std::vector<Entry>& entries) {
     throw IoError(kDamagedRecord, "The unfinished replacement of the pupil files cannot be read: " + what, path);
 }
 
-// A plain name in the folder, made from one of the set's files by a suffix.
+// A name of the program's own making in the folder: one of the set's files,
+// a suffix, then "<pid>_<n>" as temporary and kept names are numbered. A
+// teacher's "senchild.tmp_mine" is not one.
 bool madeFrom(const std::string& name, const std::string& final, const std::string& suffix) {
-    return name.size() > final.size() + suffix.size() && name.starts_with(final + suffix) &&
-           name.find('/') == std::string::npos;
+    const std::string start = final + suffix;
+    if (!name.starts_with(start)) return false;
+    const std::string numbers = name.substr(start.size());
+    const std::size_t underscore = numbers.find('_');
+    const auto digits = [](std::string_view text) {
+        return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+    };
+    return underscore != std::string::npos && digits(std::string_view(numbers).substr(0, underscore)) &&
+           digits(std::string_view(numbers).substr(underscore + 1));
 }
-// The names a ReplacingWriter stages: "<file>.tmp<pid>_<n>", or "<file>.XXXXXX" from mkstemp.
-bool stagedName(const std::string& name, const std::string& final) {
-    return madeFrom(name, final, ".tmp") || (name.size() == final.size() + 7 && madeFrom(name, final, "."));
-}
+// The names a ReplacingWriter stages: "<file>.tmp<pid>_<n>".
+bool stagedName(const std::string& name, const std::string& final) { return madeFrom(name, final, ".tmp"); }
 
 // Every byte of the journal is untrusted: it may only name the set's own
 // files and names made from them, never another file of the folder.

@@ -31,7 +31,7 @@ void tellWhatWasWritten(AppState& s, const PrintRequest& request) {
 
 }  // namespace
 
-void poneClick(AppState& s, int index, const PrintMenuSeams& seams) {
+void printClicked(AppState& s, int index, const PrintMenuSeams& seams) {
     const bool forSelection = index == 1;
     if (forSelection) {
         SelectPupilsForm form;

@@ -23,6 +23,6 @@ struct PrintMenuSeams {
     std::function<void(QProgressDialog&, int done)> afterProgressStep;  // tests press Cancel here
 };
 
-void poneClick(AppState& s, int index, const PrintMenuSeams& seams);  // 0 "One", 1 "Selection"
+void printClicked(AppState& s, int index, const PrintMenuSeams& seams);  // 0 "One", 1 "Selection"
 
 }  // namespace tallowby::ui

@@ -114,7 +114,7 @@ public slots:
     void headingsClick();
     void layoutSetupClicked();         // Report, Set up
     void outputKindChosen(int index); // Report, Print to
-    void poneClick(int index);  // Report, One / Selection
+    void printClicked(int index);  // Report, One / Selection
     void loadSetClicked(int index);
     void copyCutClicked(int index);  // Copy, Cut
     void pasteClicked();

@@ -81,10 +81,10 @@ void MainWindow::buildMenus() {
     reportMenu_->addSeparator();
     const char* printItems[2] = {"&One", "&Selection"};
     for (int k = 0; k < 2; ++k) {
-        QAction* pone = namedAction(reportMenu_, printItems[k], k == 0 ? "pone0" : "pone1");
-        pone->setShortcut(k == 0 ? QKeySequence(Qt::CTRL | Qt::Key_P) : QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
-        reportMenu_->addAction(pone);
-        connect(pone, &QAction::triggered, this, [this, k] { poneClick(k); });
+        QAction* print = namedAction(reportMenu_, printItems[k], k == 0 ? "pone0" : "pone1");
+        print->setShortcut(k == 0 ? QKeySequence(Qt::CTRL | Qt::Key_P) : QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
+        reportMenu_->addAction(print);
+        connect(print, &QAction::triggered, this, [this, k] { printClicked(k); });
     }
     reportMenu_->addSeparator();
     QAction* overview = namedAction(reportMenu_, "&Class Overview", "overview");
@@ -179,8 +179,8 @@ void MainWindow::layoutSetupClicked() {
     if (!editing_) return;
     guarded([&] { runLayoutDialog(s_, *editing_); });
 }
-void MainWindow::poneClick(int index) {
-    guarded([&] { tallowby::ui::poneClick(s_, index, {runner_, this, {}}); });
+void MainWindow::printClicked(int index) {
+    guarded([&] { tallowby::ui::printClicked(s_, index, {runner_, this, {}}); });
 }
 void MainWindow::copyCutClicked(int index) {
     guarded([&] { tallowby::ui::copyCutClicked(s_, index, runner_, this); });

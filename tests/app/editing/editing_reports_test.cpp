@@ -37,8 +37,9 @@ TEST_F(EditingReports, DetailsShowTheReportAndItsTransferButtons) {
     const DateBoxes today = dateBoxes(todayDate());
     const ReportForm form = reportFormFrom(s, 2, 2);  // report 3: never dated, so today is proposed
     EXPECT_EQ(form.frameCaption, "Report  3: ");
-    if (dateBoxes(todayDate()).day == today.day)  // not across midnight
+    if (dateBoxes(todayDate()).day == today.day) {  // not across midnight
         EXPECT_EQ(form.day + "/" + form.month + "/" + form.year, today.day + "/" + today.month + "/" + today.year);
+    }
     EXPECT_EQ(form.notes, "");  // the box shows no padding
     EXPECT_EQ(form.transferCaptions[1], "Report  2:  5/ 3/ 2000");
     EXPECT_EQ(form.transferCaptions[2], "Report  3: ");
