@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "aids/text_words.h"
-#include "report/text_case.h"
+#include "store/unicode_text.h"
 
 namespace tallowby {
 
@@ -23,7 +23,7 @@ bool isPupilNameWord(const AppState& s, std::string_view word) {
     for (int slot = 0; slot <= last; ++slot) {
         const PupilEntry& pupil = s.set.pupilTable[slot];
         if (pupil.inUse == 0) continue;
-        if (nameHolds(pupil.christianName.str(), upperWord) || nameHolds(pupil.surname.str(), upperWord)) return true;
+        if (nameHolds(pupil.christianName.padded(), upperWord) || nameHolds(pupil.surname.padded(), upperWord)) return true;
     }
     return false;
 }

@@ -3,7 +3,6 @@
 #include <array>
 #include <cstdint>
 
-#include "exchange/text_lines.h"
 
 namespace tallowby {
 
@@ -30,34 +29,6 @@ std::optional<WordSpan> wordOfRun(std::string_view text, std::size_t begin, std:
     for (std::size_t i = begin; i < end; ++i)
         if (isDigit(static_cast<uint8_t>(text[i]))) return std::nullopt;
     return WordSpan{begin, end - begin};
-}
-
-// Code points of the bytes 0x80..0x9F: the inverse of windows1252FromCodePoint,
-// worked out once from it (U+FFFD for the five unused bytes).
-const std::array<uint32_t, 32>& highCodePoints() {
-    static const std::array<uint32_t, 32> table = [] {
-        std::array<uint32_t, 32> t;
-        t.fill(0xFFFD);
-        for (uint32_t cp = 0x100; cp < 0x2200; ++cp) {
-            const uint8_t byte = windows1252FromCodePoint(cp);
-            if (byte >= 0x80 && byte <= 0x9F) t[byte - 0x80] = cp;
-        }
-        return t;
-    }();
-    return table;
-}
-
-void appendUtf8(std::string& out, uint32_t cp) {
-    if (cp < 0x80) {
-        out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
 }
 
 }  // namespace
@@ -88,37 +59,6 @@ std::optional<WordSpan> wordAt(std::string_view text, std::size_t at) {
     for (const WordSpan& word : wordsOf(text))
         if (at >= word.start && at <= word.start + word.length) return word;
     return std::nullopt;
-}
-
-std::string utf8FromWindows1252(std::string_view text) {
-    std::string out;
-    out.reserve(text.size());
-    for (const char ch : text) {
-        const auto c = static_cast<uint8_t>(ch);
-        appendUtf8(out, c >= 0x80 && c <= 0x9F ? highCodePoints()[c - 0x80] : c);
-    }
-    return out;
-}
-
-std::optional<std::string> windows1252FromUtf8(std::string_view text) {
-    std::string out;
-    std::size_t i = 0;
-    while (i < text.size()) {
-        const auto lead = static_cast<uint8_t>(text[i]);
-        const int length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 0;
-        if (length == 0 || i + length > text.size()) return std::nullopt;
-        uint32_t cp = length == 1 ? lead : lead & (0x7F >> length);
-        for (int k = 1; k < length; ++k) {
-            const auto next = static_cast<uint8_t>(text[i + k]);
-            if ((next & 0xC0) != 0x80) return std::nullopt;
-            cp = (cp << 6) | (next & 0x3F);
-        }
-        const uint8_t byte = windows1252FromCodePoint(cp);
-        if (byte == 0 && cp != 0) return std::nullopt;
-        out += static_cast<char>(byte);
-        i += length;
-    }
-    return out;
 }
 
 }  // namespace tallowby

@@ -26,9 +26,4 @@ std::vector<WordSpan> wordsOf(std::string_view text);
 // The word at byte position at (inside it or just after it), or nothing.
 std::optional<WordSpan> wordAt(std::string_view text, std::size_t at);
 
-// Windows-1252 bytes as UTF-8, and back; a character with no Windows-1252
-// form makes the whole conversion back fail (empty result).
-std::string utf8FromWindows1252(std::string_view text);
-std::optional<std::string> windows1252FromUtf8(std::string_view text);
-
 }  // namespace tallowby

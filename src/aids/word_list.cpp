@@ -2,7 +2,7 @@
 
 #include "aids/text_words.h"
 #include "exchange/text_lines.h"
-#include "report/text_case.h"
+#include "store/unicode_text.h"
 #include "store/file_io.h"
 #include "store/fixed_text.h"
 

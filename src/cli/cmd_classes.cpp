@@ -24,7 +24,7 @@ int cmdClasses(CliContext& ctx, const std::vector<std::string>& args) {
     }
     std::string out;
     for (int c = 0; c <= s.set.maxClassIndex; ++c)
-        out += std::to_string(c + 1) + "\t" + asField(withoutTrailingSpaces(s.set.classTable[c].className.str())) + "\n";
+        out += std::to_string(c + 1) + "\t" + asField(withoutTrailingSpaces(s.set.classTable[c].className.padded())) + "\n";
     writeOutput(s, std::nullopt, out);
     return kExitOk;
 }

@@ -44,7 +44,7 @@ LayoutDialogValues layoutDialogValues(const HeadingsRecord& h) {
 }
 
 std::string sectionBoxCaption(const HeadingsRecord& h, int section) {
-    std::string caption = "Print Section " + std::to_string(section + 1) + ": " + h.sectionHeadings[section].str();
+    std::string caption = "Print Section " + std::to_string(section + 1) + ": " + h.sectionHeadings[section].padded();
     caption.resize(32 < caption.size() ? 32 : caption.size());
     while (!caption.empty() && caption.back() == ' ') caption.pop_back();
     return caption;

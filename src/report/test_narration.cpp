@@ -6,7 +6,7 @@
 
 #include "report/composer.h"
 #include "report/csv_writer.h"
-#include "report/text_case.h"
+#include "store/unicode_text.h"
 #include "store/fixed_text.h"
 
 namespace tallowby {
@@ -168,7 +168,7 @@ void ReportComposer::separateTestSection(int firstSubject, int lastSubject) {
     for (int b = firstSubject; b <= lastSubject && !any; ++b)
         for (int X = 0; X < kTests && !any; ++X) any = testHasValues(X, b);
     if (any) {
-        heading(headings_.testSectionHeading.view());
+        heading(headings_.testSectionHeading.trimmed());
         for (int b = firstSubject; b <= lastSubject; ++b) {
             openField();
             for (int X = 0; X < kTests; ++X) writeTest(X, b, 1);

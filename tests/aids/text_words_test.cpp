@@ -37,13 +37,5 @@ TEST(TextWords, WordAtFindsTheWordAroundAPosition) {
     EXPECT_EQ(wordAt("a  b", 2), std::nullopt);
 }
 
-TEST(TextWords, CodePageRoundTrip) {
-    const std::string text = "caf\xE9 \x80 \x93quoted\x94 \x92";
-    EXPECT_EQ(utf8FromWindows1252(text), "caf\xC3\xA9 \xE2\x82\xAC \xE2\x80\x9Cquoted\xE2\x80\x9D \xE2\x80\x99");
-    EXPECT_EQ(windows1252FromUtf8(utf8FromWindows1252(text)), text);
-    EXPECT_EQ(windows1252FromUtf8("\xE2\x88\x9A"), std::nullopt);  // a square root sign has no byte
-    EXPECT_EQ(windows1252FromUtf8("\xC3"), std::nullopt);          // cut short
-}
-
 }  // namespace
 }  // namespace tallowby

@@ -30,9 +30,9 @@ GridStatus pointAtCell(AppState& s, int cell) {
     s.session.currentSection = cell % kSections;
     s.session.currentItem = cell / kSections;
     const int value = cellValue(s, s.session.currentSection, s.session.currentItem);
-    status.subject = s.settings.headings.subjectHeadings[s.session.currentSubject].str().substr(0, 12);
+    status.subject = s.settings.headings.subjectHeadings[s.session.currentSubject].padded().substr(0, 12);
     status.section = isTestCell(s.session.currentSection, s.session.currentItem) ? std::string("Test Results")
-                                                                  : s.settings.headings.sectionHeadings[s.session.currentSection].str();
+                                                                  : s.settings.headings.sectionHeadings[s.session.currentSection].padded();
     const int alternative = value > 0 ? value - 1 : 0;
     const std::string_view text = s.commentBank.text(s.session.currentSubject, s.session.currentSection, s.session.currentItem, alternative);
     status.comment = std::to_string(s.session.currentItem + 1) + ": ";

@@ -46,7 +46,7 @@ std::vector<std::pair<std::string, int>> classPupils(AppState& s, int classSlot)
 }  // namespace
 
 std::string classLine(const AppState& s, int classSlot) {
-    return "Class " + signPadded(classSlot + 1) + ": " + s.set.classTable.at(classSlot).className.str();
+    return "Class " + signPadded(classSlot + 1) + ": " + s.set.classTable.at(classSlot).className.padded();
 }
 
 std::string pupilLine(const AppState& s, int pupilSlot) {

@@ -47,11 +47,11 @@ TEST_F(Import, ExportedClassComesBackWithEveryValue) {
     EXPECT_EQ(a.inUse, -1);
     EXPECT_EQ(a.classIndex, 5);
     EXPECT_EQ(a.christianName.trimmed() + " " + a.surname.trimmed(), "Ann Smith");
-    EXPECT_EQ(a.gender.str(), "G");
+    EXPECT_EQ(a.gender.storedBytes(), "G");
     EXPECT_EQ(a.dateOfBirth, dateValue(1992, 3, 5));
     EXPECT_EQ(a.senStage, 2);
     EXPECT_EQ(z.christianName.trimmed(), "Zo\xEB");
-    EXPECT_EQ(z.gender.str(), " ");
+    EXPECT_EQ(z.gender.storedBytes(), " ");
     EXPECT_EQ(z.dateOfBirth, kNoDate);
     const PupilReports stored = readRecord(s.set.reportStorePath, 1);
     for (int v = 0; v < kTestValues; ++v) {
@@ -79,7 +79,7 @@ TEST_F(Import, SummariesMarkWhatCouldNotBeRead) {
     EXPECT_EQ(table.summaries[3], "Evangeline-Rosal Fox G dob: Stage:! Scores: ! !");
     EXPECT_EQ(table.summaries[4], "   dob: Stage:! Scores: ! !");  // an empty line is a pupil without names
     const ImportRecord& bo = table.records[0];
-    EXPECT_EQ(bo.gender.str(), " ");
+    EXPECT_EQ(bo.gender.storedBytes(), " ");
     EXPECT_EQ(bo.dateOfBirth, dateValue(1992, 3, 5));
     EXPECT_EQ(bo.testValues[ImportRecord::testIndex(1, 0, 6)], 3);
     const ImportRecord& cy = table.records[1];
