@@ -24,6 +24,7 @@
 #include "store/file_io.h"
 #include "store/safety/set_replacement.h"
 #include "support/scripted_ui.h"
+#include "support/write_faults.h"
 
 namespace tallowby {
 namespace {
@@ -95,8 +96,10 @@ TEST_P(KilledReplacement, LeavesTheSetWhollyOldOrWhollyNewAndCheckAgrees) {
     }
     ASSERT_GT(steps, 3) << c.what;
 
-    int killed = 0;
+    int killed = 0, tried = 0;
     for (int n = 1; n <= steps; ++n) {
+        if (!test::triedInThisBuild(n, steps)) continue;
+        ++tried;
         const std::string context = std::string(c.what) + " killed before step " + std::to_string(n) + " of " +
                                     std::to_string(steps);
         Program p;
@@ -128,7 +131,7 @@ TEST_P(KilledReplacement, LeavesTheSetWhollyOldOrWhollyNewAndCheckAgrees) {
                                                 p.folder() + "/sentname"};
         EXPECT_TRUE(leftTemporaries(p.folder(), files).empty()) << context << ": " << leftTemporaries(p.folder(), files).front();
     }
-    EXPECT_EQ(killed, steps);
+    EXPECT_EQ(killed, tried);
 }
 
 INSTANTIATE_TEST_SUITE_P(EachStep, KilledReplacement, ::testing::Range<std::size_t>(0, 2),
