@@ -124,6 +124,7 @@ public slots:
     void restoreClick();           // Setup, Restore Backup
     void overviewClick();  // Report, Class Overview
     void similarClick();   // Report, Reports That Read Alike
+    void findSentenceClick();  // Report, Find a Sentence (Ctrl+F)
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -7,6 +7,7 @@
 #include <QMenuBar>
 
 #include "app/clipboard/clipboard.h"
+#include "app/dialogs/find_sentence_logic.h"
 #include "app/dialogs/headings_dialog_logic.h"
 #include "app/dialogs/layout_dialog_logic.h"
 #include "app/editing/editing_buttons.h"
@@ -15,11 +16,13 @@
 #include "ui/aids/aids_menu.h"
 #include "ui/aids/spelling_highlighter.h"
 #include "ui/dialogs/clipboard_menu.h"
+#include "ui/dialogs/comments/find_sentence_dialog.h"
 #include "ui/dialogs/export_options_dialog.h"
 #include "ui/dialogs/report_output_window.h"
 #include "ui/dialogs/restore_dialog.h"
 #include "ui/dialogs/setup_dialog.h"
 #include "ui/print/print_menu.h"
+#include "ui/text_codec.h"
 #include "ui/window/main_window.h"
 #include "ui/window/read_only_tips.h"
 
@@ -93,6 +96,11 @@ void MainWindow::buildMenus() {
     QAction* similar = namedAction(reportMenu_, "Reports That Read &Alike", "similar");
     reportMenu_->addAction(similar);
     connect(similar, &QAction::triggered, this, &MainWindow::similarClick);
+    reportMenu_->addSeparator();
+    QAction* find = namedAction(reportMenu_, "&Find a Sentence...", "findSentence");
+    find->setShortcut(QKeySequence::Find);
+    reportMenu_->addAction(find);
+    connect(find, &QAction::triggered, this, &MainWindow::findSentenceClick);
 
     QMenu* loadMenu = bar->addMenu(QStringLiteral("&Load"));
     loadMenu->menuAction()->setObjectName(QStringLiteral("loadmenu"));
@@ -206,6 +214,14 @@ void MainWindow::overviewClick() {
 }
 void MainWindow::similarClick() {
     guarded([&] { showReportsThatReadAlike(s_, runner_, this); });
+}
+
+void MainWindow::findSentenceClick() {
+    guarded([&] {
+        FindSentenceDialog dialog([this](const QString& words) { return foundSentences(s_, fromQt(words)); },
+                                  [this](const SentenceMatch& at) { return chooseFoundSentence(s_, at); }, this);
+        runner_(dialog);
+    });
 }
 
 }  // namespace tallowby::ui
