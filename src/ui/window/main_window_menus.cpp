@@ -18,6 +18,7 @@
 #include "ui/dialogs/clipboard_menu.h"
 #include "ui/dialogs/comments/find_sentence_dialog.h"
 #include "ui/dialogs/export_options_dialog.h"
+#include "ui/dialogs/help_dialog.h"
 #include "ui/dialogs/report_output_window.h"
 #include "ui/dialogs/restore_dialog.h"
 #include "ui/dialogs/setup_dialog.h"
@@ -138,6 +139,16 @@ void MainWindow::buildMenus() {
     exitAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
     bar->addAction(exitAction);
     connect(exitAction, &QAction::triggered, this, &MainWindow::exitClicked);
+
+    QMenu* helpMenu = bar->addMenu(QStringLiteral("&Help"));
+    helpMenu->menuAction()->setObjectName(QStringLiteral("helpmenu"));
+    QAction* guide = namedAction(helpMenu, "&User Guide", "helpGuide");
+    guide->setShortcut(QKeySequence::HelpContents);
+    helpMenu->addAction(guide);
+    connect(guide, &QAction::triggered, this, [this] { helpClicked(false); });
+    QAction* keys = namedAction(helpMenu, "&Keyboard", "helpKeys");
+    helpMenu->addAction(keys);
+    connect(keys, &QAction::triggered, this, [this] { helpClicked(true); });
 }
 
 QAction* MainWindow::action(const QString& name) const {
@@ -150,6 +161,12 @@ void MainWindow::outputKindChosen(int index) {
     s_.outputKind = ui::kPrintToChoices[index];
     outputKindActions_[index]->setChecked(true);
 }
+
+void MainWindow::openDemonstrationClicked() {
+    guarded([&] { openOrOfferRestore([&] { openAdditionalSet(s_, demonstrationSetFolder(s_)); }); });
+}
+
+void MainWindow::helpClicked(bool keyboardOnly) { showUserGuide(this, runner_, keyboardOnly); }
 
 void MainWindow::loadSetClicked(int index) {
     guarded([&] {
