@@ -59,10 +59,23 @@ QStringList entries(const QComboBox* combo) {
     return list;
 }
 
+// Types text key by key, as a keyboard with these letters would (QTest's
+// keyClicks knows Latin-1 alone): each character, a surrogate pair whole, in
+// a key event of its own.
+void typeKeys(QWidget* widget, const QString& text) {
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const qsizetype units = text.at(i).isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+        const QString key = text.mid(i, units);
+        QTest::sendKeyEvent(QTest::Press, widget, Qt::Key_unknown, key, Qt::NoModifier);
+        QTest::sendKeyEvent(QTest::Release, widget, Qt::Key_unknown, key, Qt::NoModifier);
+        i += units - 1;
+    }
+}
+
 void typeInto(QLineEdit* box, const QString& text) {
     box->setFocus();
     box->selectAll();
-    QTest::keyClicks(box, text);
+    typeKeys(box, text);
 }
 
 PupilEntry pupilOnDisc(const ProgramFolder& folder, int slot) {
