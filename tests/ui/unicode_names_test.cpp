@@ -20,6 +20,8 @@
 #include "store/records_codec.h"
 #include "store/selection_grid.h"
 #include "store/unicode_text.h"
+#include "ui/aids/spelling_service.h"
+#include "ui/aids/text_positions.h"
 #include "ui/dialogs/class_form.h"
 #include "ui/dialogs/editing_dialogs_qt.h"
 #include "ui/dialogs/field_limit.h"
@@ -241,6 +243,24 @@ private slots:
         });
         e.w().chooserButtonClicked(kAlterPupilButton);
         QCOMPARE(std::string(pupilOnDisc(*folder, 1).christianName.storedBytes()), std::string("Ren\xe9" "e Zo\xeb       "));
+    }
+
+    // The spelling checker finds words by bytes of UTF-8; the underline goes
+    // where the word stands in the box, after "Ł" (two bytes, one unit) and
+    // "😀" (four bytes, two units) alike.
+    void unknownWordsAreUnderlinedWhereTheyStand() {
+        const QString text = QString::fromUtf8("Łucja 😀 recieve Zoe wrds");
+        const TextPositions positions(text);
+        QCOMPARE(positions.utf8(), text.toStdString());
+        QCOMPARE(positions.positionOfByte(2), 1);                      // after "Ł"
+        QCOMPARE(positions.byteOfPosition(9), std::size_t(12));       // "r": 2 + 4 + 1 + 4 + 1 bytes before it
+        QCOMPARE(positions.positionOfByte(positions.utf8().size()), int(text.size()));
+        EditingWindow e(folder->path());
+        e.s().set.pupilTable[1].christianName.set("Łucja");
+        QStringList underlined;
+        for (const WordSpan& word : SpellingService::of(&e.w(), e.s()).unknownWords(text))
+            underlined << text.mid(static_cast<qsizetype>(word.start), static_cast<qsizetype>(word.length));
+        QCOMPARE(underlined, (QStringList{"recieve", "wrds"}));
     }
 
     // The window's edge: Qt's UTF-16 to the core's UTF-8 in composed form, and back.
