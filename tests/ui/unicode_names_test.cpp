@@ -25,6 +25,7 @@
 #include "ui/dialogs/class_form.h"
 #include "ui/dialogs/editing_dialogs_qt.h"
 #include "ui/dialogs/field_limit.h"
+#include "ui/dialogs/headings_form.h"
 #include "ui/dialogs/pupil_form.h"
 #include "ui/dialogs/report_output_window.h"
 #include "ui/text_codec.h"
@@ -213,6 +214,33 @@ private slots:
         e.w().chooserButtonClicked(kAddPupilButton);
         QCOMPARE(pupilOnDisc(*folder, 3).christianName.trimmed(), "łłłłłłł");
         QCOMPARE(pupilOnDisc(*folder, 3).surname.trimmed(), "Wiśniewska");
+    }
+
+    // Headings and class names stop at their fields too, and keep any letter.
+    void headingAndClassBoxesStopAtTheirFields() {
+        EditingWindow e(folder->path());
+        e.h.script.answers = {true};
+        e.h.then<HeadingsFormDialog>([](HeadingsFormDialog& d) {
+            d.show();
+            typeInto(d.headingBox(0), QString(45, 'r'));
+            QCOMPARE(d.headingBox(0)->text(), QString(40, 'r'));
+            typeInto(d.headingBox(0), QStringLiteral("Łatwe czytanie i pisanie ćwiczenia ortograficzne"));
+            // The mark and 39 bytes of UTF-8: each later letter is refused as it comes.
+            QCOMPARE(d.headingBox(0)->text(), QStringLiteral("Łatwe czytanie i pisanie ćwiczenia or"));
+            d.findChild<QPushButton*>("hcom0")->click();
+        });
+        e.w().headingsClick();
+        QCOMPARE(e.s().settings.headings.subjectHeadings[0].trimmed(), "Łatwe czytanie i pisanie ćwiczenia or");
+        QCOMPARE(e.w().subjectButton(0)->text(), QStringLiteral("Łat"));
+        e.h.then<ClassFormDialog>([](ClassFormDialog& d) {
+            d.show();
+            typeInto(d.nameBox(), QStringLiteral("Klasa Łódź Ștefănești Yılmaz"));
+            QCOMPARE(d.nameBox()->text(), QStringLiteral("Klasa Łódź Ștefăne "));  // a space takes no room: names are stored trimmed
+            d.findChild<QPushButton*>("cmdOK")->click();
+        });
+        e.w().chooserButtonClicked(kClassDetailsButton);
+        QVERIFY(runCliOn(folder->path(), {"classes"}).exitCode == 0);
+        QCOMPARE(e.s().set.classTable[0].className.trimmed(), "Klasa Łódź Ștefăne");
     }
 
     // Editing a set whose texts all fit Windows-1252 leaves its files byte for
