@@ -1,7 +1,8 @@
 #pragma once
 // The comment files: one per subject and item, <program>/SENTEXT/Sub<s>/S<s>C<i>.txt,
 // 120 CR LF lines: for alternative 1..10, for section a..f, a label line
-// ("1a" .. "10f") and then the text line. Indices here are 0-based.
+// ("1a" .. "10f") and then the text line. Indices here are 0-based. Written
+// in Windows-1252 when every text can be, else as UTF-8 after a byte-order mark.
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -41,7 +42,11 @@ CommentBankRead readCommentBank(const ProgramFiles& files);
 // spaces, since the file format holds one text per line; then trimmed of spaces.
 std::string storeDialogText(std::string_view typed);
 
-// The file format itself, for the reader, the writer and their tests.
+// A comment file that starts with this mark is UTF-8; any other is Windows-1252.
+inline constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
+
+// The file format itself, for the reader, the writer and their tests. Texts
+// in the bank are UTF-8.
 std::string commentFileBytes(const CommentBank& bank, int item, int subject);
 void parseCommentFile(std::string_view bytes, CommentBank& bank, int item, int subject);
 

@@ -51,6 +51,7 @@ std::string lowerCase(std::string_view text);
 char32_t upperCaseOf(char32_t codePoint);
 char32_t lowerCaseOf(char32_t codePoint);
 bool isLetter(char32_t codePoint);
+bool isCombiningMark(char32_t codePoint);  // an accent that sits on the character before it
 
 // The composed form (Unicode NFC) a text is kept in: an "e" followed by a
 // combining diaeresis becomes the one character "ë". Text that is not

@@ -24,6 +24,7 @@
 #include "app/startup/startup.h"
 #include "app/window/grid_status.h"
 #include "app/window/main_lists.h"
+#include "store/unicode_text.h"
 #include "ui/dialogs/comments/comment_dialogs_access.h"
 #include "ui/dialogs/comments/link_dialog.h"
 #include "ui/dialogs/comments/selection_dialog.h"
@@ -344,7 +345,7 @@ void MainWindow::setBusy(bool busy) {
 void MainWindow::showSubjectHeadings() {
     for (int k = 0; k < kSubjects; ++k) {
         const std::string heading = s_.settings.headings.subjectHeadings[k].trimmed();
-        subjectButtons_[k]->setText(literalCaption(heading.substr(0, 3)));
+        subjectButtons_[k]->setText(literalCaption(std::string(firstCharacters(heading, 3))));
         subjectButtons_[k]->setToolTip(toQt(heading));
     }
     std::array<std::string, kSections> sections;
