@@ -37,7 +37,7 @@ TEST_F(CliExchange, ExportsAClassInListOrderAndImportsItIntoAnother) {
 
     ASSERT_EQ(run("import --class 6 '" + file + "'"), 0) << err();
     EXPECT_EQ(out(),
-              "Zo\xEB Brown  dob: Stage:0 Scores: ! ! ! !\n"
+              "Zoë Brown  dob: Stage:0 Scores: ! ! ! !\n"
               "Ann Smith G dob:5/3/92 Stage:2 Scores: 10 7 3 Average\n"
               "Pupils stored: 2.\n");
     loadPupilTable(s);

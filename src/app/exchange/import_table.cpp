@@ -107,8 +107,9 @@ const std::string& PupilLineReader::field(const CsvRecord& line, std::size_t i) 
     return text;
 }
 
-// A name in its composed form, whole: a line break, a control character or
-// a name too long for its field is a problem, never cut or changed.
+// A name in its composed form, whole: a line break, a control character
+// other than a tab, or a name too long for its field is a problem, never cut
+// or changed.
 template <std::size_t N>
 void PupilLineReader::readName(const CsvRecord& line, std::size_t i, FixedText<N>& name) {
     const std::string text = composedForm(trimSpaces(field(line, i)));
@@ -117,7 +118,8 @@ void PupilLineReader::readName(const CsvRecord& line, std::size_t i, FixedText<N
         char32_t codePoint = 0;
         const std::size_t length = decodeUtf8At(text, k, codePoint);
         if (length == 0) break;  // composedForm gives well-formed UTF-8
-        control = control || codePoint < 0x20 || (codePoint >= 0x7F && codePoint <= 0x9F);
+        // A tab is kept as written: every listing shows it as a space.
+        control = control || (codePoint < 0x20 && codePoint != '\t') || (codePoint >= 0x7F && codePoint <= 0x9F);
         k += length;
     }
     if (text.find_first_of("\r\n") != std::string::npos) {

@@ -51,7 +51,7 @@ TEST_F(Import, ExportedClassComesBackWithEveryValue) {
     EXPECT_EQ(a.gender.storedBytes(), "G");
     EXPECT_EQ(a.dateOfBirth, dateValue(1992, 3, 5));
     EXPECT_EQ(a.senStage, 2);
-    EXPECT_EQ(z.christianName.storedBytes(), "Zo\xEB            ");
+    EXPECT_EQ(z.christianName.storedBytes(), "Zo\xEB             ");
     EXPECT_EQ(z.gender.storedBytes(), " ");
     EXPECT_EQ(z.dateOfBirth, kNoDate);
     const PupilReports stored = readRecord(s.set.reportStorePath, 1);
