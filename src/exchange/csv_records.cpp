@@ -45,7 +45,10 @@ CsvField& CsvRecordReader::startField(CsvRecord& record) {
 
 void CsvRecordReader::finishField(CsvField& field) {
     if (!utf8_) {
-        field.text = isAscii(raw_) ? raw_ : utf8FromWindows1252(raw_);
+        if (isAscii(raw_))
+            field.text.assign(raw_);  // into the room the place's string already has
+        else
+            field.text = utf8FromWindows1252(raw_);
         return;
     }
     if (isWellFormedUtf8(raw_)) {

@@ -77,7 +77,7 @@ public:
 
 private:
     void problem(const std::string& column, std::string text) {
-        problems_->push_back({line_, column, std::move(text)});
+        if (!brokenQuote_) problems_->push_back({line_, column, std::move(text)});
     }
     // The field of column i: its text, and a problem for anything the reader
     // had to guess at.
@@ -93,16 +93,18 @@ private:
     const std::vector<std::string> columnNames_;
     std::vector<ImportProblem>* problems_ = nullptr;
     int line_ = 0;
+    bool brokenQuote_ = false;  // its one problem said: what the broken field holds is no one's guess
     std::size_t headerFields_ = 0;
 };
-
 
 const std::string& PupilLineReader::field(const CsvRecord& line, std::size_t i) {
     const std::string& text = line.text(i);
     if (i < line.keptCount()) {
         const CsvField& f = line.fields[i];
         if (f.textAfterQuote) problem(columnNames_[i], quotedField(text) + " has text after its closing quote");
-        if (f.unreadableBytes) problem(columnNames_[i], quotedField(text) + " holds bytes that are not UTF-8 (shown as \uFFFD)");
+        if (f.unreadableBytes) {
+            problem(columnNames_[i], quotedField(text) + " holds bytes that are not UTF-8 (shown as \uFFFD)");
+        }
     }
     return text;
 }
@@ -168,6 +170,7 @@ void PupilLineReader::checkFieldCount(const CsvRecord& line) {
         const std::size_t last = line.fieldCount - 1;
         problem(last < needed ? columnNames_[last] : std::string(),
                 "a quote opened here is never closed: the rest of the file was read as this one field");
+        brokenQuote_ = true;
         return;
     }
     if (line.isEmptyLine()) {
@@ -182,7 +185,9 @@ void PupilLineReader::checkFieldCount(const CsvRecord& line) {
     // Empty fields after the last column (a spreadsheet's ragged rows) hold
     // nothing that could be lost; nor do columns the header named.
     bool textBeyond = line.textBeyondKept;
-    for (std::size_t i = std::max(needed, headerFields_); i < line.keptCount(); ++i) textBeyond = textBeyond || !line.fields[i].text.empty();
+    for (std::size_t i = std::max(needed, headerFields_); i < line.keptCount(); ++i) {
+        textBeyond = textBeyond || !line.fields[i].text.empty();
+    }
     if (textBeyond) {
         problem({}, "the line has " + std::to_string(line.fieldCount) + " fields; the chosen columns are only " +
                         std::to_string(needed) + ", and the others hold text");
@@ -193,6 +198,7 @@ ImportRecord PupilLineReader::read(const CsvRecord& line, std::string& summary, 
                                    DateReading& date) {
     problems_ = &problems;
     line_ = line.line;
+    brokenQuote_ = false;
     const std::size_t problemsBefore = problems.size();
     checkFieldCount(line);
     ImportRecord record;
@@ -207,7 +213,9 @@ ImportRecord PupilLineReader::read(const CsvRecord& line, std::string& summary, 
         const std::string gender = trimSpaces(field(line, i));
         record.gender.set(gender);  // its first character, for the summary
         summary += " " + record.gender.trimmed();
-        if (!gender.empty() && gender != "B" && gender != "G") problem(columnNames_[i], quotedField(gender) + " is not B or G");
+        if (!gender.empty() && gender != "B" && gender != "G") {
+            problem(columnNames_[i], quotedField(gender) + " is not B or G");
+        }
         ++i;
     }
     if (optionOn(headings_.exportFields[1])) {
@@ -233,7 +241,8 @@ ImportRecord PupilLineReader::read(const CsvRecord& line, std::string& summary, 
         } else {
             summary += kUnreadableMark;  // keeps stage 0
             if (!trimmedView(text).empty()) {
-                problem(columnNames_[i], quotedField(trimmedView(text)) + " is not a stage 0.." + std::to_string(kHighestStage));
+                problem(columnNames_[i],
+                        quotedField(trimmedView(text)) + " is not a stage 0.." + std::to_string(kHighestStage));
             }
         }
         ++i;
@@ -279,7 +288,8 @@ std::string problemListLine(const ImportProblem& problem) {
 }
 
 int ImportTable::refusedCount() const {
-    return static_cast<int>(std::count_if(records.begin(), records.end(), [](const ImportRecord& r) { return r.refused; }));
+    return static_cast<int>(
+        std::count_if(records.begin(), records.end(), [](const ImportRecord& r) { return r.refused; }));
 }
 
 namespace {

@@ -73,9 +73,10 @@ TEST_F(Import, EveryProblemIsNamedByLineAndColumnAndRefusesItsLine) {
         "\"Evangeline-Rosalind\",\"Fox\",\"Girl\"\r\n"
         "\r\n"
         "Fay,Gill,g,1/1/10,2,12kg,Best\r\n"
-        "Hal,Ive,B,1/1/10,2,3,,,\r\n";                                     // empty fields past the last column
+        "Hal,Ive,B,1/1/10,2,3,,,\r\n"                                      // empty fields past the last column
+        "\"Ivy,Jo\r\n";                                                    // a quote never closed
     const ImportTable table = readText(s.settings.headings, file);
-    ASSERT_EQ(table.importLast(), 6);
+    ASSERT_EQ(table.importLast(), 7);
     EXPECT_EQ(table.summaries[0], "Bo Li  dob:5/3/92 Stage:3 Scores: 12 Above average");
     EXPECT_EQ(table.summaries[1], "Cy Ng B dob:! Stage:! Scores: 254 7");
     EXPECT_EQ(table.summaries[2], "Dee Oh G dob: Stage:1 Scores: ! !");
@@ -92,9 +93,11 @@ TEST_F(Import, EveryProblemIsNamedByLineAndColumnAndRefusesItsLine) {
         "Line 6, sex: \"g\" is not B or G - not stored",
         "Line 6, Sub2T1S1: \"12kg\" is not a whole number 0..254 - not stored",
         "Line 6, Sub2T1S7: \"Best\" is neither one of the ranges nor a number 0..7 - not stored",
+        "Line 8, cname: a quote opened here is never closed: the rest of the file was read as this one field - not "
+        "stored",
     };
-    EXPECT_EQ(std::vector<std::string>(table.summaries.begin() + 7, table.summaries.end()), problems);
-    EXPECT_EQ(table.refusedCount(), 5);
+    EXPECT_EQ(std::vector<std::string>(table.summaries.begin() + 8, table.summaries.end()), problems);
+    EXPECT_EQ(table.refusedCount(), 6);
     const ImportRecord& bo = table.records[0];
     EXPECT_FALSE(bo.refused);
     EXPECT_EQ(bo.gender.storedBytes(), " ");
@@ -107,7 +110,7 @@ TEST_F(Import, EveryProblemIsNamedByLineAndColumnAndRefusesItsLine) {
     const auto before = test::ProgramFolder::read(s.set.pupilTablePath);
     const ImportStoreResult result = storeImportTable(s, table);
     EXPECT_EQ(result.stored, 2);
-    EXPECT_EQ(result.refused, 5);
+    EXPECT_EQ(result.refused, 6);
     EXPECT_EQ(result.notStored, 0);
     loadPupilTable(s);
     EXPECT_EQ(s.set.pupilTable[1].christianName.trimmed(), "Bo");
@@ -119,7 +122,7 @@ TEST_F(Import, EveryProblemIsNamedByLineAndColumnAndRefusesItsLine) {
                                before.begin() + (slot + 1) * kPupilRecordLength, after.begin() + slot * kPupilRecordLength))
             << "slot " << slot;
     }
-    EXPECT_NE(importStoredMessage(result).find(" Lines refused: 5,"), std::string::npos) << importStoredMessage(result);
+    EXPECT_NE(importStoredMessage(result).find(" Lines refused: 6,"), std::string::npos) << importStoredMessage(result);
 }
 
 TEST_F(Import, LinesBeyondTheTableAreCountedNotDropped) {
