@@ -45,9 +45,11 @@ StoredTestValue readRangeValue(const RangeTexts& ranges, std::string_view field,
     const std::string_view text = trimmedView(field);
     byText = false;
     if (!text.empty()) {
+        // Compared in the composed form the range texts are typed in.
+        const std::string composed = isAscii(text) ? std::string(text) : composedForm(text);
         for (int d = 0; d < 8; ++d) {
-            if (ranges[d] == text) {
-                summary += text;
+            if (ranges[d] == composed) {
+                summary += ranges[d];
                 byText = true;
                 return {static_cast<uint8_t>(d + 1), true, d};
             }

@@ -82,6 +82,17 @@ TEST_F(ImportNames, ANameThatDoesNotFitIsRefusedNotCut) {
     EXPECT_EQ(storeImportTable(s, table).stored, 0);
 }
 
+TEST_F(ImportNames, ARangeTextMatchesInItsComposedForm) {
+    s.settings.headings.exportFields = {0, 0, 0, 1};
+    s.settings.headings.exportTests[0] = 1;
+    s.settings.headings.exportScoreKinds = {0, 0, 0, 0, 0, 1};
+    s.settings.headings.testRanges[3].set("Très bien");
+    const ImportTable table = readText(s.settings.headings, "Ann,Lee,\"Tre\xCC\x80s bien\"\r\n");  // è decomposed
+    EXPECT_TRUE(table.problems.empty());
+    EXPECT_EQ(table.records[0].testValues[ImportRecord::testIndex(0, 0, 6)], 4);
+    EXPECT_EQ(table.summaries[0], "Ann Lee Scores: Très bien");
+}
+
 // The file a class list comes back as from a spreadsheet told to write UTF-8:
 // a byte-order mark, text quoted and numbers not, a notes column with a note
 // over two lines, and dates in three forms.
