@@ -1,6 +1,7 @@
 // Conversions of imported field texts into stored values.
 #include "exchange/import_values.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -118,24 +119,27 @@ bool splitDate(std::string_view text, char sep, std::string_view parts[3]) {
 
 }  // namespace
 
-// A field's text as a problem quotes it, on one line: a line break shows as
-// "↵" and any other control character as U+FFFD, so that a message can
-// neither be split nor steer a terminal.
-std::string quotedField(std::string_view text) {
-    std::string out = "\"";
+std::string shownOnOneLine(std::string_view text) {
+    const auto isControl = [](unsigned char c) { return (c < 0x20 && c != '\t') || c == 0x7F; };
+    if (std::none_of(text.begin(), text.end(), [&](char c) { return isControl(static_cast<unsigned char>(c)); })) {
+        return std::string(text);
+    }
+    std::string out;
     for (std::size_t i = 0; i < text.size(); ++i) {
         const unsigned char c = static_cast<unsigned char>(text[i]);
         if (c == '\r' || c == '\n') {
             out += "\u21B5";
             if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
-        } else if (c < 0x20 || c == 0x7F) {
+        } else if (isControl(c)) {
             out += "\uFFFD";
         } else {
             out += static_cast<char>(c);
         }
     }
-    return out + "\"";
+    return out;
 }
+
+std::string quotedField(std::string_view text) { return "\"" + shownOnOneLine(text) + "\""; }
 
 DateReading readDateField(std::string_view field) {
     DateReading reading;

@@ -41,9 +41,11 @@ DateReading readDateField(std::string_view field);
 // The date alone, nullopt when none.
 std::optional<double> readDateOfBirth(std::string_view field);
 
-// A field's text between double quotes, as a problem quotes it, on one line:
-// a line break shows as "↵" and any other control character as U+FFFD, so
-// that a message can neither be split nor steer a terminal.
+// A field's text as a summary or a message shows it, on one line: a line
+// break shows as "↵" and any other control character but a tab as U+FFFD,
+// so that a listed line can neither be split nor steer a terminal.
+std::string shownOnOneLine(std::string_view text);
+// The same between double quotes, as a problem quotes a field.
 std::string quotedField(std::string_view text);
 
 inline constexpr int kHighestStage = 5;

@@ -75,6 +75,10 @@ TEST_F(CliExchange, EachProblemGoesToStandardErrorByFileLineAndColumn) {
               prefix + "3: dob: \"01/23/16\" is a date only month first; dates are read day/month/year\n" +
               prefix + "5: dob: could be day or month first, and this file has dates written month first\n");
     EXPECT_NE(err().find("Pupils stored: 1. Lines refused: 2,"), std::string::npos) << err();
+    // One summary a line, the line break in a name shown, not written.
+    EXPECT_EQ(out(), "Łucja Wiśniewska G dob:2/7/16 Stage:2 Scores: 10 7 3 Average\n"
+                     "Ann↵Marie Smith G dob:! Stage:2 Scores: ! ! ! !\n"
+                     "Bo Li B dob:5/3/92 Stage:2 Scores: ! ! ! !\n");
     loadPupilTable(s);
     EXPECT_EQ(s.set.pupilTable[1].christianName.trimmed() + " " + s.set.pupilTable[1].surname.trimmed(),
               "Łucja Wiśniewska");

@@ -206,9 +206,9 @@ ImportRecord PupilLineReader::read(const CsvRecord& line, std::string& summary, 
     ImportRecord record;
     readName(line, 0, record.christianName);
     readName(line, 1, record.surname);
-    summary.assign(record.christianName.trimmed());  // refills the caller's buffer
+    summary.assign(shownOnOneLine(record.christianName.trimmed()));  // refills the caller's buffer
     summary += ' ';
-    summary += record.surname.trimmed();
+    summary += shownOnOneLine(record.surname.trimmed());
     std::size_t i = 2;
     date = {};
     if (optionOn(headings_.exportFields[0])) {
