@@ -330,6 +330,12 @@ public:
         keep(summary_);
     }
 
+    // No line read: the whole file's one problem.
+    ImportTable refuseWhole(std::string problem) {
+        table_.problems.push_back({1, {}, std::move(problem)});
+        return finish();
+    }
+
     ImportTable finish() {
         // A file with a date that is one only month first ("01/23/16") was
         // written month first: its dates that read either way round are
@@ -380,6 +386,12 @@ private:
 ImportTable readImportFile(const HeadingsRecord& headings, std::span<const uint8_t> bytes,
                            const std::string& delimiter, const SummarySink& passSummary) {
     ImportTableBuilder builder(headings, passSummary);
+    // A spreadsheet's "Unicode text" is UTF-16: read byte by byte it would
+    // give a problem in every field of every line; one clear word instead.
+    if (bytes.size() >= 2 && ((bytes[0] == 0xFF && bytes[1] == 0xFE) || (bytes[0] == 0xFE && bytes[1] == 0xFF))) {
+        return builder.refuseWhole("the file is UTF-16 text, not comma-separated: save it as CSV (UTF-8) and "
+                                   "import that");
+    }
     const char quote = delimiter.size() == 2 ? delimiter[0] : '"';
     const char separator = delimiter.size() == 2 ? delimiter[1] : ',';
     CsvRecordReader reader(bytes, quote, separator);

@@ -93,6 +93,14 @@ TEST_F(ImportNames, ARangeTextMatchesInItsComposedForm) {
     EXPECT_EQ(table.summaries[0], "Ann Lee Scores: Très bien");
 }
 
+TEST_F(ImportNames, AUtf16FileIsRefusedWithOneClearProblem) {
+    const std::string file("\xFF\xFE" "A\0n\0n\0\t\0L\0e\0e\0\r\0\n\0", 18);
+    const ImportTable table = readText(s.settings.headings, file);
+    EXPECT_EQ(table.importLast(), -1);
+    EXPECT_EQ(table.summaries, std::vector<std::string>{"Line 1: the file is UTF-16 text, not comma-separated: save it "
+                                                        "as CSV (UTF-8) and import that - not stored"});
+}
+
 // The file a class list comes back as from a spreadsheet told to write UTF-8:
 // a byte-order mark, text quoted and numbers not, a notes column with a note
 // over two lines, and dates in three forms.
