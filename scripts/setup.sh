@@ -4,7 +4,7 @@
 # Spelling uses Hunspell with the British English dictionary.
 set -euo pipefail
 packages=(cmake g++ make qt6-base-dev libfontconfig-dev libzstd-dev libarchive-dev libhunspell-dev hunspell-en-gb libgtest-dev libgmock-dev
-          libbenchmark-dev clang libclang-rt-14-dev xvfb xauth
+          libbenchmark-dev clang libclang-rt-14-dev xvfb xauth librsvg2-bin
           dbus at-spi2-core python3-gi gir1.2-atspi-2.0)  # the last four: scripts/atspi_check.sh
 missing=()
 for p in "${packages[@]}"; do

@@ -128,13 +128,13 @@ std::optional<std::vector<int>> chosenPupils(CliContext& ctx, const Options& opt
     }
     if (pupilSlot) {
         if (*pupilSlot > s.set.maxPupilIndex || s.set.pupilTable[*pupilSlot].inUse == 0) {
-            std::cerr << "tallowby-cli: there is no pupil in slot " << *pupilSlot << "\n";
+            std::cerr << "tallowby-cli: " << s.set.pupilTablePath << ": there is no pupil in slot " << *pupilSlot << "\n";
             return std::nullopt;
         }
         return std::vector<int>{*pupilSlot};
     }
     if (*classNumber > s.set.maxClassIndex + 1) {
-        std::cerr << "tallowby-cli: the set has no class " << *classNumber << "\n";
+        std::cerr << "tallowby-cli: " << s.set.classTablePath << ": the set has no class " << *classNumber << "\n";
         return std::nullopt;
     }
     return pupilsOfClassInListOrder(s, *classNumber - 1);

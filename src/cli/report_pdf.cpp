@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <iostream>
 #include <vector>
@@ -15,7 +16,36 @@ namespace tallowby::cli {
 #ifdef TALLOWBY_PDF
 std::optional<int> handOverPdfRun(const CliContext&) { return std::nullopt; }
 
+namespace {
+
+// Qt wants a private runtime folder and says so on standard error when the
+// session has none (a cron job, ssh): one of our own, for this run only.
+class RuntimeFolderIfNone {
+public:
+    RuntimeFolderIfNone() {
+        const char* given = std::getenv("XDG_RUNTIME_DIR");
+        if (given && *given) return;
+        std::string pattern = (std::filesystem::temp_directory_path() / "tallowby-runtime-XXXXXX").string();
+        if (!::mkdtemp(pattern.data())) return;  // Qt then makes its own, and says so
+        folder_ = pattern;
+        ::setenv("XDG_RUNTIME_DIR", folder_.c_str(), 1);
+    }
+    ~RuntimeFolderIfNone() {
+        if (folder_.empty()) return;
+        std::error_code ignored;
+        std::filesystem::remove_all(folder_, ignored);
+    }
+    RuntimeFolderIfNone(const RuntimeFolderIfNone&) = delete;
+    RuntimeFolderIfNone& operator=(const RuntimeFolderIfNone&) = delete;
+
+private:
+    std::string folder_;
+};
+
+}  // namespace
+
 int writePdfReports(AppState& s, std::span<const PupilReportPair> entries, const std::string& out) {
+    const RuntimeFolderIfNone runtime;
     print::writeReportPdf(s, entries, out);
     return kExitOk;
 }
