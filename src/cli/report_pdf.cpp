@@ -51,8 +51,10 @@ int writePdfReports(AppState& s, std::span<const PupilReportPair> entries, const
 }
 #else
 std::optional<int> handOverPdfRun(const CliContext& ctx) {
-    const std::string twin = (std::filesystem::path(ctx.executableFolder) / "tallowby-cli-pdf").string();
-    if (!ctx.executableFolder.empty() && ::access(twin.c_str(), X_OK) == 0) {
+    // Beside this tool in a program folder; installed, among the program's helpers.
+    const std::string helpers = TALLOWBY_BUILT_FOR_INSTALLATION ? TALLOWBY_INSTALLED_HELPERS : ctx.executableFolder;
+    const std::string twin = (std::filesystem::path(helpers) / "tallowby-cli-pdf").string();
+    if (!helpers.empty() && ::access(twin.c_str(), X_OK) == 0) {
         std::vector<char*> argv{const_cast<char*>(twin.c_str())};
         for (const std::string& a : ctx.commandLine) argv.push_back(const_cast<char*>(a.c_str()));
         argv.push_back(nullptr);
