@@ -1,7 +1,7 @@
-# The Debian package of an installed Tallowby. Configure with
-#   -DTALLOWBY_SYSTEM_INSTALL=ON -DCMAKE_INSTALL_PREFIX=/usr
-# and run `cpack -G DEB` in the build folder (scripts/check_package.sh does it
-# all and checks the result). It holds:
+# The Debian package of an installed Tallowby: `cpack -G DEB` in the build
+# folder (scripts/check_package.sh makes it and checks the result), from the
+# install rules of the component "system", which `cmake --install` also
+# follows. It holds:
 #   /usr/bin/tallowby, /usr/bin/tallowby-cli
 #   /usr/libexec/tallowby/tallowby-cli-pdf      what tallowby-cli runs for --to pdf
 #   /usr/share/tallowby/                        headings, test names, comment bank, word list,
@@ -10,19 +10,19 @@
 #   the desktop file, hicolor icons, AppStream metainfo, man pages, copyright and changelog
 set(SYSTEM_FILES ${CMAKE_CURRENT_LIST_DIR}/system)
 set(SHARE ${CMAKE_INSTALL_DATADIR})
-set(METAINFO_ID io.github.tallowby.Tallowby)
+set(METAINFO_ID io.github.tallowby.tallowby)
 
 if(TARGET tallowby)
-  install(TARGETS tallowby RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+  install(TARGETS tallowby RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT system)
 endif()
-install(TARGETS tallowby-cli RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(TARGETS tallowby-cli RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT system)
 if(TARGET tallowby-cli-pdf)
-  install(TARGETS tallowby-cli-pdf RUNTIME DESTINATION ${TALLOWBY_HELPER_INSTALL_DIR})
+  install(TARGETS tallowby-cli-pdf RUNTIME DESTINATION ${CMAKE_INSTALL_LIBEXECDIR}/tallowby COMPONENT system)
 endif()
 
 set(BUNDLE_SOURCES ${PROJECT_SOURCE_DIR})
 install(CODE "
-  set(root \"\$ENV{DESTDIR}${TALLOWBY_INSTALLED_DATA_DIR}\")
+  set(root \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_DATADIR}/tallowby\")
   foreach(step
       \"settings;${BUNDLE_SOURCES}/data/headings.txt;${BUNDLE_SOURCES}/data/testnames.txt;\${root}/SENDATA\"
       \"bank;${BUNDLE_SOURCES}/data/comments;\${root}/SENTEXT\"
@@ -36,8 +36,8 @@ install(CODE "
   foreach(file \${made})
     file(CHMOD \${file} PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
   endforeach()
-")
-install(FILES ${PROJECT_SOURCE_DIR}/data/wordlist.txt DESTINATION ${SHARE}/tallowby)
+" COMPONENT system)
+install(FILES ${PROJECT_SOURCE_DIR}/data/wordlist.txt DESTINATION ${SHARE}/tallowby COMPONENT system)
 
 # Files with the version in them, and the compressed ones Debian wants.
 find_program(GZIP gzip REQUIRED)
@@ -53,31 +53,28 @@ foreach(source tallowby.1 tallowby-cli.1 changelog)
 endforeach()
 add_custom_target(system_files ALL DEPENDS ${compressed})
 
-install(FILES ${SYSTEM_FILES}/tallowby.desktop DESTINATION ${SHARE}/applications)
-install(FILES ${GENERATED}/${METAINFO_ID}.metainfo.xml DESTINATION ${SHARE}/metainfo)
-install(FILES ${PROJECT_SOURCE_DIR}/packaging/tallowby.svg DESTINATION ${SHARE}/icons/hicolor/scalable/apps)
+install(FILES ${SYSTEM_FILES}/tallowby.desktop DESTINATION ${SHARE}/applications COMPONENT system)
+install(FILES ${GENERATED}/${METAINFO_ID}.metainfo.xml DESTINATION ${SHARE}/metainfo COMPONENT system)
+install(FILES ${PROJECT_SOURCE_DIR}/packaging/tallowby.svg DESTINATION ${SHARE}/icons/hicolor/scalable/apps COMPONENT system)
 if(TALLOWBY_PNG_ICONS)
   foreach(size ${TALLOWBY_ICON_SIZES})
     install(FILES ${TALLOWBY_ICON_DIR}/tallowby-${size}.png DESTINATION ${SHARE}/icons/hicolor/${size}x${size}/apps
-      RENAME tallowby.png)
+      RENAME tallowby.png COMPONENT system)
   endforeach()
 endif()
-install(FILES ${GENERATED}/tallowby.1.gz ${GENERATED}/tallowby-cli.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
-install(FILES ${SYSTEM_FILES}/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})
-install(FILES ${GENERATED}/changelog.gz DESTINATION ${CMAKE_INSTALL_DOCDIR} RENAME changelog.Debian.gz)
-install(FILES ${PROJECT_SOURCE_DIR}/docs/user-guide.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
+install(FILES ${GENERATED}/tallowby.1.gz ${GENERATED}/tallowby-cli.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1 COMPONENT system)
+install(FILES ${SYSTEM_FILES}/copyright DESTINATION ${SHARE}/doc/tallowby COMPONENT system)
+install(FILES ${GENERATED}/changelog.gz DESTINATION ${SHARE}/doc/tallowby RENAME changelog.Debian.gz COMPONENT system)
+install(FILES ${PROJECT_SOURCE_DIR}/docs/user-guide.md DESTINATION ${SHARE}/doc/tallowby COMPONENT system)
 
-set(CPACK_GENERATOR DEB)
-set(CPACK_PACKAGE_NAME tallowby)
-set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_DEBIAN_SYSTEM_PACKAGE_NAME tallowby)
 set(CPACK_DEBIAN_PACKAGE_RELEASE 1)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_PACKAGE_CONTACT "Tallowby developers <tallowby@users.noreply.github.com>")
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://github.com/tallowby/tallowby")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "records and reports for pupils with Special Educational Needs")
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "records and reports for pupils with Special Educational Needs
+set(CPACK_DEBIAN_SYSTEM_DESCRIPTION "records and reports for pupils with Special Educational Needs
 Tallowby keeps the records of pupils with Special Educational Needs:
 classes, pupils, up to eight reports per pupil and their test scores. A
 report is built from ready-made sentences of a comment bank, and written as
@@ -86,9 +83,5 @@ batch tool tallowby-cli works on the same files from a terminal.")
 # Run-time dependencies from the binaries, plus what they load by name.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, hunspell-en-gb")
-set(CPACK_STRIP_FILES ON)
 set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
   OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
-set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS ${CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS})
-set(CPACK_OUTPUT_FILE_PREFIX ${CMAKE_BINARY_DIR}/package)
-include(CPack)

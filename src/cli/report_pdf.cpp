@@ -7,6 +7,8 @@
 #include <iostream>
 #include <vector>
 
+#include "app/startup/data_location.h"
+
 #ifdef TALLOWBY_PDF
 #include "pages/pdf_report.h"
 #endif
@@ -52,7 +54,7 @@ int writePdfReports(AppState& s, std::span<const PupilReportPair> entries, const
 #else
 std::optional<int> handOverPdfRun(const CliContext& ctx) {
     // Beside this tool in a program folder; installed, among the program's helpers.
-    const std::string helpers = TALLOWBY_BUILT_FOR_INSTALLATION ? TALLOWBY_INSTALLED_HELPERS : ctx.executableFolder;
+    const std::string helpers = ctx.executableFolder.empty() ? std::string() : helperFolder(ctx.executableFolder);
     const std::string twin = (std::filesystem::path(helpers) / "tallowby-cli-pdf").string();
     if (!helpers.empty() && ::access(twin.c_str(), X_OK) == 0) {
         std::vector<char*> argv{const_cast<char*>(twin.c_str())};

@@ -78,6 +78,29 @@ TEST(DataLocation, PortableOrInstalledOrChosen) {
     EXPECT_EQ(findDataLocation(requestWith(program.root, home)).dataFolder, program.root);
 }
 
+// Installed under a prefix: the program in <prefix>/bin finds its data in
+// <prefix>/share/tallowby and its helpers in <prefix>/libexec/tallowby, and
+// keeps the user's data in the user's folders without a word.
+TEST(DataLocation, AProgramInstalledUnderAPrefixIsFoundSo) {
+    test::SetFixture prefix;
+    fs::create_directories(prefix.root + "/bin");
+    const std::string bin = prefix.root + "/bin";
+    EXPECT_EQ(installedDataBeside(bin), "");
+    EXPECT_EQ(helperFolder(bin), bin);
+    EXPECT_TRUE(findDataLocation(requestWith(bin, {{"HOME", "/home/amy"}})).portable);  // a bin folder of its own
+
+    fs::create_directories(prefix.root + "/share/tallowby/SENDATA");
+    fs::create_directories(prefix.root + "/libexec/tallowby");
+    test::SetFixture::writeFile(prefix.root + "/share/tallowby/SENDATA/headname", "x");
+    EXPECT_EQ(installedDataBeside(bin), prefix.root + "/share/tallowby");
+    EXPECT_EQ(helperFolder(bin), prefix.root + "/libexec/tallowby");
+    const DataLocation installed = findDataLocation(requestWith(bin, {{"HOME", "/home/amy"}}));
+    EXPECT_FALSE(installed.portable);
+    EXPECT_EQ(installed.dataFolder, "/home/amy/.local/share/tallowby");
+    EXPECT_EQ(installed.templateFolder, prefix.root + "/share/tallowby");
+    EXPECT_EQ(installed.notice, "");
+}
+
 // tallowby-cli copied into a program folder of its own, run with only the
 // environment given, as the user "nobody" when the test runs as root (for
 // whom no folder is read-only).

@@ -76,11 +76,31 @@ bool copyIfMissing(const std::string& from, const std::string& to) {
     return true;
 }
 
+std::string prefixOf(const std::string& programFolder) {
+    if (!programFolder.ends_with("/bin")) return {};
+    return programFolder.substr(0, programFolder.size() - 4);
+}
+
 }  // namespace
+
+std::string installedDataBeside(const std::string& programFolder) {
+    const std::string prefix = prefixOf(programFolder);
+    if (prefix.empty() && programFolder != "/bin") return {};
+    const std::string data = prefix + "/share/tallowby";
+    return fileio::exists(data + "/SENDATA/headname") ? data : std::string();
+}
+
+std::string helperFolder(const std::string& programFolder) {
+    const std::string prefix = prefixOf(programFolder);
+    const std::string helpers = prefix + "/libexec/tallowby";
+    return !prefix.empty() && fileio::isDirectory(helpers) ? helpers : programFolder;
+}
 
 DataLocation findDataLocation(const LocationRequest& request) {
     DataLocation location;
-    location.portable = !request.builtForInstallation && portableFolder(request.programFolder);
+    const std::string installedBeside = installedDataBeside(request.programFolder);
+    const bool installed = request.builtForInstallation || !installedBeside.empty();
+    location.portable = !installed && portableFolder(request.programFolder);
     if (location.portable) {
         location.dataFolder = request.programFolder;
         location.settingsFolder = request.programFolder;
@@ -89,8 +109,10 @@ DataLocation findDataLocation(const LocationRequest& request) {
         location.dataFolder = baseFolder(request, "XDG_DATA_HOME", ".local/share") + "/tallowby";
         location.settingsFolder = baseFolder(request, "XDG_CONFIG_HOME", ".config") + "/tallowby";
         location.outputFolder = documentsFolder(request);
-        location.templateFolder = request.builtForInstallation ? request.installedData : request.programFolder;
-        if (!request.builtForInstallation) {
+        location.templateFolder = !installedBeside.empty() ? installedBeside
+                                  : request.builtForInstallation ? request.installedData
+                                                                 : request.programFolder;
+        if (!installed) {
             location.notice = "The program folder " + request.programFolder +
                               " cannot be written to, so Tallowby keeps its data in " + location.dataFolder + ".";
         }

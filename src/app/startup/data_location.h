@@ -3,8 +3,10 @@
 // run, one program:
 //   - portable: a writable program folder holds everything (SENDATA/,
 //     SENTEXT/, MailMerge/, wordlist.txt, window.ini), as it always has;
-//   - installed: when the program folder cannot be written to, or the program
-//     was built for installation, the data (SENDATA/, SENTEXT/) lives in
+//   - installed: when the program stands in <prefix>/bin beside its installed
+//     data in <prefix>/share/tallowby, when the program folder cannot be
+//     written to, or when the program was built for installation, the data
+//     (SENDATA/, SENTEXT/) lives in
 //     $XDG_DATA_HOME/tallowby, made on first start from the installed copy
 //     (headings, test names and comment bank), the settings and the word
 //     list in $XDG_CONFIG_HOME/tallowby, and outputs are proposed in the
@@ -22,7 +24,7 @@ struct LocationRequest {
     std::string programFolder;    // the folder of the executable
     std::string chosenDataFolder;  // --data-dir; empty when not given
     bool builtForInstallation = false;
-    std::string installedData;     // the installed copy of the data (/usr/share/tallowby)
+    std::string installedData;     // built for installation: the installed copy of the data (/usr/share/tallowby)
     std::string documentsFolder;   // the window's own idea of it; empty: from the environment
     // The environment, replaceable in tests; nullopt when a variable is not set.
     std::function<std::optional<std::string>(const char*)> environment;
@@ -43,6 +45,13 @@ inline constexpr const char* kChosenDataFolderFile = "data-folder";
 inline constexpr const char* kDataFolderVariable = "TALLOWBY_DATA_DIR";
 
 DataLocation findDataLocation(const LocationRequest& request);
+
+// The installed copy of the data of a program in <prefix>/bin, found from
+// the program folder: <prefix>/share/tallowby; "" when there is none.
+std::string installedDataBeside(const std::string& programFolder);
+// The folder of the program's helpers (tallowby-cli-pdf): <prefix>/libexec/tallowby
+// when installed so, else the program folder.
+std::string helperFolder(const std::string& programFolder);
 
 // Copies into the data folder what it lacks of the template's headings, test
 // names and comment bank, and into the settings folder the word list; makes
