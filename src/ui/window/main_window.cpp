@@ -35,6 +35,7 @@
 #include "ui/text_codec.h"
 #include "ui/window/chooser_box.h"
 #include "ui/window/location_bar.h"
+#include "ui/window/program_icon.h"
 #include "ui/window/read_only_tips.h"
 #include "ui/window/visible_pupil_text.h"
 
@@ -79,6 +80,7 @@ QLabel* makeStatusLabel(QWidget* parent, int minimumWidth) {
 MainWindow::MainWindow(AppState& s, UserDialogs& dialogs, QWidget* parent)
     : QMainWindow(parent), s_(s), dialogs_(dialogs) {
     setWindowTitle(QString::fromLatin1(kProgramTitle));
+    setWindowIcon(programIcon());
     fatal_ = [this](const std::string& message) {
         dialogs_.showMessage(message, kProgramTitle, MessageIcon::Error);
         std::exit(1);
