@@ -122,7 +122,9 @@ struct OwnProgramFolder {
         test::SetFixture::writeFile(program + "/wordlist.txt", "Makaton\n");
         fs::copy_file(test::cliPath(), program + "/tallowby-cli");
         fs::create_directories(home);
-        if (::geteuid() == 0) EXPECT_EQ(::chown(home.c_str(), kNobody, kNobody), 0);
+        if (::geteuid() == 0) {
+            EXPECT_EQ(::chown(home.c_str(), kNobody, kNobody), 0);
+        }
     }
     ~OwnProgramFolder() {
         fs::permissions(program, fs::perms::owner_all, fs::perm_options::add);
@@ -208,7 +210,9 @@ TEST(DataFolders, AChosenDataFolderHoldsTheSet) {
     OwnProgramFolder own;
     const std::string shared = own.root + "/shared";
     fs::create_directories(shared);
-    if (::geteuid() == 0) ASSERT_EQ(::chown(shared.c_str(), OwnProgramFolder::kNobody, OwnProgramFolder::kNobody), 0);
+    if (::geteuid() == 0) {
+        ASSERT_EQ(::chown(shared.c_str(), OwnProgramFolder::kNobody, OwnProgramFolder::kNobody), 0);
+    }
     if (::geteuid() == 0) own.makeReadOnly();  // nobody may not write there anyway
     const test::CliRun setup = own.run("--data-dir '" + shared + "' setup --classes 10 --pupils 20");
     EXPECT_EQ(setup.status, 0) << setup.err;

@@ -1,6 +1,7 @@
 #include "app/startup/data_folder_choice.h"
 
 #include "app/shared_routines.h"
+#include "app/ui_port.h"
 #include "app/startup/data_location.h"
 #include "store/file_io.h"
 
