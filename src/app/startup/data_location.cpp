@@ -14,7 +14,7 @@ namespace {
 constexpr uint64_t kMaxChoiceBytes = 4096;
 // What a data folder is made from: the shared files and the comment bank.
 constexpr int kSubjects = 15, kItems = 30;
-constexpr uint64_t kMaxCopiedFile = 4ull << 20;
+constexpr uint64_t kMaxCopiedFile = 8ull << 20;  // a report store of a full set is 7.3 MB
 
 std::optional<std::string> fromEnvironment(const LocationRequest& request, const char* name) {
     if (request.environment) return request.environment(name);
@@ -139,6 +139,12 @@ bool prepareDataLocation(const DataLocation& location) {
     const std::string from = location.templateFolder, to = location.dataFolder;
     for (const char* name : {"headname", "testname"}) copyIfMissing(from + "/SENDATA/" + name, to + "/SENDATA/" + name);
     copyIfMissing(from + "/wordlist.txt", location.settingsFolder + "/wordlist.txt");
+    // The demonstration set, to be loaded and tried out where it may be changed.
+    if (fileio::isDirectory(from + "/examples/SENDATA") && !fileio::exists(to + "/examples")) {
+        makeFolders(to + "/examples/SENDATA");
+        for (const char* name : {"senchild", "senpname", "sentname"})
+            copyIfMissing(from + "/examples/SENDATA/" + name, to + "/examples/SENDATA/" + name);
+    }
     for (int subject = 1; subject <= kSubjects; ++subject) {
         const std::string folder = "/SENTEXT/Sub" + std::to_string(subject);
         if (!fileio::isDirectory(from + folder)) continue;

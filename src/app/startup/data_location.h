@@ -54,8 +54,8 @@ std::string installedDataBeside(const std::string& programFolder);
 std::string helperFolder(const std::string& programFolder);
 
 // Copies into the data folder what it lacks of the template's headings, test
-// names and comment bank, and into the settings folder the word list; makes
-// the folders. Never replaces a file that is there. Returns true when the
+// names and comment bank (and, into a new one, the demonstration set), and
+// into the settings folder the word list; makes the folders. Never replaces a file that is there. Returns true when the
 // data folder was made now. Throws IoError naming the file that failed.
 bool prepareDataLocation(const DataLocation& location);
 
