@@ -100,6 +100,19 @@ void writeStandardOutput(std::string_view piece) {
     }
 }
 
+void printMessage(const std::string& text) {
+    std::string lines;
+    std::size_t at = 0;
+    while (at <= text.size()) {
+        std::size_t end = text.find_first_of("\r\n", at);
+        if (end == std::string::npos) end = text.size();
+        lines += "tallowby-cli: " + text.substr(at, end - at) + "\n";
+        if (end < text.size() && text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n') ++end;
+        at = end + 1;
+    }
+    std::cerr << lines;
+}
+
 void writeOutput(AppState& s, const std::optional<std::string>& file, const std::string& bytes) {
     if (!file) {
         writeStandardOutput(bytes);

@@ -65,6 +65,9 @@ void writeStandardOutput(std::string_view piece);
 // with the program's save-error message.
 void writeOutput(AppState& s, const std::optional<std::string>& file, const std::string& bytes);
 
+// A message of the program on standard error, each of its lines led by "tallowby-cli: ".
+void printMessage(const std::string& text);
+
 // The command line's UiPort, made on first use and set as the state's ui.
 CliUi& uiOf(CliContext& ctx);
 

@@ -81,10 +81,10 @@ int cmdRestore(CliContext& ctx, const std::vector<std::string>& args) {
         return kExitOk;
     }
     if (!ui.messages.empty()) {
-        std::cerr << "tallowby-cli: " << ui.messages.back() << "\n";
+        printMessage(ui.messages.back());
     } else if (!ui.yes && !ui.questions.empty()) {
-        std::cerr << "tallowby-cli: " << ui.questions.back() << "\n"
-                  << "tallowby-cli: " << setFolderOf(s.set.reportStorePath)
+        printMessage(ui.questions.back());
+        std::cerr << "tallowby-cli: " << setFolderOf(s.set.reportStorePath)
                   << ": nothing was changed; give --yes to restore the backup\n";
     }
     return kExitDataProblem;

@@ -32,8 +32,8 @@ int cmdSetup(CliContext& ctx, const std::vector<std::string>& args) {
     const auto safety = guardSetsForRun(ctx);  // the set's lock and a backup of what is overwritten
     setUpPupilFiles(s, additional, classes / 10 - 1, pupils / 20 - 1);
     if (!ui.questions.empty() && !ui.yes) {
-        std::cerr << "tallowby-cli: " << ui.questions.back() << "\n"
-                  << "tallowby-cli: " << setFolderOf(s.set.reportStorePath)
+        printMessage(ui.questions.back());
+        std::cerr << "tallowby-cli: " << setFolderOf(s.set.reportStorePath)
                   << ": nothing was changed; give --yes to overwrite the existing files\n";
         return kExitDataProblem;
     }

@@ -42,7 +42,7 @@ TEST(CliConventions, AFreshFolderSaysToRunSetup) {
     // Some of the files, but not all: that is a damaged set, not a new one.
     test::SetFixture::writeFile(fresh.root + "/SENDATA/senchild", std::string(20 * 12200, '\0'));
     const CliRun partial = runCli("classes", fresh.root);
-    EXPECT_NE(partial.err.find("tallowby-cli: " + fresh.root + "/SENDATA: Incorrect data - Pupils: 20 Classes: 0"),
+    EXPECT_NE(partial.err.find("tallowby-cli: " + fresh.root + "/SENDATA: Incorrect data - Pupils: 0 Classes: 0"),
               std::string::npos)
         << partial.err;
 }

@@ -104,6 +104,7 @@ std::string tarZst(const std::vector<Member>& members) {
     struct archive* a = archive_write_new();
     archive_write_set_format_pax_restricted(a);
     archive_write_add_filter_zstd(a);
+    archive_write_set_bytes_in_last_block(a, 1);  // as tar writes a compressed archive: no padding after it
     archive_write_open(
         a, &out, nullptr,
         [](struct archive*, void* to, const void* bytes, size_t n) -> la_ssize_t {
@@ -247,7 +248,8 @@ TEST_F(ArchiveTest, DamagedArchivesOfTheFirstFormatAreClearErrors) {
 
 // Anyone can open a backup: tar lists the files in a folder of the backup's name.
 TEST_F(ArchiveTest, TarListsABackup) {
-    if (std::system("tar --zstd -tf /dev/null >/dev/null 2>&1") != 0) GTEST_SKIP() << "this tar has no --zstd";
+    if (std::system("tar --help 2>/dev/null | grep -q -e --zstd") != 0) GTEST_SKIP() << "this tar has no --zstd";
+    if (std::system("command -v zstd >/dev/null 2>&1") != 0) GTEST_SKIP() << "tar --zstd needs the zstd program";
     const std::string named = folder.root + "/2024-10-16_09-30-12.tar.zst";
     backup::writeArchive(named, {{"created", "1729067412"}}, sampleFiles());
     const std::string listing = folder.root + "/listing.txt";
