@@ -26,6 +26,15 @@ TEST(CliConventions, PrintsItsVersion) {
     EXPECT_EQ(version.status, 0);
     EXPECT_EQ(version.out, "tallowby-cli " TALLOWBY_VERSION "\n");
     EXPECT_NE(runCli("--help", set.root).out.find("--version"), std::string::npos);
+    // The window answers too, before it needs a display.
+    const std::string window = std::filesystem::path(test::cliPath()).parent_path().string() + "/tallowby";
+    if (!std::filesystem::exists(window)) return;
+    FILE* pipe = popen(("env -u DISPLAY -u QT_QPA_PLATFORM '" + window + "' --version").c_str(), "r");
+    ASSERT_NE(pipe, nullptr);
+    char line[64] = {};
+    const std::size_t n = fread(line, 1, sizeof line - 1, pipe);
+    EXPECT_EQ(WEXITSTATUS(pclose(pipe)), 0);
+    EXPECT_EQ(std::string(line, n), "tallowby " TALLOWBY_VERSION "\n");
 }
 
 TEST(CliConventions, AFreshFolderSaysToRunSetup) {
