@@ -74,8 +74,8 @@ set(CPACK_PACKAGE_CONTACT "Tallowby developers <tallowby@users.noreply.github.co
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://github.com/tallowby/tallowby")
-set(CPACK_DEBIAN_SYSTEM_DESCRIPTION "records and reports for pupils with Special Educational Needs
-Tallowby keeps the records of pupils with Special Educational Needs:
+# The synopsis is CPACK_PACKAGE_DESCRIPTION_SUMMARY (bundle.cmake), put first by CPack.
+set(CPACK_DEBIAN_SYSTEM_DESCRIPTION "Tallowby keeps the records of pupils with Special Educational Needs:
 classes, pupils, up to eight reports per pupil and their test scores. A
 report is built from ready-made sentences of a comment bank, and written as
 English prose to the screen, text, CSV or PDF files, or the printer. The
