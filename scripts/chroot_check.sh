@@ -19,6 +19,7 @@ mirror=$(apt-get indextargets --format '$(REPO_URI) $(RELEASE)' 'Identifier: Pac
 [ -n "$mirror" ] || { echo "chroot_check.sh: the machine's apt configuration has no bookworm archive" >&2; exit 1; }
 
 root=$(mktemp -d /var/tmp/tallowby-chroot-XXXXXX)
+chmod 755 "$root"  # the new system's /, which its users must be able to enter
 cleanup() {
   for m in proc sys dev; do umount -l "$root/$m" 2>/dev/null || true; done
   rm -rf "$root"
