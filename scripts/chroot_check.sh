@@ -64,8 +64,8 @@ as_teacher sh -c 'tallowby & pid=$!; sleep 5; kill -TERM $pid; wait $pid || true
 test -s "$root/home/teacher/.local/share/tallowby/SENDATA/senchild"
 test -n "$(ls "$root/home/teacher/.local/share/tallowby/SENDATA/backups/")"
 
-outside=$(find "$root" -xdev -newer "$root/tmp/stamp" \( -path "$root/proc" -o -path "$root/sys" -o -path "$root/dev" \
-  -o -path "$root/home/teacher" -o -path "$root/tmp" \) -prune -o -type f -print)
+outside=$(find "$root" -xdev \( -path "$root/proc" -o -path "$root/sys" -o -path "$root/dev" \
+  -o -path "$root/home/teacher" -o -path "$root/tmp" \) -prune -o -newer "$root/tmp/stamp" -print)
 if [ -n "$outside" ]; then
   echo "chroot_check.sh: written outside the teacher's home:" >&2
   echo "$outside" >&2
