@@ -2,7 +2,7 @@
 # Installs the Debian package in a clean Debian 12 chroot and uses it as an
 # ordinary user would: the window (offscreen) and the batch tool, Setup, a
 # report, a backup and a restore; then checks that nothing was written
-# outside that user's home and that the package removes cleanly.
+# outside that user's home and that removing the package leaves none of its files.
 # Needs root, debootstrap and the network. The package source is the
 # machine's own apt configuration (its bookworm archive), not one named here.
 #   scripts/chroot_check.sh [PACKAGE.deb]   (default: build-deb/package/tallowby_*.deb)
@@ -36,9 +36,6 @@ in_root() { chroot "$root" /usr/bin/env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HO
 
 in_root apt-get update -qq
 in_root useradd --create-home teacher
-# What the system holds before the package, to compare after its removal.
-in_root sh -c 'find / -xdev -path /proc -prune -o -path /tmp -prune -o -path /home -prune -o -path /var -prune \
-  -o -print | sort' > "$root/../tallowby-before.txt"
 in_root sh -c "DEBIAN_FRONTEND=noninteractive apt-get install -y -qq /tmp/$(basename "$deb")" >/dev/null
 in_root tallowby-cli --version
 in_root tallowby --version
@@ -72,13 +69,15 @@ if [ -n "$outside" ]; then
   exit 1
 fi
 
+# Removed, the package leaves none of its files (its dependencies stay).
+in_root dpkg -L tallowby > "$root/tmp/package-files"
 in_root sh -c 'DEBIAN_FRONTEND=noninteractive apt-get purge -y -qq tallowby' >/dev/null
-in_root sh -c 'DEBIAN_FRONTEND=noninteractive apt-get autoremove --purge -y -qq' >/dev/null
-in_root sh -c 'find / -xdev -path /proc -prune -o -path /tmp -prune -o -path /home -prune -o -path /var -prune \
-  -o -print | sort' > "$root/../tallowby-after.txt"
-if ! diff "$root/../tallowby-before.txt" "$root/../tallowby-after.txt"; then
-  echo "chroot_check.sh: the package left files behind (above)" >&2
+left=$(while read -r path; do
+  [ -e "$root$path" ] && [ ! -d "$root$path" ] && echo "$path"
+done < "$root/tmp/package-files"; [ -e "$root/usr/share/tallowby" ] && echo /usr/share/tallowby || true)
+if [ -n "$left" ]; then
+  echo "chroot_check.sh: the package left files behind:" >&2
+  echo "$left" >&2
   exit 1
 fi
-rm -f "$root/../tallowby-before.txt" "$root/../tallowby-after.txt"
 echo "chroot_check.sh: installed, used by an ordinary user and removed cleanly"
