@@ -32,7 +32,7 @@ int cmdImport(CliContext& ctx, const std::vector<std::string>& args) {
         return kExitDataProblem;
     }
     if (classNumber > s.set.maxClassIndex + 1) {
-        std::cerr << "tallowby-cli: the set has no class " << classNumber << "\n";
+        std::cerr << "tallowby-cli: " << ctx.state->set.classTablePath << ": the set has no class " << classNumber << "\n";
         return kExitDataProblem;
     }
     ImportTable table;
@@ -48,7 +48,7 @@ int cmdImport(CliContext& ctx, const std::vector<std::string>& args) {
     const ImportStoreResult result = storeImportTable(s, table);
     const std::string message = importStoredMessage(result);
     if (result.notStored > 0) {
-        std::cerr << message << "\n";
+        std::cerr << "tallowby-cli: " << message << "\n";
         return kExitDataProblem;
     }
     std::cout << message << "\n";

@@ -100,7 +100,7 @@ TEST_F(FileModesTest, BackupsAreForTheirOwnerAndGroupOnly) {
             name = makeBackup(set(), 1'700'000'000, false);
         }
         ASSERT_FALSE(name.empty());
-        EXPECT_EQ(modeOf(backupFolder(folder.data()) + "/" + name + ".tbk"), fileMode) << "umask " << mask;
+        EXPECT_EQ(modeOf(backupFolder(folder.data()) + "/" + name + ".tar.zst"), fileMode) << "umask " << mask;
         EXPECT_EQ(modeOf(backupFolder(folder.data())), folderMode) << "umask " << mask;
     }
 }
