@@ -100,6 +100,19 @@ void writeStandardOutput(std::string_view piece) {
     }
 }
 
+void printMessage(const std::string& text) {
+    std::string lines;
+    std::size_t at = 0;
+    while (at <= text.size()) {
+        std::size_t end = text.find_first_of("\r\n", at);
+        if (end == std::string::npos) end = text.size();
+        lines += "tallowby-cli: " + text.substr(at, end - at) + "\n";
+        if (end < text.size() && text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n') ++end;
+        at = end + 1;
+    }
+    std::cerr << lines;
+}
+
 void writeOutput(AppState& s, const std::optional<std::string>& file, const std::string& bytes) {
     if (!file) {
         writeStandardOutput(bytes);
@@ -128,13 +141,13 @@ std::optional<std::vector<int>> chosenPupils(CliContext& ctx, const Options& opt
     }
     if (pupilSlot) {
         if (*pupilSlot > s.set.maxPupilIndex || s.set.pupilTable[*pupilSlot].inUse == 0) {
-            std::cerr << "tallowby-cli: there is no pupil in slot " << *pupilSlot << "\n";
+            std::cerr << "tallowby-cli: " << s.set.pupilTablePath << ": there is no pupil in slot " << *pupilSlot << "\n";
             return std::nullopt;
         }
         return std::vector<int>{*pupilSlot};
     }
     if (*classNumber > s.set.maxClassIndex + 1) {
-        std::cerr << "tallowby-cli: the set has no class " << *classNumber << "\n";
+        std::cerr << "tallowby-cli: " << s.set.classTablePath << ": the set has no class " << *classNumber << "\n";
         return std::nullopt;
     }
     return pupilsOfClassInListOrder(s, *classNumber - 1);

@@ -65,10 +65,16 @@ void writeStandardOutput(std::string_view piece);
 // with the program's save-error message.
 void writeOutput(AppState& s, const std::optional<std::string>& file, const std::string& bytes);
 
+// A message of the program on standard error, each of its lines led by "tallowby-cli: ".
+void printMessage(const std::string& text);
+
 // The command line's UiPort, made on first use and set as the state's ui.
 CliUi& uiOf(CliContext& ctx);
 
-// The checkSetFiles message of the open set ("Incorrect data - Pupils: 0 Classes: 0").
+// The checkSetFiles message of the open set: as the window says it when the
+// set is sound; otherwise a message naming the set's folder ("tallowby-cli:
+// DIR: Incorrect data - Pupils: 30 Classes: 10", or "no pupil files yet: run
+// setup" when none of its files is there).
 std::string setCheckMessage(CliContext& ctx);
 
 // The pupils a command works on: the one of --pupil SLOT, or every pupil of

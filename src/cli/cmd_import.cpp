@@ -33,7 +33,7 @@ int cmdImport(CliContext& ctx, const std::vector<std::string>& args) {
         return kExitDataProblem;
     }
     if (classNumber > s.set.maxClassIndex + 1) {
-        std::cerr << "tallowby-cli: the set has no class " << classNumber << "\n";
+        std::cerr << "tallowby-cli: " << ctx.state->set.classTablePath << ": the set has no class " << classNumber << "\n";
         return kExitDataProblem;
     }
     ImportTable table;
@@ -53,7 +53,7 @@ int cmdImport(CliContext& ctx, const std::vector<std::string>& args) {
     const ImportStoreResult result = storeImportTable(s, table);
     const std::string message = importStoredMessage(result);
     if (result.notStored > 0 || result.refused > 0 || !table.problems.empty()) {
-        std::cerr << message << "\n";
+        std::cerr << "tallowby-cli: " << message << "\n";
         return kExitDataProblem;
     }
     std::cout << message << "\n";

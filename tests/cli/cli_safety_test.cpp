@@ -141,7 +141,7 @@ TEST_F(CliSafety, ATwoGigabyteBackupIsRefusedWithinSixtyFourMegabytes) {
     const CliRun made = run("backup");
     ASSERT_EQ(made.status, 0) << made.err;
     const std::string name = made.out.substr(0, made.out.size() - 1);
-    const std::string path = data("backups/" + name + ".tbk");
+    const std::string path = data("backups/" + name + ".tar.zst");
     const std::string genuine = test::SetFixture::readFile(path);
     const std::string before = setFiles();
     for (const std::string& start :
@@ -330,9 +330,14 @@ TEST_F(CliSafety, OutputNamingAnyOfTheProgramsOwnFilesIsRefusedAndChangesNoByte)
         set.root + "/examples/SENDATA/senchild",
         set.root + "/examples/SENDATA/backups/any.txt",
     };
-    for (const std::string& out : destinations) {
-        for (const std::string& command : {std::string("report --pupil 3 --report 2 --to text --out '"),
-                                           std::string("export --pupil 3 --report 2 --out '")}) {
+    const std::string commands[] = {"report --pupil 3 --report 2 --to text --out '", "export --pupil 3 --report 2 --out '"};
+    for (std::size_t k = 0; k < destinations.size(); ++k) {
+        const std::string& out = destinations[k];
+        for (std::size_t c = 0; c < 2; ++c) {
+#ifdef TALLOWBY_SANITIZED
+            if (c != k % 2) continue;  // each sanitized run costs a tenth of a second: one command per name there
+#endif
+            const std::string& command = commands[c];
             const CliRun refused = run(command + out + "'");
             EXPECT_EQ(refused.status, 1) << command << out;
             EXPECT_NE(refused.err.find("is one of Tallowby's own files"), std::string::npos)

@@ -227,6 +227,7 @@ TEST_P(FailedWrites, AreReportedAndLeaveEveryStoredByteIntact) {
 
     for (const auto fault : {FaultInjection::StepFault::Fails, FaultInjection::StepFault::CutShort}) {
         for (int n = 1; n <= steps; ++n) {
+            if (!test::triedInThisBuild(n, steps)) continue;
             const std::string context = std::string(c.what) + ", step " + std::to_string(n) + " of " +
                                         std::to_string(steps) +
                                         (fault == FaultInjection::StepFault::CutShort ? " cut short" : "");

@@ -17,7 +17,8 @@ class FullSet {
 public:
     static constexpr int kPupils = 600, kClasses = 60;
 
-    FullSet() {
+    // classOneSize pupils in class 1 and the others in class 2.
+    explicit FullSet(int classOneSize = kPupils) : classOneSize_(classOneSize) {
         std::string pattern = (std::filesystem::temp_directory_path() / "tallowby-full-XXXXXX").string();
         root = mkdtemp(pattern.data());
         std::filesystem::create_directories(root + "/SENDATA");
@@ -40,6 +41,7 @@ public:
     std::string root;
 
 private:
+    int classOneSize_;
     static void writeFile(const std::string& path, const std::string& bytes) {
         std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
     }
@@ -98,7 +100,7 @@ private:
             pupil.surname.set("Surname" + std::to_string(p % 97));
             pupil.gender.set(p % 2 ? "B" : "G");
             pupil.dateOfBirth = dateValue(2012 + p % 6, 1 + p % 12, 1 + p % 28);
-            pupil.classIndex = 0;  // one class of 600: a print run over all of them
+            pupil.classIndex = p < classOneSize_ ? 0 : 1;  // by default one class of 600: a run over all of them
             pupil.senStage = static_cast<uint8_t>(p % 6);
             PupilReports record;
             for (int r = 0; r < kReports; ++r) {

@@ -74,7 +74,14 @@ TEST(KilledPrintRun, LeavesDataFilesAndOutputWhole) {
     const char* cli = std::getenv("TALLOWBY_CLI");
     if (!cli) GTEST_SKIP() << "TALLOWBY_CLI names no batch tool";
     if (!std::filesystem::exists("/proc/self/fd")) GTEST_SKIP() << "no /proc to watch the output grow";
-    test::FullSet set;
+    // Under the sanitizers a class of 100, whose run still writes its output in
+    // many pieces, for three runs of the sanitized batch tool.
+#ifdef TALLOWBY_SANITIZED
+    constexpr int kClassSize = 100;
+#else
+    constexpr int kClassSize = test::FullSet::kPupils;
+#endif
+    test::FullSet set(kClassSize);
     const auto before = dataFiles(set);
     const std::string folder = set.root + "/MailMerge", out = folder + "/run.csv";
     const std::vector<std::string> args = {"--program-dir", set.root, "report", "--class", "1",
@@ -82,7 +89,7 @@ TEST(KilledPrintRun, LeavesDataFilesAndOutputWhole) {
 
     ASSERT_FALSE(runAndKill(cli, args, folder, 0));  // a whole run, as reference
     const std::string whole = test::FullSet::readFile(out);
-    ASSERT_EQ(std::count(whole.begin(), whole.end(), '\n'), test::FullSet::kPupils);
+    ASSERT_EQ(std::count(whole.begin(), whole.end(), '\n'), kClassSize);
     std::filesystem::remove(out);
 
     const auto size = static_cast<long long>(whole.size());

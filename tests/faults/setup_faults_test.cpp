@@ -42,6 +42,7 @@ TEST_F(SetupFaults, AFailedWriteLeavesTheOldSetWhole) {
     }
     ASSERT_GT(writes, 0);
     for (int n = 1; n <= writes; ++n) {
+        if (!test::triedInThisBuild(n, writes)) continue;
         test::SetFixture set;
         test::fillStandardSet(set);
         test::ScriptedUi ui;

@@ -84,7 +84,11 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(NameSubstitutionAtLength, TenMegabytesOfPlaceholdersAndPronouns) {
     const pid_t child = fork();
     if (child == 0) {
+#ifdef TALLOWBY_SANITIZED
+        constexpr std::size_t kLength = 2u << 20;  // the sanitizers' checks make each byte dearer
+#else
         constexpr std::size_t kLength = 10u << 20;
+#endif
         const CommentPupil jane{"Jane", 1, &kPronouns};
         const std::string placeholders = putPupilInComment(jane, std::string(kLength, 'X'), "she");
         const std::string firstPlaceholders = "Sheshesh";

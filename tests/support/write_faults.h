@@ -60,3 +60,20 @@ inline bool failingStep(int n, const std::function<void()>& run,
 }
 
 }  // namespace tallowby::test
+
+namespace tallowby::test {
+
+// Under the sanitizers every run of an operation costs several times what it
+// costs in the normal build, so the loops over an operation's steps try every
+// fourth step there (always the first and the last); the normal build tries
+// every step.
+#ifdef TALLOWBY_SANITIZED
+inline constexpr int kStepStride = 4;
+#else
+inline constexpr int kStepStride = 1;
+#endif
+
+// Whether step n of steps (1 = the first) is tried in this build.
+inline bool triedInThisBuild(int n, int steps) { return n == 1 || n == steps || (n - 1) % kStepStride == 0; }
+
+}  // namespace tallowby::test

@@ -202,6 +202,26 @@ private slots:
         for (const char* name : {"msup", "headings", "loadmenu", "senexit"}) QVERIFY2(w.action(name)->isEnabled(), name);
     }
 
+    // The window has the program's icon, says at its foot where the data is,
+    // and Load, "Data Folder..." remembers a folder chosen for the next start.
+    void showsItsIconWhereTheDataIsAndRemembersAChosenFolder() {
+        WindowHarness h(folder->path());
+        QVERIFY(h.started);
+        ui::MainWindow& w = *h.window;
+        QVERIFY(!w.windowIcon().isNull());
+        const QLabel* data = w.findChild<QLabel*>("dataFolder");
+        QVERIFY(data && data->isVisibleTo(&w));
+        QCOMPARE(data->text(), QStringLiteral("Data: ") + QString::fromStdString(folder->path()));
+
+        h.script.folders.push_back("/srv/school/tallowby");
+        w.action("datafolder")->trigger();
+        QCOMPARE(QString::fromStdString(h.script.messages.back().text),
+                 QStringLiteral("Tallowby will use the data in /srv/school/tallowby from its next start."));
+        QFile remembered(QString::fromStdString(folder->path() + "/data-folder"));
+        QVERIFY(remembered.open(QIODevice::ReadOnly));
+        QCOMPARE(remembered.readAll(), QByteArray("/srv/school/tallowby\n"));
+    }
+
     void missingFilesEndTheProgramWithTheirMessage() {
         wholeSet = false;
         for (const char* missing : {"SENDATA/testname", "SENDATA/headname"}) {

@@ -35,9 +35,9 @@ Speller& SpellingService::speller() {
         try {
             speller_.emplace(programSpeller(s_));
         } catch (const IoError& error) {
-            showError(s_, "The word list " + wordListPath(s_.files.folder) + " could not be read: " +
+            showError(s_, "The word list " + wordListPath(s_.files.settingsFolder()) + " could not be read: " +
                               error.description);
-            speller_.emplace(Dictionary::british(), WordList(wordListPath(s_.files.folder)),
+            speller_.emplace(Dictionary::british(), WordList(wordListPath(s_.files.settingsFolder())),
                              [this](std::string_view word) { return isPupilNameWord(s_, word); });
         }
     }

@@ -10,6 +10,7 @@
 #include "app/dialogs/headings_dialog_logic.h"
 #include "app/dialogs/layout_dialog_logic.h"
 #include "app/editing/editing_buttons.h"
+#include "app/startup/data_folder_choice.h"
 #include "app/startup/pupil_sets.h"
 #include "app/window/main_lists.h"
 #include "ui/aids/aids_menu.h"
@@ -102,6 +103,10 @@ void MainWindow::buildMenus() {
         loadMenu->addAction(loadSetAction);
         connect(loadSetAction, &QAction::triggered, this, [this, k] { loadSetClicked(k); });
     }
+    loadMenu->addSeparator();
+    QAction* dataFolder = namedAction(loadMenu, "Data &Folder...", "datafolder");
+    loadMenu->addAction(dataFolder);
+    connect(dataFolder, &QAction::triggered, this, [this] { guarded([&] { chooseDataFolder(s_); }); });
 
     copy_ = namedAction(bar, "&Copy", "copypup0");
     cut_ = namedAction(bar, "Cu&t", "copypup1");

@@ -105,7 +105,9 @@ TEST_F(PupilSets, SetupDialogOffersTheSizesAndSetsUpOnlyOnOkWithBothLinesChosen)
             form.classLine = c.classLine;
             form.pupilLine = c.pupilLine;
             form.confirmed = c.ok;
-            if (c.pupilLine < 0) EXPECT_EQ(spaceEstimate(s, form), "");
+            if (c.pupilLine < 0) {
+                EXPECT_EQ(spaceEstimate(s, form), "");
+            }
         });
         EXPECT_EQ(std::filesystem::exists(folder.path("senchild")), c.ok && c.pupilLine >= 0) << c.what;
     }
