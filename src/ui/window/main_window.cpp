@@ -227,6 +227,7 @@ bool MainWindow::startUp(const std::string& programFolder, std::future<CommentBa
     });
     fatal_ = shown;
     if (!ended) setZoomPercent(readZoomSetting(programFolder));
+    if (!ended) encodingMenu_->showStored();
     return !ended;
 }
 
