@@ -100,9 +100,9 @@ TEST_F(CliEncoding, Windows1252RefusesANameItCannotWriteAndLeavesNoFile) {
     EXPECT_EQ(piped.status, 1);
     EXPECT_EQ(piped.out, "") << "nothing reaches standard output";
     EXPECT_EQ(piped.err, refusal);
-    // The pupil's name is not the only text looked at: a surname of its own.
-    EXPECT_NE(run("report --pupil 14 --report 2 --to text --encoding windows-1252").err.find(
-                  "The surname of V\xC4\x83n An Nguy\xE1\xBB\x85n holds \"\xC4\x83\""),
+    // A first name that fits, and a surname that does not.
+    EXPECT_NE(run("report --pupil 11 --report 2 --to text --encoding windows-1252").err.find(
+                  "The surname of Anton\xC3\xADn Dvo\xC5\x99\xC3\xA1k holds \"\xC5\x99\""),
               std::string::npos);
     const test::CliRun unknown = run("report --class 3 --report 2 --to text --encoding latin-9");
     EXPECT_EQ(unknown.status, 2);
@@ -128,13 +128,17 @@ TEST_F(CliEncoding, ListingsFollowTheTerminalsCodeSet) {
     EXPECT_NE(run("classes", "LC_ALL=C").out.find("4\tKlasa ??d?\n"), std::string::npos);
 }
 
-// Export, then import into an empty class: every name reads back as it was.
+// Export, then import into an empty class of another set: every name reads
+// back as it was.
 TEST_F(CliEncoding, ExportReadsBackThroughTheImport) {
     const std::string file = set.root + "/MailMerge/names.csv";
     ASSERT_EQ(run("export --class 3 --report 2 --out '" + file + "'").status, 0);
-    const test::CliRun imported = run("import --class 4 '" + file + "'");
+    test::SetFixture other;
+    other.headings.exportFields = {1, 0, 0, 0};  // the import reads the gender too
+    test::fillStandardSet(other);
+    const test::CliRun imported = test::runCli("import --class 4 '" + file + "'", other.root);
     ASSERT_EQ(imported.status, 0) << imported.err;
-    const std::string listed = run("pupils --class 4", "LC_ALL=C.UTF-8").out;
+    const std::string listed = test::runCli("pupils --class 4", other.root, "LC_ALL=C.UTF-8").out;
     for (const test::RealName& name : test::kRealNames)
         EXPECT_NE(listed.find(std::string("\t4\t") + name.christian + "\t" + name.surname + "\t" + name.gender + "\t"),
                   std::string::npos)
@@ -162,7 +166,7 @@ TEST_F(CliEncoding, PythonsCsvReadsTheFilesAsUtf8Sig) {
     EXPECT_EQ(rows.substr(0, rows.find('\n')), "title|name|class") << "the mark is not part of the first field";
     EXPECT_NE(rows.find("cname|sname|sex\n"), std::string::npos);
     for (const test::RealName& name : test::kRealNames) {
-        EXPECT_NE(rows.find("ANNUAL REVIEW|Name:" + test::fullName(name) + "|Class:Year 5\n"), std::string::npos)
+        EXPECT_NE(rows.find("ANNUAL REVIEW |Name:" + test::fullName(name) + " |Class:Year 5 \n"), std::string::npos)
             << test::fullName(name);
         EXPECT_NE(rows.find(std::string(name.christian) + "|" + name.surname + "|" + name.gender + "\n"),
                   std::string::npos)

@@ -59,7 +59,7 @@ TEST_F(PrintRun, OneWithHeaderRowUsesTheGridOnScreen) {
     const std::string csv = test::SetFixture::readFile(out);
     const std::string header = csv.substr(0, csv.find("\r\n"));
     const std::string row = csv.substr(header.size() + 2);
-    EXPECT_EQ(header.substr(0, 41), "\"title\",\"name\",\"class\",\"notes\",\"sec1head\"");
+    EXPECT_EQ(header.substr(0, 44), "\xEF\xBB\xBF\"title\",\"name\",\"class\",\"notes\",\"sec1head\"");
     EXPECT_EQ(std::count(header.begin(), header.end(), '"'), std::count(row.begin(), row.end(), '"'));
     EXPECT_NE(row.find("Tom likes reading. "), std::string::npos);
 }
@@ -169,14 +169,14 @@ TEST_F(PrintRealNames, Windows1252AsksAndOffersUtf8) {
     ui.answers.push_back(true);
     EXPECT_EQ(printReports(s, lucjaAndSian(OutputKind::Csv)), RunOutcome::Written);
     const std::string bytes = test::SetFixture::readFile(out);
-    EXPECT_TRUE(bytes.starts_with("\xEF\xBB\xBF\"ANNUAL REVIEW\",\"Name:Si\xC3\xA2n Jones"));
+    EXPECT_TRUE(bytes.starts_with("\xEF\xBB\xBF\"ANNUAL REVIEW \",\"Name:Si\xC3\xA2n Jones \"")) << bytes.substr(0, 40);
     EXPECT_NE(bytes.find("\xC5\x81ucja likes reading."), std::string::npos);
     EXPECT_EQ(s.outputEncoding, OutputEncoding::Windows1252) << "the choice stays for the next run";
 
     // What Windows-1252 can write it writes as older copies did.
     ui.fileNames.push_back(out);
     EXPECT_EQ(printReports(s, select({{15, 1}}, OutputKind::Csv)), RunOutcome::Written);
-    EXPECT_TRUE(test::SetFixture::readFile(out).starts_with("\"ANNUAL REVIEW\",\"Name:Si\xE2n Jones \""));
+    EXPECT_TRUE(test::SetFixture::readFile(out).starts_with("\"ANNUAL REVIEW \",\"Name:Si\xE2n Jones \""));
 }
 
 // The message names where the character stands: the pupil's own fields, then
