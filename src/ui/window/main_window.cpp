@@ -31,6 +31,7 @@
 #include "ui/grid/comment_grid.h"
 #include "ui/grid/grid_zoom.h"
 #include "ui/grid/zoom_setting.h"
+#include "ui/print/encoding_menu.h"
 #include "ui/text_codec.h"
 #include "ui/window/chooser_box.h"
 #include "ui/window/read_only_tips.h"
