@@ -29,7 +29,8 @@ struct CliExchange : test::ExchangeProgram {
 
 TEST_F(CliExchange, ExportsAClassInListOrderAndImportsItIntoAnother) {
     const std::string file = folder.root + "/class1.csv";
-    ASSERT_EQ(run("export --class 1 --report 2 --out '" + file + "'"), 0) << err();
+    // In the bytes older copies wrote (UTF-8, the default, in cli_encoding_test.cpp).
+    ASSERT_EQ(run("export --class 1 --report 2 --encoding windows-1252 --out '" + file + "'"), 0) << err();
     EXPECT_EQ(fileText(file),
               "\"cname\",\"sname\",\"sex\",\"dob\",\"stage\",\"Sub2T1S1\",\"Sub2T1S5\",\"Sub2T1S6\",\"Sub2T1S7\"\r\n"
               "\"Zo\xEB\",\"Brown\",\"\",\"\",\"0\",\"\",\"\",\"\",\"\"\r\n"

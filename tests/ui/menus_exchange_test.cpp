@@ -57,7 +57,7 @@ void MenusExchangeTest::exportSelectionThenImportIntoAnotherClass() {
         d.button(2)->click();  // Quit keeps the options
     });
     w.trigger("expup1");
-    QCOMPARE(readFile(exported), std::string("\"Tom\",\"Brown\",\"B\"\r\n\"Amy\",\"Adams\",\"G\"\r\n"));
+    QCOMPARE(readFile(exported), std::string("\xEF\xBB\xBF\"Tom\",\"Brown\",\"B\"\r\n\"Amy\",\"Adams\",\"G\"\r\n"));
     QCOMPARE(w.script().proposedNames.back(), std::string("SENexport"));
     QCOMPARE(w.script().proposedTypes, std::vector<std::string>{"csv"});
     QCOMPARE(lastMessage(w.script()), "2 pupils exported to " + exported);

@@ -33,6 +33,7 @@
 #include "ui/grid/comment_grid.h"
 #include "ui/grid/grid_zoom.h"
 #include "ui/grid/zoom_setting.h"
+#include "ui/print/encoding_menu.h"
 #include "ui/text_codec.h"
 #include "ui/window/chooser_box.h"
 #include "ui/window/location_bar.h"
@@ -233,6 +234,7 @@ bool MainWindow::startUp(const std::string& programFolder, std::future<CommentBa
     fatal_ = shown;
     if (!ended) setZoomPercent(readZoomSetting(s_.files.settingsFolder()));
     if (!ended && locationBar_) locationBar_->showDataFolder(pathToQt(s_.files.folder));
+    if (!ended) encodingMenu_->showStored();
     return !ended;
 }
 
