@@ -13,6 +13,7 @@
 #include "comments/comment_bank.h"
 #include "store/file_io.h"
 #include "store/program_files.h"
+#include "store/unicode_text.h"
 
 namespace tallowby {
 
@@ -42,8 +43,8 @@ CommentBankRead readCommentBank(const ProgramFiles& files);
 // spaces, since the file format holds one text per line; then trimmed of spaces.
 std::string storeDialogText(std::string_view typed);
 
-// A comment file that starts with this mark is UTF-8; any other is Windows-1252.
-inline constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
+// A comment file that starts with kUtf8ByteOrderMark is UTF-8; any other is
+// Windows-1252.
 
 // The file format itself, for the reader, the writer and their tests. Texts
 // in the bank are UTF-8.

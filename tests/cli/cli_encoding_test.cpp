@@ -53,8 +53,9 @@ TEST_F(CliEncoding, EveryOutputHoldsTheNamesUnchangedInUtf8) {
         for (const test::RealName& name : test::kRealNames) {
             EXPECT_NE(bytes.find(name.christian), std::string::npos) << r.args << ": " << name.christian;
             EXPECT_NE(bytes.find(name.surname), std::string::npos) << r.args << ": " << name.surname;
-            if (!std::string_view(r.args).starts_with("export"))
+            if (!std::string_view(r.args).starts_with("export")) {
                 EXPECT_NE(bytes.find(std::string(name.christian) + " likes reading"), std::string::npos) << r.args;
+            }
         }
     }
     // Standard output gets the same bytes as the file.
@@ -88,7 +89,9 @@ TEST_F(CliEncoding, Windows1252RefusesANameItCannotWriteAndLeavesNoFile) {
         std::filesystem::remove(out);
         test::CliRun result = run(std::string(args) + " --encoding windows-1252 --out '" + out + "'");
         EXPECT_EQ(result.status, 1) << args;
-        if (one) EXPECT_EQ(result.err, refusal) << args;
+        if (one) {
+            EXPECT_EQ(result.err, refusal) << args;
+        }
         EXPECT_NE(result.err.find("which Windows-1252 cannot write. Nothing was written"), std::string::npos) << args;
         EXPECT_FALSE(std::filesystem::exists(out)) << args;
         test::SetFixture::writeFile(out, "old file");

@@ -71,7 +71,7 @@ TEST_F(CliExchange, EachProblemGoesToStandardErrorByFileLineAndColumn) {
     test::ProgramFolder::write(file, std::vector<uint8_t>(text.begin(), text.end()));
     EXPECT_EQ(run("import --class 6 '" + file + "'"), 1);
     const std::string prefix = "tallowby-cli: " + file + ":";
-    EXPECT_EQ(err().substr(0, err().find("Pupils stored")),
+    EXPECT_EQ(err().substr(0, err().find("tallowby-cli: Pupils stored")),
               prefix + "3: cname: \"Ann↵Marie\" holds a line break\n" +
               prefix + "3: dob: \"01/23/16\" is a date only month first; dates are read day/month/year\n" +
               prefix + "5: dob: could be day or month first, and this file has dates written month first\n");

@@ -193,7 +193,7 @@ void MenusPrintTest::encodingSettingReadsOnlyWhatItKnows() {
         {"encoding=utf-8\n", OutputEncoding::Utf8},
         {"encoding=cp1252\n", OutputEncoding::Utf8},
         {"encoding=windows-1252, utf-8\n", OutputEncoding::Utf8},
-        {"\xff\xfe[\x01\n=\x80encoding", OutputEncoding::Utf8},
+        {"\xff\xfe[\x01\n=\x80" "encoding", OutputEncoding::Utf8},
         {QByteArray(5000, ' ') + "\nencoding=windows-1252", OutputEncoding::Utf8},
     };
     for (const auto& c : cases) {

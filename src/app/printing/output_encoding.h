@@ -14,11 +14,11 @@
 #include <string_view>
 #include <utility>
 
+#include "store/unicode_text.h"
+
 namespace tallowby {
 
 enum class OutputEncoding { Utf8, Windows1252 };
-
-inline constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
 
 // What a file starts with: the byte-order mark for a CSV or exchange file in
 // UTF-8, nothing otherwise.
