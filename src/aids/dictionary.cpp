@@ -35,14 +35,14 @@ std::shared_ptr<Dictionary> Dictionary::british() {
 
 bool Dictionary::knows(std::string_view word) {
     if (word.empty() || word.size() > kLongestWord) return false;
-    return engine_->hunspell.spell(utf8FromWindows1252(word));
+    return engine_->hunspell.spell(std::string(word));
 }
 
 std::vector<std::string> Dictionary::suggestions(std::string_view word) {
     std::vector<std::string> out;
     if (word.empty() || word.size() > kLongestWord) return out;
-    for (const std::string& suggestion : engine_->hunspell.suggest(utf8FromWindows1252(word))) {
-        if (auto bytes = windows1252FromUtf8(suggestion)) out.push_back(std::move(*bytes));
+    for (const std::string& suggestion : engine_->hunspell.suggest(std::string(word))) {
+        out.push_back(suggestion);
         if (out.size() == kMostSuggestions) break;
     }
     return out;

@@ -1,7 +1,7 @@
 #pragma once
 // The British English dictionary (Hunspell, Debian's hunspell-en-gb), read
 // once per process and never changed afterwards: the teacher's own words live
-// in the word list, not here. Words are Windows-1252 bytes.
+// in the word list, not here. Words are UTF-8, as the dictionary is.
 #include <memory>
 #include <string>
 #include <string_view>
@@ -25,7 +25,7 @@ public:
     static std::shared_ptr<Dictionary> load(const std::string& affPath, const std::string& dicPath);
 
     bool knows(std::string_view word);
-    // Corrections, best first; those Windows-1252 cannot write are left out.
+    // Corrections, best first.
     std::vector<std::string> suggestions(std::string_view word);
 
 private:

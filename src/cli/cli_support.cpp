@@ -49,6 +49,21 @@ std::optional<std::string> Options::value(const std::string& name) const {
 
 bool Options::flag(const std::string& name) const { return contains(flags_, name); }
 
+OutputEncoding encodingOption(const Options& options) {
+    const auto name = options.value("--encoding");
+    if (!name) return OutputEncoding::Utf8;
+    std::string lower = *name;
+    for (char& c : lower)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + 32);
+    if (lower == "utf-8") return OutputEncoding::Utf8;
+    if (lower == "windows-1252") return OutputEncoding::Windows1252;
+    throw UsageError{"--encoding must be utf-8 or windows-1252, not '" + *name + "'"};
+}
+
+std::string unwritableTextMessage(const UnwritableTextError& error) {
+    return std::string("tallowby-cli: ") + error.what() + " Nothing was written; --encoding utf-8 writes it.";
+}
+
 int numberOption(const std::string& name, const std::string& text, int low, int high) {
     const bool digits = !text.empty() && text.size() <= 6 &&
                         std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });

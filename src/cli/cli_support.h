@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/printing/output_encoding.h"
 #include "app/ui_port.h"
 #include "cli/cli.h"
 
@@ -43,6 +44,11 @@ private:
     std::vector<std::string> flags_;
     std::vector<std::string> positionals_;
 };
+
+// --encoding utf-8 (the default) or windows-1252; UsageError otherwise.
+OutputEncoding encodingOption(const Options& options);
+// What the batch tool says when the chosen encoding cannot write a text.
+std::string unwritableTextMessage(const UnwritableTextError& error);
 
 // A whole number in [low, high]; UsageError naming the option otherwise.
 int numberOption(const std::string& name, const std::string& text, int low, int high);

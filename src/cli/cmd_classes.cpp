@@ -1,7 +1,9 @@
-// classes: one line per class, number (1-based) TAB name without trailing spaces.
+// classes: one line per class, number (1-based) TAB name without trailing
+// spaces, in the terminal's encoding.
 #include <iostream>
 
 #include "cli/cli_support.h"
+#include "cli/terminal_text.h"
 
 namespace tallowby::cli {
 
@@ -24,8 +26,8 @@ int cmdClasses(CliContext& ctx, const std::vector<std::string>& args) {
     }
     std::string out;
     for (int c = 0; c <= s.set.maxClassIndex; ++c)
-        out += std::to_string(c + 1) + "\t" + asField(withoutTrailingSpaces(s.set.classTable[c].className.str())) + "\n";
-    writeOutput(s, std::nullopt, out);
+        out += std::to_string(c + 1) + "\t" + asField(withoutTrailingSpaces(s.set.classTable[c].className.padded())) + "\n";
+    writeStandardOutput(forTerminal(out));
     return kExitOk;
 }
 

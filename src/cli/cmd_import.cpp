@@ -1,7 +1,8 @@
 // import --class N FILE: reads an exchange file under the exchange options
 // stored in the headings file, prints each line's summary, and stores the
-// pupils in free slots of class N. Lines that could not be stored make the
-// exit code 1.
+// pupils in free slots of class N. Each problem goes to standard error as
+// "tallowby-cli: FILE:LINE: COLUMN: problem"; a line with one is not stored.
+// Lines that were refused or could not be stored make the exit code 1.
 #include <iostream>
 
 #include "app/app_state.h"
@@ -45,9 +46,13 @@ int cmdImport(CliContext& ctx, const std::vector<std::string>& args) {
     }
 
     s.session.currentClass = classNumber - 1;
+    for (const ImportProblem& problem : table.problems) {
+        std::cerr << "tallowby-cli: " << file << ":" << problem.line << ": "
+                  << (problem.column.empty() ? "" : problem.column + ": ") << problem.text << "\n";
+    }
     const ImportStoreResult result = storeImportTable(s, table);
     const std::string message = importStoredMessage(result);
-    if (result.notStored > 0) {
+    if (result.notStored > 0 || result.refused > 0 || !table.problems.empty()) {
         std::cerr << "tallowby-cli: " << message << "\n";
         return kExitDataProblem;
     }

@@ -1,48 +1,16 @@
-// Line splitting and UTF-8 to Windows-1252 conversion of imported text files.
+// Line splitting and decoding of imported text files.
 #include "exchange/text_lines.h"
 
 #include <array>
 #include <cstring>
+
+#include "store/unicode_text.h"
 
 namespace tallowby {
 
 namespace {
 
 constexpr std::array<uint8_t, 3> kByteOrderMark{0xEF, 0xBB, 0xBF};
-
-// Decodes one UTF-8 sequence at bytes[i]. Returns its length, or 0 when the
-// bytes there are not a well-formed, shortest-form sequence.
-std::size_t decodeUtf8(std::span<const uint8_t> bytes, std::size_t i, uint32_t& codePoint) {
-    const uint8_t lead = bytes[i];
-    std::size_t length = 0;
-    uint32_t min = 0;
-    if (lead < 0x80) {
-        codePoint = lead;
-        return 1;
-    } else if ((lead & 0xE0) == 0xC0) {
-        length = 2, codePoint = lead & 0x1F, min = 0x80;
-    } else if ((lead & 0xF0) == 0xE0) {
-        length = 3, codePoint = lead & 0x0F, min = 0x800;
-    } else if ((lead & 0xF8) == 0xF0) {
-        length = 4, codePoint = lead & 0x07, min = 0x10000;
-    } else {
-        return 0;
-    }
-    if (i + length > bytes.size()) return 0;
-    for (std::size_t k = 1; k < length; ++k) {
-        const uint8_t next = bytes[i + k];
-        if ((next & 0xC0) != 0x80) return 0;
-        codePoint = (codePoint << 6) | (next & 0x3F);
-    }
-    if (codePoint < min || codePoint > 0x10FFFF || (codePoint >= 0xD800 && codePoint <= 0xDFFF)) return 0;
-    return length;
-}
-
-// Code points of Windows-1252 bytes 0x80..0x9F; 0 where the byte is unused.
-constexpr std::array<uint16_t, 32> kHighControls{
-    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
 
 }  // namespace
 
@@ -53,52 +21,33 @@ bool startsWithByteOrderMark(std::span<const uint8_t> bytes) {
 
 namespace {
 
-// One line's bytes, without its line end, into `line` as Windows-1252 text:
-// converted from UTF-8 when utf8, else byte for byte.
+// One line's bytes, without its line end, into `line` as UTF-8: as they are
+// when the file is UTF-8, else each byte read as Windows-1252. A stray byte
+// in a UTF-8 file (only possible after a byte-order mark) becomes U+FFFD.
 void decodeLine(std::span<const uint8_t> bytes, bool utf8, TextLine& line) {
     line.hadUnmappable = false;
+    const std::string_view view(reinterpret_cast<const char*>(bytes.data()), bytes.size());
     if (!utf8) {
-        line.text.assign(bytes.begin(), bytes.end());
+        line.text = utf8FromWindows1252(view);
         return;
     }
     line.text.clear();
     line.text.reserve(bytes.size());
-    std::size_t i = 0;
-    while (i < bytes.size()) {
-        uint32_t codePoint = 0;
-        std::size_t length = decodeUtf8(bytes, i, codePoint);
-        if (length == 0) {  // only reachable after a byte-order mark: a stray byte
-            line.text += '?';
+    for (std::size_t i = 0; i < view.size();) {
+        char32_t codePoint = 0;
+        const std::size_t length = decodeUtf8At(view, i, codePoint);
+        if (length == 0) {
+            appendUtf8(line.text, U'\uFFFD');
             line.hadUnmappable = true;
             ++i;
             continue;
         }
-        const uint8_t mapped = windows1252FromCodePoint(codePoint);
-        if (mapped == 0 && codePoint != 0) {
-            line.text += '?';
-            line.hadUnmappable = true;
-        } else {
-            line.text += static_cast<char>(mapped);
-        }
+        line.text.append(view.substr(i, length));
         i += length;
     }
 }
 
 }  // namespace
-
-char16_t codePointOfWindows1252(uint8_t byte) {
-    if (byte < 0x80 || byte > 0x9F) return byte;
-    const uint16_t mapped = kHighControls[byte - 0x80];
-    return mapped != 0 ? mapped : byte;
-}
-
-uint8_t windows1252FromCodePoint(uint32_t codePoint) {
-    if (codePoint < 0x80 || (codePoint >= 0xA0 && codePoint <= 0xFF)) return static_cast<uint8_t>(codePoint);
-    for (std::size_t k = 0; k < kHighControls.size(); ++k) {
-        if (kHighControls[k] != 0 && kHighControls[k] == codePoint) return static_cast<uint8_t>(0x80 + k);
-    }
-    return 0;
-}
 
 bool looksLikeUtf8(std::span<const uint8_t> bytes) {
     if (startsWithByteOrderMark(bytes)) return true;
@@ -113,8 +62,8 @@ bool looksLikeUtf8(std::span<const uint8_t> bytes) {
             }
             continue;
         }
-        uint32_t codePoint = 0;
-        const std::size_t length = decodeUtf8(bytes, i, codePoint);
+        char32_t codePoint = 0;
+        const std::size_t length = decodeUtf8At(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), i, codePoint);
         if (length == 0) return false;  // not a well-formed, shortest-form sequence
         multiByte = multiByte || length > 1;
         i += length;

@@ -1,5 +1,5 @@
 #pragma once
-// Turning the bytes of a teacher's text file into Windows-1252 lines. A file
+// Turning the bytes of a teacher's text file into UTF-8 lines. A file
 // saved from a spreadsheet may be UTF-8 (with or without a byte-order mark);
 // older files are 8-bit and are taken byte for byte.
 #include <cstdint>
@@ -10,21 +10,14 @@
 namespace tallowby {
 
 struct TextLine {
-    std::string text;            // Windows-1252 bytes, no line end
-    bool hadUnmappable = false;  // a character with no Windows-1252 form became "?"
+    std::string text;            // UTF-8, no line end
+    bool hadUnmappable = false;  // a byte that was no UTF-8 in a UTF-8 file became U+FFFD
 };
 
 // UTF-8 when the file starts with a byte-order mark, or when all of it is
 // valid UTF-8 and holds at least one multi-byte sequence.
 bool looksLikeUtf8(std::span<const uint8_t> bytes);
 bool startsWithByteOrderMark(std::span<const uint8_t> bytes);
-
-// The Unicode code point of a Windows-1252 byte. The five bytes the code page
-// leaves unused (0x81, 0x8D, 0x8F, 0x90, 0x9D) stand for the control
-// characters of the same number, as Windows reads them.
-char16_t codePointOfWindows1252(uint8_t byte);
-// One Windows-1252 byte for a Unicode code point; 0 when there is none.
-uint8_t windows1252FromCodePoint(uint32_t codePoint);
 
 // Hands out a file's lines one at a time into the same TextLine, so that
 // reading a large file never holds all of its lines at once. Splits at CR LF,

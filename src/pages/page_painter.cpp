@@ -2,7 +2,6 @@
 
 #include <QFontMetricsF>
 #include <QPagedPaintDevice>
-#include <QStringDecoder>
 #include <algorithm>
 
 #include "pages/page_margins.h"
@@ -23,10 +22,7 @@ QFont monospaced() {
 
 }  // namespace
 
-QString fromWindows1252(const std::string& bytes) {
-    QStringDecoder decoder("windows-1252");
-    return decoder(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
-}
+QString textToDraw(const std::string& utf8) { return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())); }
 
 PagePainter::PagePainter(int charsPerLine, int linesPerPage)
     : charsPerLine_(std::max(1, charsPerLine)), linesPerPage_(std::max(1, linesPerPage)), font_(monospaced()) {}
@@ -66,7 +62,7 @@ void PagePainter::paintPage(const std::vector<std::string>& lines) {
     const QFontMetricsF metrics(font_, device_);
     double baseline = metrics.ascent();
     for (const std::string& line : lines) {
-        painter_.drawText(QPointF(0, baseline), fromWindows1252(line));
+        painter_.drawText(QPointF(0, baseline), textToDraw(line));
         baseline += metrics.lineSpacing();
     }
 }

@@ -18,7 +18,7 @@ public:
     PagePainter(int charsPerLine, int linesPerPage);
 
     bool begin(QPagedPaintDevice& device);  // false when the device cannot be painted on
-    void paintPage(const std::vector<std::string>& lines);  // Windows-1252 lines
+    void paintPage(const std::vector<std::string>& lines);  // UTF-8 lines
     bool end();
 
     const QFont& font() const { return font_; }
@@ -35,7 +35,7 @@ private:
     int pages_ = 0;
 };
 
-// Windows-1252 bytes as the core holds them, for drawing.
-QString fromWindows1252(const std::string& bytes);
+// Text as the core holds it (UTF-8), for drawing.
+QString textToDraw(const std::string& utf8);
 
 }  // namespace tallowby::print

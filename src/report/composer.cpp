@@ -4,7 +4,7 @@
 #include "report/composer.h"
 
 #include "report/csv_writer.h"
-#include "report/text_case.h"
+#include "store/unicode_text.h"
 #include "store/dates.h"
 
 namespace tallowby {
@@ -123,7 +123,7 @@ void ReportComposer::writeHeader() {
     const HeadingsRecord& h = headings_;
     const PupilEntry& pupil = *current_.pupil;
     const int r = current_.report;
-    if (h.headerPrint[0]) heading(h.reportTitle.view());
+    if (h.headerPrint[0]) heading(h.reportTitle.trimmed());
     const int classIndex = pupil.classIndex;
     const std::string className =
         (classIndex >= 0 && classIndex < kClassSlots) ? classTable_[classIndex].className.trimmed() : std::string();
@@ -169,7 +169,7 @@ const std::vector<std::string>& ReportComposer::compose(const PupilEntry& pupil,
         if (h.printSectionHeading[sec]) {
             sectionShown = sectionHasContent(sec, firstSubject, lastSubject);
             if (sectionShown)
-                heading(h.sectionHeadings[sec].view());
+                heading(h.sectionHeadings[sec].trimmed());
             else
                 emptyField();
         }
@@ -178,7 +178,7 @@ const std::vector<std::string>& ReportComposer::compose(const PupilEntry& pupil,
             if (h.printSubjectHeadings[sec]) {
                 subjectShown = subjectHasContent(sec, b);
                 if (subjectShown)
-                    heading(h.subjectHeadings[b].view());
+                    heading(h.subjectHeadings[b].trimmed());
                 else
                     emptyField();
             }

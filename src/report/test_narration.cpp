@@ -6,7 +6,7 @@
 
 #include "report/composer.h"
 #include "report/csv_writer.h"
-#include "report/text_case.h"
+#include "store/unicode_text.h"
 #include "store/fixed_text.h"
 
 namespace tallowby {
@@ -25,8 +25,11 @@ void appendNumber(std::string& out, int byte) {
 // "an" before a heading whose first letter, in capitals, is a vowel or Y, and
 // where there is no heading at all.
 bool takesAn(const std::string& heading) {
-    const char first = heading.empty() ? 'A' : upperCase(heading.substr(0, 1))[0];
-    return std::string_view("AEIOUY").find(first) != std::string_view::npos;
+    if (heading.empty()) return true;
+    char32_t first = 0;
+    if (decodeUtf8At(heading, 0, first) == 0) return false;
+    first = upperCaseOf(first);
+    return first < 0x80 && std::string_view("AEIOUY").find(static_cast<char>(first)) != std::string_view::npos;
 }
 
 }  // namespace
@@ -168,7 +171,7 @@ void ReportComposer::separateTestSection(int firstSubject, int lastSubject) {
     for (int b = firstSubject; b <= lastSubject && !any; ++b)
         for (int X = 0; X < kTests && !any; ++X) any = testHasValues(X, b);
     if (any) {
-        heading(headings_.testSectionHeading.view());
+        heading(headings_.testSectionHeading.trimmed());
         for (int b = firstSubject; b <= lastSubject; ++b) {
             openField();
             for (int X = 0; X < kTests; ++X) writeTest(X, b, 1);

@@ -1,5 +1,7 @@
 #include "store/records.h"
 
+#include "store/stored_text.h"
+
 namespace tallowby {
 
 int16_t PupilReports::selectionCount(int report) const {
@@ -14,15 +16,16 @@ void PupilReports::setSelectionCount(int report, int16_t count) {
     bytes[at + 1] = static_cast<uint8_t>(u >> 8);
 }
 
-std::string PupilReports::notes(int report) const {
+std::span<const char> PupilReports::notesField(int report) const {
     const std::size_t at = 16 + kNotesWidth * static_cast<std::size_t>(report);
-    return std::string(reinterpret_cast<const char*>(bytes.data() + at), kNotesWidth);
+    return {reinterpret_cast<const char*>(bytes.data() + at), kNotesWidth};
 }
 
-void PupilReports::setNotes(int report, const std::string& text) {
+std::string PupilReports::notes(int report) const { return textOfField(notesField(report)); }
+
+bool PupilReports::setNotes(int report, std::string_view text) {
     const std::size_t at = 16 + kNotesWidth * static_cast<std::size_t>(report);
-    for (std::size_t i = 0; i < kNotesWidth; ++i)
-        bytes[at + i] = i < text.size() ? static_cast<uint8_t>(text[i]) : uint8_t{' '};
+    return fillField(std::span<char>(reinterpret_cast<char*>(bytes.data() + at), kNotesWidth), text);
 }
 
 }  // namespace tallowby

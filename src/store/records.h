@@ -3,7 +3,9 @@
 // layouts live in records_codec.cpp; nothing here is ever cast to bytes.
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string>
+#include <string_view>
 
 #include "store/fixed_text.h"
 
@@ -55,8 +57,9 @@ public:
 
     int16_t selectionCount(int report) const;
     void setSelectionCount(int report, int16_t count);
-    std::string notes(int report) const;  // all 298 characters
-    void setNotes(int report, const std::string& text);  // cut or padded to 298
+    std::string notes(int report) const;  // UTF-8, the padding included
+    bool setNotes(int report, std::string_view text);  // padded to 298 bytes; false when cut
+    std::span<const char> notesField(int report) const;  // the stored bytes
     uint8_t selSubjectChoice(int report, int k) const { return bytes[2400 + report + 8 * k]; }
     uint8_t selItemSection(int report, int k) const { return bytes[5200 + report + 8 * k]; }
     void setSelection(int report, int k, uint8_t a, uint8_t b) {

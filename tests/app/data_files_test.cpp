@@ -59,7 +59,7 @@ TEST_F(DataFiles, SaversWriteOneRecordInPlace) {
     loadPupilTable(s);
     EXPECT_EQ(s.set.classTable[59].className.trimmed(), "Year 3");
     EXPECT_EQ(s.set.classTable[58].className.trimmed(), "Class name 59");
-    EXPECT_EQ(s.set.pupilTable[599].christianName.str(), "Christabel Anne ");
+    EXPECT_EQ(s.set.pupilTable[599].christianName.storedBytes(), "Christabel Anne ");
     EXPECT_EQ(s.set.pupilTable[599].classIndex, 59);
 }
 

@@ -166,8 +166,8 @@ TEST_F(ReportStore, ClearingTouchesOnlyMemory) {
     clearPupil(s, 4);
     const PupilEntry& p = s.set.pupilTable[4];
     EXPECT_EQ(p.inUse, 0);
-    EXPECT_EQ(p.christianName.str(), std::string(16, ' '));
-    EXPECT_EQ(p.gender.str(), " ");
+    EXPECT_EQ(p.christianName.storedBytes(), std::string(16, ' '));
+    EXPECT_EQ(p.gender.storedBytes(), " ");
     EXPECT_EQ(p.dateOfBirth, kNoDate);
     EXPECT_EQ(p.classIndex, 0);
     EXPECT_EQ(p.reportDates[2], 1.0);  // report dates are not the pupil's fixed fields

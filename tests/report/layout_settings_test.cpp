@@ -70,7 +70,7 @@ TEST(TestDisplaySettings, OkStoresFlagsPositionAndHeading) {
     EXPECT_EQ(h.testScoreFlags[1][5], 1);  // months follow the years
     EXPECT_EQ(h.testScoreFlags[1][6], 1);
     EXPECT_EQ(h.testPosition, 6);
-    EXPECT_EQ(h.testSectionHeading.str(), std::string(40, 'T'));
+    EXPECT_EQ(h.testSectionHeading.storedBytes(), std::string(40, 'T'));
     v.position = -1;  // no option selected keeps the position
     v.places[0].style = -1;
     h.testStyle[0] = 1;

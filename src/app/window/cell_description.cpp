@@ -4,7 +4,7 @@
 
 #include "app/dialogs/selection_dialog_logic.h"
 #include "app/window/grid_status.h"
-#include "report/text_case.h"
+#include "store/unicode_text.h"
 
 namespace tallowby {
 

@@ -24,6 +24,7 @@
 #include "app/startup/startup.h"
 #include "app/window/grid_status.h"
 #include "app/window/main_lists.h"
+#include "store/unicode_text.h"
 #include "ui/dialogs/comments/comment_dialogs_access.h"
 #include "ui/dialogs/comments/link_dialog.h"
 #include "ui/dialogs/comments/selection_dialog.h"
@@ -32,6 +33,7 @@
 #include "ui/grid/comment_grid.h"
 #include "ui/grid/grid_zoom.h"
 #include "ui/grid/zoom_setting.h"
+#include "ui/print/encoding_menu.h"
 #include "ui/text_codec.h"
 #include "ui/window/chooser_box.h"
 #include "ui/window/location_bar.h"
@@ -232,6 +234,7 @@ bool MainWindow::startUp(const std::string& programFolder, std::future<CommentBa
     fatal_ = shown;
     if (!ended) setZoomPercent(readZoomSetting(s_.files.settingsFolder()));
     if (!ended && locationBar_) locationBar_->showDataFolder(pathToQt(s_.files.folder));
+    if (!ended) encodingMenu_->showStored();
     return !ended;
 }
 
@@ -349,7 +352,7 @@ void MainWindow::setBusy(bool busy) {
 void MainWindow::showSubjectHeadings() {
     for (int k = 0; k < kSubjects; ++k) {
         const std::string heading = s_.settings.headings.subjectHeadings[k].trimmed();
-        subjectButtons_[k]->setText(literalCaption(heading.substr(0, 3)));
+        subjectButtons_[k]->setText(literalCaption(std::string(firstCharacters(heading, 3))));
         subjectButtons_[k]->setToolTip(toQt(heading));
     }
     std::array<std::string, kSections> sections;

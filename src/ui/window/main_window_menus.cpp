@@ -20,6 +20,7 @@
 #include "ui/dialogs/report_output_window.h"
 #include "ui/dialogs/restore_dialog.h"
 #include "ui/dialogs/setup_dialog.h"
+#include "ui/print/encoding_menu.h"
 #include "ui/print/print_menu.h"
 #include "ui/window/main_window.h"
 #include "ui/window/read_only_tips.h"
@@ -79,6 +80,7 @@ void MainWindow::buildMenus() {
         connect(outputKindActions_[k], &QAction::triggered, this, [this, k] { outputKindChosen(k); });
     }
     outputKindActions_[0]->setChecked(true);
+    encodingMenu_ = new EncodingMenu(s_, *printToMenu, this);
     reportMenu_->addSeparator();
     const char* printItems[2] = {"&One", "&Selection"};
     for (int k = 0; k < 2; ++k) {

@@ -55,10 +55,10 @@ TEST_F(HeadingsDialog, OkStoresTrimmedCutTextsAndWritesTheFile) {
     EXPECT_NE(ui.questions[0].find("(and 4 more)"), std::string::npos) << ui.questions[0];
 
     const HeadingsRecord saved = headingsOnDisk();
-    EXPECT_EQ(saved.subjectHeadings[0].str(), "Mathematics" + std::string(29, ' '));
-    EXPECT_EQ(saved.reportTitle.str(), std::string(60, 'T'));
+    EXPECT_EQ(saved.subjectHeadings[0].storedBytes(), "Mathematics" + std::string(29, ' '));
+    EXPECT_EQ(saved.reportTitle.storedBytes(), std::string(60, 'T'));
     EXPECT_EQ(saved.headerLabels[0].trimmed(), "Date of report:");
-    EXPECT_EQ(saved.sectionHeadings[2].str(), std::string(40, 'S'));
+    EXPECT_EQ(saved.sectionHeadings[2].storedBytes(), std::string(40, 'S'));
     EXPECT_EQ(saved.testRanges[0].trimmed(), "Well below");
     EXPECT_EQ(saved.testRanges[9].trimmed(), "Tenth range");  // not in the dialog
     EXPECT_EQ(saved.subjectHeadings[1].trimmed(), "Subject 2");

@@ -73,7 +73,7 @@ TEST_F(LayoutDialog, ClosedLayoutKeepsWhatTheTestDialogConfirmed) {
     EXPECT_EQ(saved.testDisplay[1], 1);
     EXPECT_EQ(saved.testScoreFlags[1][5], 1);
     EXPECT_EQ(saved.testStyle, originalStyle);
-    EXPECT_EQ(saved.testSectionHeading.str(), std::string(40, 'H'));
+    EXPECT_EQ(saved.testSectionHeading.storedBytes(), std::string(40, 'H'));
     EXPECT_EQ(saved.headerPrint[0], 0);
 }
 

@@ -69,8 +69,8 @@ TEST_F(SelectionDialogTest, TestPanelShowsStoredScoresLabelsAndRange) {
     EXPECT_EQ(d.test.scores, (std::array<std::string, 6>{"0", "100", "", "", "", ""}));
     EXPECT_EQ(d.test.labels, (std::array<std::string, 7>{"Raw", "Stan", "Stan", "Perc", "Age", "y", "m"}));
     ASSERT_EQ(d.test.ranges.size(), 9u);
-    EXPECT_EQ(d.test.ranges[0], s.settings.headings.testHeadings[7].str() + ":");
-    EXPECT_EQ(d.test.ranges[8], s.settings.headings.testRanges[7].str());
+    EXPECT_EQ(d.test.ranges[0], s.settings.headings.testHeadings[7].padded() + ":");
+    EXPECT_EQ(d.test.ranges[8], s.settings.headings.testRanges[7].padded());
     EXPECT_EQ(d.test.rangeIndex, 3);
 }
 
@@ -162,13 +162,13 @@ TEST_F(SelectionDialogTest, RenamingTheTestWritesTheTestNamesFile) {
     EXPECT_TRUE(renameTest(s, d, "  " + std::string(90, 'Q') + "  "));
     ASSERT_EQ(ui.questions.size(), 1u);
 
-    EXPECT_EQ(s.settings.testNames[2].testName[0].str(), std::string(80, 'Q'));
+    EXPECT_EQ(s.settings.testNames[2].testName[0].padded(), std::string(80, 'Q'));
     EXPECT_EQ(d.test.caption, testPanelCaption(s));
     std::ifstream in(s.files.testNamesPath(), std::ios::binary);
     const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
     ASSERT_GE(bytes.size(), 3 * kTestRecordLength);
     const TestNames stored = decodeTestNames(std::span<const uint8_t, kTestRecordLength>(bytes.data() + 2 * kTestRecordLength, kTestRecordLength));
-    EXPECT_EQ(stored.testName[0].str(), std::string(80, 'Q'));
+    EXPECT_EQ(stored.testName[0].padded(), std::string(80, 'Q'));
 }
 
 TEST_F(SelectionDialogTest, OpeningTheLinkingDialogStoresTestValuesAndHides) {

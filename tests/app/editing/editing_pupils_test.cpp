@@ -34,7 +34,7 @@ TEST_F(EditingPupils, AddConfirmedWritesTheNewPupilAndAnEmptyRecordAtOnce) {
 
     const PupilEntry added = pupilOnDisk(4);
     EXPECT_EQ(added.inUse, -1);
-    EXPECT_EQ(added.christianName.str(), "Eve" + std::string(13, ' '));
+    EXPECT_EQ(added.christianName.storedBytes(), "Eve" + std::string(13, ' '));
     EXPECT_EQ(added.dateOfBirth, dateValue(2004, 2, 29));
     EXPECT_EQ(added.senStage, 3);
     EXPECT_EQ(added.classIndex, 2);
@@ -116,9 +116,9 @@ TEST_F(EditingPupils, NamesAreTrimmedAndCutToTheirWidths) {
     form.surname = "  Smith  ";
     form.gender = "";
     storePupilForm(s, 0, form);
-    EXPECT_EQ(s.set.pupilTable[0].christianName.str(), "Maximiliana-Jose");
+    EXPECT_EQ(s.set.pupilTable[0].christianName.storedBytes(), "Maximiliana-Jose");
     EXPECT_EQ(s.set.pupilTable[0].surname.trimmed(), "Smith");
-    EXPECT_EQ(s.set.pupilTable[0].gender.str(), " ");
+    EXPECT_EQ(s.set.pupilTable[0].gender.storedBytes(), " ");
     EXPECT_EQ(pupilFormFrom(s, 0, false).christianName, "Maximiliana-Jose");
 }
 

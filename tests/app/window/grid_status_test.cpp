@@ -27,7 +27,7 @@ TEST_F(GridStatusTest, DescribesTheCellPointedAt) {
     EXPECT_EQ(s.session.currentSection, 1);
     EXPECT_EQ(s.session.currentItem, 25);
     EXPECT_EQ(status.subject, "Mathematics ");
-    EXPECT_EQ(status.section, s.settings.headings.sectionHeadings[1].str());
+    EXPECT_EQ(status.section, s.settings.headings.sectionHeadings[1].padded());
     EXPECT_EQ(status.comment, "26: first");  // no choice previews the first alternative
     EXPECT_EQ(status.pictureCell, 1);
 
