@@ -1,4 +1,5 @@
-// Backup archives and lock files on any bytes: read back, or refused with
+// Backup archives (".tar.zst", and the first format, ".tbk", told apart by
+// their first bytes) and lock files on any bytes: read back, or refused with
 // IoError, never a crash, a hang or memory claimed without end.
 #include <cstdint>
 #include <cstdlib>
@@ -25,7 +26,7 @@ const std::string& scratch() {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    const std::string archive = scratch() + "/a.tbk";
+    const std::string archive = scratch() + "/a.tar.zst";
     std::ofstream(archive, std::ios::binary | std::ios::trunc).write(reinterpret_cast<const char*>(data),
                                                                     static_cast<std::streamsize>(size));
     try {

@@ -1,6 +1,6 @@
 // The exchange file reader under fuzzed exchange options and delimiter, then
 // storing what it read into a small pupil file set: whatever import stores
-// must load again as sound pupils and reports.
+// must load again as sound pupils and reports, and no refused line is stored.
 #include "app/data_files.h"
 #include "app/exchange/import_store.h"
 #include "app/exchange/import_table.h"
@@ -63,7 +63,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     writeEmptySet(s);
     loadPupilTable(s);
-    storeImportTable(s, table);
+    const ImportStoreResult result = storeImportTable(s, table);
+    // A refused line is never stored.
+    if (result.stored > static_cast<int>(table.records.size()) - table.refusedCount()) __builtin_trap();
     // Stored pupils and their reports load again without complaint.
     try {
         loadPupilTable(s);

@@ -20,6 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     } catch (const FatalError&) {
         return 0;
     }
+    for (int report = 0; report < kReports; ++report) fuzz::checkFieldRoundTrip(s.session.reportBuffer.notesField(report));
     for (int report = 0; report < kReports; ++report) {
         s.session.currentReport = report;
         try {

@@ -2,10 +2,12 @@
 // Shared by the fuzz targets: one throw-away program folder per process, and
 // writing fuzzed bytes into its files. Damaged input may end the program with
 // FatalError, or reach a caller as IoError; both are clean outcomes.
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,6 +17,8 @@
 #include "app/app_state.h"
 #include "app/startup/startup.h"
 #include "app/ui_port.h"
+#include "store/stored_text.h"
+#include "store/unicode_text.h"
 
 namespace tallowby::fuzz {
 
@@ -39,6 +43,21 @@ public:
 
     std::string root;
 };
+
+// Any stored text field, read and stored again, must give back exactly its
+// bytes (so editing a record never alters a field the teacher did not touch),
+// and what it reads as must be well-formed UTF-8.
+inline void checkFieldRoundTrip(std::span<const char> field) {
+    const std::string text = textOfField(field);
+    if (!isWellFormedUtf8(text)) __builtin_trap();
+    std::vector<char> again(field.size());
+    fillField(again, text);
+    if (!std::equal(again.begin(), again.end(), field.begin(), field.end())) __builtin_trap();
+}
+template <std::size_t N>
+void checkFieldRoundTrip(const FixedText<N>& field) {
+    checkFieldRoundTrip(std::span<const char>(field.chars));
+}
 
 // One state for the whole process, set back before each input: building a
 // fresh one (27,000 comment strings) would cost more than the input itself.

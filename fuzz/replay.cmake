@@ -26,7 +26,8 @@ target_include_directories(fuzz_replay_cli PUBLIC $<TARGET_PROPERTY:tallowby_cli
 target_link_libraries(fuzz_replay_cli PUBLIC tallowby_aids)
 
 set(FUZZ_TARGETS
-  fuzz_data_records fuzz_report_store fuzz_comment_file fuzz_import fuzz_check fuzz_composer fuzz_backup)
+  fuzz_data_records fuzz_report_store fuzz_comment_file fuzz_import fuzz_csv_records fuzz_check fuzz_composer
+  fuzz_backup)
 foreach(target ${FUZZ_TARGETS})
   add_executable(replay_${target} ${FUZZ_DIR}/${target}.cpp ${FUZZ_DIR}/replay_main.cpp)
   target_include_directories(replay_${target} PRIVATE ${FUZZ_DIR} ${CMAKE_BINARY_DIR}/fuzz-replay)

@@ -8,13 +8,15 @@
 # The data files are made afresh from the readable sources at packaging time,
 # so nothing a test or a teacher wrote into build*/app ends up in the bundle.
 # For a release, configure with -DTALLOWBY_TESTS=OFF: cpack builds every target first.
+# These are the install rules of the component "portable", left out of a
+# plain `cmake --install` (which installs the system layout, debian_package.cmake).
 
 if(TARGET tallowby)
-  install(TARGETS tallowby RUNTIME DESTINATION .)
+  install(TARGETS tallowby RUNTIME DESTINATION . COMPONENT portable EXCLUDE_FROM_ALL)
 endif()
-install(TARGETS tallowby-cli RUNTIME DESTINATION .)
+install(TARGETS tallowby-cli RUNTIME DESTINATION . COMPONENT portable EXCLUDE_FROM_ALL)
 if(TARGET tallowby-cli-pdf)
-  install(TARGETS tallowby-cli-pdf RUNTIME DESTINATION .)
+  install(TARGETS tallowby-cli-pdf RUNTIME DESTINATION . COMPONENT portable EXCLUDE_FROM_ALL)
 endif()
 
 set(BUNDLE_SOURCES ${PROJECT_SOURCE_DIR})
@@ -30,18 +32,12 @@ install(CODE "
     endif()
   endforeach()
   file(MAKE_DIRECTORY \"\${root}/MailMerge\")
-")
+" COMPONENT portable EXCLUDE_FROM_ALL)
 
 install(FILES ${CMAKE_CURRENT_LIST_DIR}/README.txt ${CMAKE_CURRENT_LIST_DIR}/tallowby.svg
-  ${PROJECT_SOURCE_DIR}/data/wordlist.txt ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION .)
-install(PROGRAMS ${CMAKE_CURRENT_LIST_DIR}/add-menu-entry.sh DESTINATION .)
+  ${PROJECT_SOURCE_DIR}/data/wordlist.txt ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION . COMPONENT portable EXCLUDE_FROM_ALL)
+install(PROGRAMS ${CMAKE_CURRENT_LIST_DIR}/add-menu-entry.sh DESTINATION . COMPONENT portable EXCLUDE_FROM_ALL)
 
-set(CPACK_GENERATOR TGZ)
-set(CPACK_PACKAGE_NAME tallowby)
-set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_FILE_NAME tallowby-${PROJECT_VERSION}-linux-${CMAKE_SYSTEM_PROCESSOR})
+set(CPACK_ARCHIVE_PORTABLE_FILE_NAME tallowby-${PROJECT_VERSION}-linux-${CMAKE_SYSTEM_PROCESSOR})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Records and reports for pupils with Special Educational Needs")
-set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY ON)
-set(CPACK_STRIP_FILES ON)
-set(CPACK_OUTPUT_FILE_PREFIX ${CMAKE_BINARY_DIR}/bundle)
-include(CPack)

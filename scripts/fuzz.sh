@@ -7,7 +7,7 @@ cd "$(dirname "$0")/.."
 seconds=${1:-60}
 shift || true
 targets=("$@")
-[ ${#targets[@]} -eq 0 ] && targets=(fuzz_data_records fuzz_report_store fuzz_comment_file fuzz_import fuzz_check fuzz_composer fuzz_backup)
+[ ${#targets[@]} -eq 0 ] && targets=(fuzz_data_records fuzz_report_store fuzz_comment_file fuzz_import fuzz_csv_records fuzz_check fuzz_composer fuzz_backup)
 
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -DTALLOWBY_FUZZ=ON -DTALLOWBY_GUI=OFF -DTALLOWBY_TESTS=OFF \
   -DTALLOWBY_BENCH=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null

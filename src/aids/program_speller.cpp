@@ -5,7 +5,7 @@
 namespace tallowby {
 
 Speller programSpeller(const AppState& s) {
-    return Speller(Dictionary::british(), WordList::read(wordListPath(s.files.folder)),
+    return Speller(Dictionary::british(), WordList::read(wordListPath(s.files.settingsFolder())),
                    [&s](std::string_view word) { return isPupilNameWord(s, word); });
 }
 

@@ -9,16 +9,25 @@ namespace tallowby {
 
 namespace {
 
+// A word in capitals with ’ written as ', so that "O'Brien" typed in a
+// comment finds the pupil stored as "O’Brien", and the other way round.
+std::string comparable(std::string_view word) {
+    std::string out = upperCase(word);
+    for (std::size_t at = out.find("\u2019"); at != std::string::npos; at = out.find("\u2019", at + 1))
+        out.replace(at, 3, "'");
+    return out;
+}
+
 bool nameHolds(const std::string& name, const std::string& upperWord) {
     for (const WordSpan& part : wordsOf(name))
-        if (upperCase(std::string_view(name).substr(part.start, part.length)) == upperWord) return true;
+        if (comparable(std::string_view(name).substr(part.start, part.length)) == upperWord) return true;
     return false;
 }
 
 }  // namespace
 
 bool isPupilNameWord(const AppState& s, std::string_view word) {
-    const std::string upperWord = upperCase(word);
+    const std::string upperWord = comparable(word);
     const int last = std::min(s.set.maxPupilIndex, kPupilSlots - 1);
     for (int slot = 0; slot <= last; ++slot) {
         const PupilEntry& pupil = s.set.pupilTable[slot];

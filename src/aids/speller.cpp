@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "store/unicode_text.h"
+
 namespace tallowby {
 
 namespace {
@@ -17,10 +19,11 @@ bool alwaysKnown(std::string_view word) {
     return false;
 }
 
-// "X's" -> "X", "Jess'" is already cut at its apostrophe by the word splitter.
+// "X's" -> "X", "Łucja’s" -> "Łucja"; "Jess'" is already cut at its
+// apostrophe by the word splitter.
 std::string_view withoutPossessive(std::string_view word) {
-    if (word.size() > 2 && word.back() == 's' && (word[word.size() - 2] == '\'' || word[word.size() - 2] == '\x92'))
-        return word.substr(0, word.size() - 2);
+    for (std::string_view ending : {std::string_view("'s"), std::string_view("\u2019s")})
+        if (word.size() > ending.size() && word.ends_with(ending)) return word.substr(0, word.size() - ending.size());
     return word;
 }
 
@@ -38,7 +41,10 @@ bool Speller::dictionaryKnows(std::string_view word) {
     return known;
 }
 
-bool Speller::knows(std::string_view word) {
+bool Speller::knows(std::string_view typed) {
+    // Text from a window may hold a decomposed "ë"; the lists hold composed words.
+    const std::string composed = isAscii(typed) ? std::string() : composedForm(typed);
+    const std::string_view word = composed.empty() ? typed : std::string_view(composed);
     const std::string_view stem = withoutPossessive(word);
     if (alwaysKnown(word) || alwaysKnown(stem)) return true;
     if (words_.knows(word) || words_.knows(stem)) return true;

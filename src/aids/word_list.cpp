@@ -33,15 +33,35 @@ bool WordList::knows(std::string_view word) const {
     return upperCase(word) == word && capitals_.contains(word);
 }
 
+namespace {
+
+// The bytes word is appended as, in the file's own kind: a UTF-8 (or plain
+// ASCII) file takes UTF-8; an old 8-bit file takes Windows-1252 while the
+// word can be written so, and otherwise is turned whole into UTF-8 with a
+// byte-order mark, every word it held kept.
+void appendInKindOfFile(std::vector<uint8_t>& bytes, const std::string& word) {
+    const std::string_view held(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    std::string written = word;
+    if (!looksLikeUtf8(bytes) && !isAscii(held)) {
+        if (auto eightBit = windows1252FromUtf8(word)) {
+            written = *eightBit;
+        } else {
+            const std::string converted = "\xEF\xBB\xBF" + utf8FromWindows1252(held);
+            bytes.assign(converted.begin(), converted.end());
+        }
+    }
+    bytes.insert(bytes.end(), written.begin(), written.end());
+    bytes.insert(bytes.end(), {'\r', '\n'});
+}
+
+}  // namespace
+
 void WordList::add(const std::string& word) {
     if (words_.contains(word)) return;
     std::vector<uint8_t> bytes;
     if (fileio::exists(path_)) bytes = fileio::readAllUpTo(path_, kLargestWordList);
     if (!bytes.empty() && bytes.back() != '\n' && bytes.back() != '\r') bytes.insert(bytes.end(), {'\r', '\n'});
-    // A file saved as UTF-8 by a text editor stays UTF-8.
-    const std::string written = looksLikeUtf8(bytes) ? utf8FromWindows1252(word) : word;
-    bytes.insert(bytes.end(), written.begin(), written.end());
-    bytes.insert(bytes.end(), {'\r', '\n'});
+    appendInKindOfFile(bytes, word);
     fileio::replaceFile(path_, bytes);
     remember(word);
 }

@@ -1,9 +1,10 @@
 #pragma once
 // The teacher's word list: words the dictionary does not know but the
 // teacher does ("Makaton", a school's name). A plain text file in the program
-// folder, one word a line, shared by the window and the batch tool. Lines are
-// Windows-1252 (UTF-8 is read too); a word added is appended with CR LF, the
-// rest of the file kept as the teacher left it.
+// folder, one word a line, shared by the window and the batch tool. The file
+// is UTF-8 (a list from an older copy, in Windows-1252, is read too); a word
+// added is appended with CR LF in the file's own kind, the rest of the file
+// kept as the teacher left it.
 #include <cstdint>
 #include <set>
 #include <string>

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/editing_session.h"
+#include "app/printing/output_encoding.h"
 #include "comments/comment_bank.h"
 #include "report/output_kind.h"
 #include "store/program_files.h"
@@ -47,6 +48,7 @@ struct AppState {
 
     // Shared working values
     OutputKind outputKind = OutputKind::TextFile;  // the window's "Print to" choice
+    OutputEncoding outputEncoding = OutputEncoding::Utf8;  // of report and export files
     // The pupils and reports picked in Select Pupils for the next print or
     // export of a selection, in the order picked.
     std::vector<PupilReportPair> pupilReportList;

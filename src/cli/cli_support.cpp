@@ -49,6 +49,21 @@ std::optional<std::string> Options::value(const std::string& name) const {
 
 bool Options::flag(const std::string& name) const { return contains(flags_, name); }
 
+OutputEncoding encodingOption(const Options& options) {
+    const auto name = options.value("--encoding");
+    if (!name) return OutputEncoding::Utf8;
+    std::string lower = *name;
+    for (char& c : lower)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + 32);
+    if (lower == "utf-8") return OutputEncoding::Utf8;
+    if (lower == "windows-1252") return OutputEncoding::Windows1252;
+    throw UsageError{"--encoding must be utf-8 or windows-1252, not '" + *name + "'"};
+}
+
+std::string unwritableTextMessage(const UnwritableTextError& error) {
+    return std::string("tallowby-cli: ") + error.what() + " Nothing was written; --encoding utf-8 writes it.";
+}
+
 int numberOption(const std::string& name, const std::string& text, int low, int high) {
     const bool digits = !text.empty() && text.size() <= 6 &&
                         std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
@@ -100,6 +115,19 @@ void writeStandardOutput(std::string_view piece) {
     }
 }
 
+void printMessage(const std::string& text) {
+    std::string lines;
+    std::size_t at = 0;
+    while (at <= text.size()) {
+        std::size_t end = text.find_first_of("\r\n", at);
+        if (end == std::string::npos) end = text.size();
+        lines += "tallowby-cli: " + text.substr(at, end - at) + "\n";
+        if (end < text.size() && text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n') ++end;
+        at = end + 1;
+    }
+    std::cerr << lines;
+}
+
 void writeOutput(AppState& s, const std::optional<std::string>& file, const std::string& bytes) {
     if (!file) {
         writeStandardOutput(bytes);
@@ -128,13 +156,13 @@ std::optional<std::vector<int>> chosenPupils(CliContext& ctx, const Options& opt
     }
     if (pupilSlot) {
         if (*pupilSlot > s.set.maxPupilIndex || s.set.pupilTable[*pupilSlot].inUse == 0) {
-            std::cerr << "tallowby-cli: there is no pupil in slot " << *pupilSlot << "\n";
+            std::cerr << "tallowby-cli: " << s.set.pupilTablePath << ": there is no pupil in slot " << *pupilSlot << "\n";
             return std::nullopt;
         }
         return std::vector<int>{*pupilSlot};
     }
     if (*classNumber > s.set.maxClassIndex + 1) {
-        std::cerr << "tallowby-cli: the set has no class " << *classNumber << "\n";
+        std::cerr << "tallowby-cli: " << s.set.classTablePath << ": the set has no class " << *classNumber << "\n";
         return std::nullopt;
     }
     return pupilsOfClassInListOrder(s, *classNumber - 1);

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/printing/output_encoding.h"
 #include "app/ui_port.h"
 #include "cli/cli.h"
 
@@ -44,6 +45,11 @@ private:
     std::vector<std::string> positionals_;
 };
 
+// --encoding utf-8 (the default) or windows-1252; UsageError otherwise.
+OutputEncoding encodingOption(const Options& options);
+// What the batch tool says when the chosen encoding cannot write a text.
+std::string unwritableTextMessage(const UnwritableTextError& error);
+
 // A whole number in [low, high]; UsageError naming the option otherwise.
 int numberOption(const std::string& name, const std::string& text, int low, int high);
 
@@ -65,10 +71,16 @@ void writeStandardOutput(std::string_view piece);
 // with the program's save-error message.
 void writeOutput(AppState& s, const std::optional<std::string>& file, const std::string& bytes);
 
+// A message of the program on standard error, each of its lines led by "tallowby-cli: ".
+void printMessage(const std::string& text);
+
 // The command line's UiPort, made on first use and set as the state's ui.
 CliUi& uiOf(CliContext& ctx);
 
-// The checkSetFiles message of the open set ("Incorrect data - Pupils: 0 Classes: 0").
+// The checkSetFiles message of the open set: as the window says it when the
+// set is sound; otherwise a message naming the set's folder ("tallowby-cli:
+// DIR: Incorrect data - Pupils: 30 Classes: 10", or "no pupil files yet: run
+// setup" when none of its files is there).
 std::string setCheckMessage(CliContext& ctx);
 
 // The pupils a command works on: the one of --pupil SLOT, or every pupil of

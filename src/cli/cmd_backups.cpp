@@ -43,7 +43,7 @@ int cmdBackup(CliContext& ctx, const std::vector<std::string>& args) {
     try {
         name = makeBackup(files, std::time(nullptr), false);
     } catch (const IoError& error) {
-        std::cerr << backupFailedWords(files.folder, error) << " Nothing has been changed.\n";
+        std::cerr << "tallowby-cli: " << backupFailedWords(files.folder, error) << " Nothing has been changed.\n";
         return kExitDataProblem;
     }
     if (name.empty()) {
@@ -68,7 +68,8 @@ int cmdRestore(CliContext& ctx, const std::vector<std::string>& args) {
     checkSetFiles(s, "Main Data", false);
     const auto backup = findBackup(setFolderOf(s.set.reportStorePath), name);
     if (!backup) {
-        std::cerr << "tallowby-cli: there is no backup named " << name << "\n";
+        std::cerr << "tallowby-cli: " << backupFolder(setFolderOf(s.set.reportStorePath)) << ": there is no backup named "
+                  << name << "\n";
         return kExitDataProblem;
     }
     CliUi& ui = uiOf(ctx);
@@ -80,10 +81,11 @@ int cmdRestore(CliContext& ctx, const std::vector<std::string>& args) {
         return kExitOk;
     }
     if (!ui.messages.empty()) {
-        std::cerr << ui.messages.back() << "\n";
+        printMessage(ui.messages.back());
     } else if (!ui.yes && !ui.questions.empty()) {
-        std::cerr << ui.questions.back() << "\n"
-                  << "tallowby-cli: nothing was changed; give --yes to restore the backup\n";
+        printMessage(ui.questions.back());
+        std::cerr << "tallowby-cli: " << setFolderOf(s.set.reportStorePath)
+                  << ": nothing was changed; give --yes to restore the backup\n";
     }
     return kExitDataProblem;
 }

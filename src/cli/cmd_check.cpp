@@ -37,7 +37,7 @@ public:
         return false;
     }
     void fault(const std::string& text) {
-        faultText_ += text + "\n";
+        faultText_ += (text.starts_with("tallowby-cli: ") ? "" : "tallowby-cli: ") + text + "\n";
         ++faults_;
     }
     void note(const std::string& text) { out_ += text + "\n"; }
@@ -62,7 +62,7 @@ public:
                 decodePupil(std::span<const uint8_t, kPupilRecordLength>(bytes.data() + slot * kPupilRecordLength,
                                                                          kPupilRecordLength));
             const std::string problem = validatePupil(s_, slot);
-            if (!problem.empty()) fault(problem);
+            if (!problem.empty()) fault(s_.set.pupilTablePath + ": " + problem);
         }
     }
 
@@ -75,7 +75,8 @@ public:
             // Only whole records of the set's slots: the file check measured the records.
             if (slot > s_.set.maxPupilIndex || piece.size() < kReportRecordLength) return;
             std::copy_n(piece.begin(), kReportRecordLength, record.bytes.begin());
-            for (const std::string& problem : reportRecordProblems(record, slot)) fault(problem);
+            for (const std::string& problem : reportRecordProblems(record, slot))
+                fault(s_.set.reportStorePath + ": " + problem);
             ++slot;
         });
     }

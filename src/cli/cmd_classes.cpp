@@ -1,7 +1,9 @@
-// classes: one line per class, number (1-based) TAB name without trailing spaces.
+// classes: one line per class, number (1-based) TAB name without trailing
+// spaces, in the terminal's encoding.
 #include <iostream>
 
 #include "cli/cli_support.h"
+#include "cli/terminal_text.h"
 
 namespace tallowby::cli {
 
@@ -25,7 +27,7 @@ int cmdClasses(CliContext& ctx, const std::vector<std::string>& args) {
     std::string out;
     for (int c = 0; c <= s.set.maxClassIndex; ++c)
         out += std::to_string(c + 1) + "\t" + asField(withoutTrailingSpaces(s.set.classTable[c].className.padded())) + "\n";
-    writeOutput(s, std::nullopt, out);
+    writeStandardOutput(forTerminal(out));
     return kExitOk;
 }
 

@@ -1,6 +1,7 @@
-// export (--pupil SLOT | --class N) --report R --out FILE: pupil data of one
-// pupil, or of every pupil of a class in pupil-list order, each with report R,
-// under the exchange options stored in the headings file.
+// export (--pupil SLOT | --class N) --report R --out FILE
+// [--encoding utf-8|windows-1252]: pupil data of one pupil, or of every pupil
+// of a class in pupil-list order, each with report R, under the exchange
+// options stored in the headings file.
 #include <iostream>
 
 #include "app/app_state.h"
@@ -13,11 +14,12 @@
 namespace tallowby::cli {
 
 int cmdExport(CliContext& ctx, const std::vector<std::string>& args) {
-    const Options options(args, {"--pupil", "--class", "--report", "--out"}, {});
+    const Options options(args, {"--pupil", "--class", "--report", "--out", "--encoding"}, {});
     const auto reportText = options.value("--report");
     const auto out = options.value("--out");
     if (!reportText || !out) throw UsageError{"export needs --report and --out"};
     const int report = numberOption("--report", *reportText, 1, 8) - 1;
+    const OutputEncoding encoding = encodingOption(options);
     const auto chosen = chosenPupils(ctx, options, "export");
     if (!chosen) return kExitDataProblem;
     refuseProgramFile(ctx, *out);
@@ -29,12 +31,15 @@ int cmdExport(CliContext& ctx, const std::vector<std::string>& args) {
     // Written while made, through a temporary file renamed over FILE at the end.
     try {
         fileio::ReplacingWriter file(*out);
-        exportTo(s, ExportScope::Selection, [&](const std::string& piece) {
+        exportTo(s, ExportScope::Selection, encoding, [&](const std::string& piece) {
             file.append(std::span(reinterpret_cast<const uint8_t*>(piece.data()), piece.size()));
         });
         file.commit();
     } catch (const IoError& error) {
         throw FatalError(exchangeSaveErrorMessage(*out, error));
+    } catch (const UnwritableTextError& error) {
+        std::cerr << unwritableTextMessage(error) << "\n";  // the temporary file is gone, any old file as it was
+        return kExitDataProblem;
     }
     return kExitOk;
 }

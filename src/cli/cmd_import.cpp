@@ -1,7 +1,8 @@
 // import --class N FILE: reads an exchange file under the exchange options
 // stored in the headings file, prints each line's summary, and stores the
-// pupils in free slots of class N. Lines that could not be stored make the
-// exit code 1.
+// pupils in free slots of class N. Each problem goes to standard error as
+// "tallowby-cli: FILE:LINE: COLUMN: problem"; a line with one is not stored.
+// Lines that were refused or could not be stored make the exit code 1.
 #include <iostream>
 
 #include "app/app_state.h"
@@ -32,7 +33,7 @@ int cmdImport(CliContext& ctx, const std::vector<std::string>& args) {
         return kExitDataProblem;
     }
     if (classNumber > s.set.maxClassIndex + 1) {
-        std::cerr << "tallowby-cli: the set has no class " << classNumber << "\n";
+        std::cerr << "tallowby-cli: " << ctx.state->set.classTablePath << ": the set has no class " << classNumber << "\n";
         return kExitDataProblem;
     }
     ImportTable table;
@@ -45,10 +46,14 @@ int cmdImport(CliContext& ctx, const std::vector<std::string>& args) {
     }
 
     s.session.currentClass = classNumber - 1;
+    for (const ImportProblem& problem : table.problems) {
+        std::cerr << "tallowby-cli: " << file << ":" << problem.line << ": "
+                  << (problem.column.empty() ? "" : problem.column + ": ") << problem.text << "\n";
+    }
     const ImportStoreResult result = storeImportTable(s, table);
     const std::string message = importStoredMessage(result);
-    if (result.notStored > 0) {
-        std::cerr << message << "\n";
+    if (result.notStored > 0 || result.refused > 0 || !table.problems.empty()) {
+        std::cerr << "tallowby-cli: " << message << "\n";
         return kExitDataProblem;
     }
     std::cout << message << "\n";

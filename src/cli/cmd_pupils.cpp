@@ -1,7 +1,9 @@
-// pupils [--class N]: the pupils in use, by ascending slot.
+// pupils [--class N]: the pupils in use, by ascending slot, in the terminal's
+// encoding.
 #include <iostream>
 
 #include "cli/cli_support.h"
+#include "cli/terminal_text.h"
 #include "store/dates.h"
 
 namespace tallowby::cli {
@@ -24,7 +26,7 @@ int cmdPupils(CliContext& ctx, const std::vector<std::string>& args) {
                asField(p.christianName.trimmed()) + "\t" + asField(p.surname.trimmed()) + "\t" +
                asField(p.gender.trimmed()) + "\t" + dateText(p.dateOfBirth) + "\t" + std::to_string(p.senStage) + "\n";
     }
-    writeStandardOutput(out);
+    writeStandardOutput(forTerminal(out));
     return kExitOk;
 }
 

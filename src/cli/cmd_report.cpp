@@ -1,6 +1,7 @@
-// report (--pupil SLOT | --class N) --report R --to FORMAT [--out FILE]:
-// reports composed from the stored records, as a print run writes them, and
-// through the same path: a temporary file renamed over FILE at the end.
+// report (--pupil SLOT | --class N) --report R --to FORMAT [--out FILE]
+// [--encoding utf-8|windows-1252]: reports composed from the stored records,
+// as a print run writes them, and through the same path: a temporary file
+// renamed over FILE at the end.
 #include <array>
 #include <iostream>
 #include <map>
@@ -48,7 +49,7 @@ void loadNeededComments(AppState& s, const std::vector<PupilReportPair>& entries
 }  // namespace
 
 int cmdReport(CliContext& ctx, const std::vector<std::string>& args) {
-    const Options options(args, {"--pupil", "--class", "--report", "--to", "--out"}, {});
+    const Options options(args, {"--pupil", "--class", "--report", "--to", "--out", "--encoding"}, {});
     const auto reportText = options.value("--report");
     const auto to = options.value("--to");
     if (!reportText || !to) throw UsageError{"report needs --report and --to"};
@@ -64,6 +65,7 @@ int cmdReport(CliContext& ctx, const std::vector<std::string>& args) {
     }
     const auto format = formats.find(*to);
     if (!pdf && format == formats.end()) throw UsageError{"--to must be lines, text, csv, csv-header or pdf"};
+    const OutputEncoding encoding = encodingOption(options);
     const auto chosen = chosenPupils(ctx, options, "report");
     if (!chosen) return kExitDataProblem;
     AppState& s = *ctx.state;
@@ -74,11 +76,20 @@ int cmdReport(CliContext& ctx, const std::vector<std::string>& args) {
     loadNeededComments(s, entries);
     if (pdf) return writePdfReports(s, entries, *options.value("--out"));
     // Written while composed, so that memory does not grow with the number of reports.
-    const PrintRequest request = storedReportsRequest(entries, format->second);
-    if (const auto out = options.value("--out"))
-        composeRunToFile(s, *out, request);
-    else
-        composeRunTo(s, request, writeStandardOutput);
+    const PrintRequest request = storedReportsRequest(entries, format->second, encoding);
+    try {
+        if (const auto out = options.value("--out")) {
+            composeRunToFile(s, *out, request);
+        } else {
+            // Standard output cannot be taken back: a run that might meet a
+            // text the encoding cannot write is made once without output first.
+            if (encoding != OutputEncoding::Utf8) composeRunTo(s, request, [](const std::string&) {});
+            composeRunTo(s, request, writeStandardOutput);
+        }
+    } catch (const UnwritableTextError& error) {
+        std::cerr << unwritableTextMessage(error) << "\n";
+        return kExitDataProblem;
+    }
     return kExitOk;
 }
 

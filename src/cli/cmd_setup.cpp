@@ -5,6 +5,7 @@
 #include "app/startup/startup.h"
 #include "cli/cli_support.h"
 #include "cli/safety.h"
+#include "app/safety/set_guard.h"
 
 namespace tallowby::cli {
 
@@ -31,8 +32,9 @@ int cmdSetup(CliContext& ctx, const std::vector<std::string>& args) {
     const auto safety = guardSetsForRun(ctx);  // the set's lock and a backup of what is overwritten
     setUpPupilFiles(s, additional, classes / 10 - 1, pupils / 20 - 1);
     if (!ui.questions.empty() && !ui.yes) {
-        std::cerr << ui.questions.back() << "\n"
-                  << "tallowby-cli: nothing was changed; give --yes to overwrite the existing files\n";
+        printMessage(ui.questions.back());
+        std::cerr << "tallowby-cli: " << setFolderOf(s.set.reportStorePath)
+                  << ": nothing was changed; give --yes to overwrite the existing files\n";
         return kExitDataProblem;
     }
     return kExitOk;

@@ -9,6 +9,7 @@
 #include "cli/cli_support.h"
 #include "comments/comment_files.h"
 #include "store/file_io.h"
+#include "app/safety/set_guard.h"
 
 namespace tallowby::cli {
 
@@ -23,7 +24,13 @@ std::string setCheckMessage(CliContext& ctx) {
     CliUi& ui = uiOf(ctx);
     ui.messages.clear();
     checkSetFiles(s, ctx.setFolder.empty() ? "Main Data" : "Data", true);
-    return ui.messages.empty() ? std::string() : ui.messages.back();
+    const std::string message = ui.messages.empty() ? std::string() : ui.messages.back();
+    if (s.dataFilesValid || message.empty()) return message;
+    // A folder that has none of the three files has simply not been set up yet.
+    const std::string folder = setFolderOf(s.set.reportStorePath);
+    const bool noneThere = !fileio::exists(s.set.reportStorePath) && !fileio::exists(s.set.pupilTablePath) &&
+                           !fileio::exists(s.set.classTablePath);
+    return "tallowby-cli: " + folder + ": " + (noneThere ? std::string("no pupil files yet: run setup") : message);
 }
 
 void openSetPaths(CliContext& ctx) {

@@ -8,11 +8,19 @@
 // nor the text right after one (a text written with a line break of its own,
 // or lines after the last pair) are joined to the text before them with one
 // space; empty ones are dropped. Lines before the first label are ignored.
+//
+// A file is of one of two kinds. One that starts with the UTF-8 byte-order
+// mark (EF BB BF) is UTF-8; any other is Windows-1252, one byte a character,
+// as every file of the old program is (its first line is a label, never that
+// mark). The writer keeps the old kind whenever all 60 texts can be written
+// in it, so an item whose texts are all Windows-1252 is saved in exactly the
+// bytes it always was, and turns to UTF-8 only for a text that needs it.
 #include <cstring>
 #include <optional>
 
 #include "comments/comment_files.h"
 #include "store/fixed_text.h"
+#include "store/unicode_text.h"
 
 namespace tallowby {
 
@@ -89,14 +97,24 @@ std::string commentFileBytes(const CommentBank& bank, int item, int subject) {
             out += labelText(alternative, section);
             out += "\r\n";
             // A raw line break would shift every later text of the item.
-            appendWithoutBreaks(out, bank.text(subject, section, item, alternative));
+            const std::string_view text = bank.text(subject, section, item, alternative);
+            if (isAscii(text) || isWellFormedUtf8(text))
+                appendWithoutBreaks(out, text);
+            else
+                appendWithoutBreaks(out, utf8FromWindows1252(text));  // never so from the reader or a dialog
             out += "\r\n";
         }
     }
-    return out;
+    if (auto oldKind = windows1252FromUtf8(out)) return std::move(*oldKind);
+    return std::string(kUtf8ByteOrderMark) + out;
 }
 
 void parseCommentFile(std::string_view bytes, CommentBank& bank, int item, int subject) {
+    const bool utf8 = bytes.starts_with(kUtf8ByteOrderMark);
+    if (utf8) bytes.remove_prefix(kUtf8ByteOrderMark.size());
+    // A line of a UTF-8 file that is not UTF-8 after all (an editor mixed the
+    // two) is read as Windows-1252 rather than dropped.
+    auto decoded = [utf8](std::string_view line) { return utf8 ? utf8FromUnknownBytes(line) : utf8FromWindows1252(line); };
     std::optional<Label> current;  // the pair whose text is being read
     bool textExpected = false;
     std::string text;
@@ -106,7 +124,7 @@ void parseCommentFile(std::string_view bytes, CommentBank& bank, int item, int s
     };
     forEachLine(bytes, [&](std::string_view line) {
         if (textExpected) {
-            text.assign(line);
+            text = decoded(line);
             textExpected = false;
             return;
         }
@@ -118,7 +136,7 @@ void parseCommentFile(std::string_view bytes, CommentBank& bank, int item, int s
         }
         if (!current || line.empty()) return;
         if (!text.empty()) text += ' ';
-        text += line;
+        text += decoded(line);
     });
     finish();
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The comment files: one per subject and item, <program>/SENTEXT/Sub<s>/S<s>C<i>.txt,
 // 120 CR LF lines: for alternative 1..10, for section a..f, a label line
-// ("1a" .. "10f") and then the text line. Indices here are 0-based.
+// ("1a" .. "10f") and then the text line. Indices here are 0-based. Written
+// in Windows-1252 when every text can be, else as UTF-8 after a byte-order mark.
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -12,6 +13,7 @@
 #include "comments/comment_bank.h"
 #include "store/file_io.h"
 #include "store/program_files.h"
+#include "store/unicode_text.h"
 
 namespace tallowby {
 
@@ -41,7 +43,11 @@ CommentBankRead readCommentBank(const ProgramFiles& files);
 // spaces, since the file format holds one text per line; then trimmed of spaces.
 std::string storeDialogText(std::string_view typed);
 
-// The file format itself, for the reader, the writer and their tests.
+// A comment file that starts with kUtf8ByteOrderMark is UTF-8; any other is
+// Windows-1252.
+
+// The file format itself, for the reader, the writer and their tests. Texts
+// in the bank are UTF-8.
 std::string commentFileBytes(const CommentBank& bank, int item, int subject);
 void parseCommentFile(std::string_view bytes, CommentBank& bank, int item, int subject);
 

@@ -1,6 +1,7 @@
 // Conversions of imported field texts into stored values.
 #include "exchange/import_values.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -94,25 +95,94 @@ StoredTestValue readTestValue(std::string_view field) {
     return result;
 }
 
-std::optional<double> readDateOfBirth(std::string_view field) {
-    const std::string text = trimSpaces(field);
-    const std::size_t firstSlash = text.find('/');
-    if (firstSlash == std::string::npos) return std::nullopt;
-    const std::size_t secondSlash = text.find('/', firstSlash + 1);
-    if (secondSlash == std::string::npos) return std::nullopt;
-    const auto day = wholeNumber(trimSpaces(std::string_view(text).substr(0, firstSlash)));
-    const auto month = wholeNumber(trimSpaces(std::string_view(text).substr(firstSlash + 1, secondSlash - firstSlash - 1)));
-    const std::string yearText = trimSpaces(std::string_view(text).substr(secondSlash + 1));
-    auto year = wholeNumber(yearText);
-    if (!day || !month || !year || yearText.size() == 3) return std::nullopt;
-    if (yearText.size() <= 2) *year += *year <= 29 ? 2000 : 1900;
-    if (*year < 1900 || *month < 1 || *month > 12 || *day < 1 || *day > daysInMonth(*year, *month)) {
+namespace {
+
+// A calendar date as a date value; nullopt when there is no such day.
+std::optional<double> calendarDate(int year, int month, int day) {
+    if (year < 1900 || year > 9999 || month < 1 || month > 12 || day < 1 || day > daysInMonth(year, month)) {
         return std::nullopt;
     }
-    const double value = dateValue(*year, *month, *day);
-    if (!validDate(value)) return std::nullopt;  // 31/12/1930 stands for "no date"
-    return value;
+    return dateValue(year, month, day);
 }
+
+// The three parts of a date split at sep, spaces around each taken off.
+bool splitDate(std::string_view text, char sep, std::string_view parts[3]) {
+    const std::size_t first = text.find(sep);
+    if (first == std::string_view::npos) return false;
+    const std::size_t second = text.find(sep, first + 1);
+    if (second == std::string_view::npos || text.find(sep, second + 1) != std::string_view::npos) return false;
+    parts[0] = trimmedView(text.substr(0, first));
+    parts[1] = trimmedView(text.substr(first + 1, second - first - 1));
+    parts[2] = trimmedView(text.substr(second + 1));
+    return true;
+}
+
+}  // namespace
+
+std::string shownOnOneLine(std::string_view text) {
+    const auto isControl = [](unsigned char c) { return (c < 0x20 && c != '\t') || c == 0x7F; };
+    if (std::none_of(text.begin(), text.end(), [&](char c) { return isControl(static_cast<unsigned char>(c)); })) {
+        return std::string(text);
+    }
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        if (c == '\r' || c == '\n') {
+            out += "\u21B5";
+            if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+        } else if (isControl(c)) {
+            out += "\uFFFD";
+        } else {
+            out += static_cast<char>(c);
+        }
+    }
+    return out;
+}
+
+std::string quotedField(std::string_view text) { return "\"" + shownOnOneLine(text) + "\""; }
+
+DateReading readDateField(std::string_view field) {
+    DateReading reading;
+    const std::string_view text = trimmedView(field);
+    if (text.empty()) return reading;
+    std::optional<double> date;
+    std::string_view parts[3];
+    if (splitDate(text, '-', parts)) {
+        const auto year = wholeNumber(parts[0]);
+        const auto month = wholeNumber(parts[1]);
+        const auto day = wholeNumber(parts[2]);
+        if (year && month && day && parts[0].size() == 4 && parts[1].size() <= 2 && parts[2].size() <= 2) {
+            date = calendarDate(*year, *month, *day);
+        }
+    } else if (splitDate(text, '/', parts)) {
+        const auto first = wholeNumber(parts[0]);
+        const auto second = wholeNumber(parts[1]);
+        auto year = wholeNumber(parts[2]);
+        if (first && second && year && parts[0].size() <= 2 && parts[1].size() <= 2 && parts[2].size() != 3) {
+            if (parts[2].size() <= 2) *year += *year <= 29 ? 2000 : 1900;
+            date = calendarDate(*year, *second, *first);
+            if (!date && calendarDate(*year, *first, *second)) {
+                reading.monthFirst = true;
+                reading.problem = quotedField(text) + " is a date only month first; dates are read day/month/year";
+                return reading;
+            }
+            reading.dayMonthAmbiguous = date && *first <= 12 && *second <= 12 && *first != *second;
+        }
+    }
+    if (!date) {
+        reading.problem = quotedField(text) + " is not a date (day/month/year or year-month-day)";
+        return reading;
+    }
+    if (!validDate(*date)) {  // 31/12/1930 is the value that stands for "no date"
+        reading.problem = quotedField(text) + " cannot be stored: that day stands for no date";
+        reading.dayMonthAmbiguous = false;
+        return reading;
+    }
+    reading.value = date;
+    return reading;
+}
+
+std::optional<double> readDateOfBirth(std::string_view field) { return readDateField(field).value; }
 
 std::optional<uint8_t> readStage(std::string_view field) {
     const auto stage = wholeNumber(trimSpaces(field));

@@ -2,6 +2,8 @@
 
 #include <cctype>
 
+#include "store/unicode_text.h"
+
 namespace tallowby {
 
 namespace {
@@ -45,7 +47,7 @@ LayoutDialogValues layoutDialogValues(const HeadingsRecord& h) {
 
 std::string sectionBoxCaption(const HeadingsRecord& h, int section) {
     std::string caption = "Print Section " + std::to_string(section + 1) + ": " + h.sectionHeadings[section].padded();
-    caption.resize(32 < caption.size() ? 32 : caption.size());
+    caption = std::string(firstCharacters(caption, 32));
     while (!caption.empty() && caption.back() == ' ') caption.pop_back();
     return caption;
 }
@@ -95,7 +97,7 @@ std::string positionLabel(const HeadingsRecord& h, int section) {
 }
 
 std::string valueBoxCaption(const HeadingsRecord& h, int box) {
-    return h.testHeadings[headingOfBox(box)].trimmed().substr(0, 5);
+    return std::string(firstCharacters(h.testHeadings[headingOfBox(box)].trimmed(), 5));
 }
 
 std::string valueBoxToolTip(const HeadingsRecord& h, int box) { return h.testHeadings[headingOfBox(box)].trimmed(); }

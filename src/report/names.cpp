@@ -2,6 +2,8 @@
 // they do not parse grammar.
 #include "report/names.h"
 
+#include "store/unicode_text.h"
+
 namespace tallowby {
 
 namespace {
@@ -61,7 +63,9 @@ void nameInto(std::string& t, const CommentPupil& pupil, std::string_view b, std
     std::size_t from = 0;
     for (std::size_t at = b.find('X'); at != std::string_view::npos; at = b.find('X', from)) {
         t.append(b, from, at - from);
-        const std::size_t pos = t.size() + 1;  // 1 = first character of the text as replaced so far
+        // The placeholder is the first or second character of the text as
+        // replaced so far (a character is at most four bytes).
+        const bool nearStart = t.size() <= 1 || (t.size() <= 4 && characterCount(t) <= 1);
         std::size_t length = 1;                // characters replaced
         if (at + 2 < b.size() && b.compare(at + 1, 2, "'s") == 0) {
             t += pupil.name;
@@ -70,11 +74,11 @@ void nameInto(std::string& t, const CommentPupil& pupil, std::string_view b, std
                 t += '\'';
                 length = 3;
             }
-        } else if (inserts == "she" && pos <= 2) {
+        } else if (inserts == "she" && nearStart) {
             t += "She";
-        } else if (inserts == "he" && pos <= 2) {
+        } else if (inserts == "he" && nearStart) {
             t += "He";
-        } else if (pos >= 3 && t.compare(t.size() - 2, 2, ". ") == 0) {
+        } else if (t.size() >= 2 && t.compare(t.size() - 2, 2, ". ") == 0) {
             t += pupil.name;
         } else {
             t += inserts;

@@ -1,5 +1,9 @@
 #include "report/page_layout.h"
 
+#include <cstdint>
+
+#include "store/unicode_text.h"
+
 namespace tallowby {
 
 int effectiveCharsPerLine(const HeadingsRecord& h) {
@@ -12,18 +16,38 @@ int effectiveLinesPerPage(const HeadingsRecord& h) {
 
 namespace {
 
+// Where character k (counted from 0) of a starts, for k = 0..count: text is
+// UTF-8, so a character is a lead byte and the continuation bytes after it.
+void characterStarts(std::string_view a, std::size_t count, std::vector<std::size_t>& starts) {
+    starts.clear();
+    for (std::size_t i = 0; i < a.size() && starts.size() <= count; ++i)
+        if ((static_cast<uint8_t>(a[i]) & 0xC0) != 0x80) starts.push_back(i);
+    if (starts.size() <= count) starts.push_back(a.size());
+}
+
 // The pieces a line is cut into at width, handed to take one by one without
-// being made: a text run cuts hundreds of thousands of lines.
+// being made: a text run cuts hundreds of thousands of lines. Widths count
+// characters, not bytes, so a line of "Łucja" is as wide as one of "Lucja".
 template <typename Take>
 void forEachPiece(std::string_view a, int width, Take take) {
     const std::size_t w = static_cast<std::size_t>(width < 3 ? 3 : width);
+    std::vector<std::size_t> starts;  // only for lines that are not plain ASCII
     while (a.size() > w) {
         // Positions counted from 1: a break at k keeps characters 1..k.
         std::size_t k = w - 1;
-        while (k >= 2 && a[k - 1] != ' ') --k;
+        if (isAscii(a.substr(0, w + 1))) {
+            while (k >= 2 && a[k - 1] != ' ') --k;
+            if (k < 2) k = w - 1;
+            take(a.substr(0, k));
+            a.remove_prefix(k);
+            continue;
+        }
+        characterStarts(a, w, starts);
+        if (starts.size() <= w + 1 && starts.back() == a.size()) break;  // w characters or fewer: it fits
+        while (k >= 2 && a[starts[k - 1]] != ' ') --k;
         if (k < 2) k = w - 1;
-        take(a.substr(0, k));
-        a.remove_prefix(k);
+        take(a.substr(0, starts[k]));
+        a.remove_prefix(starts[k]);
     }
     take(a);
 }

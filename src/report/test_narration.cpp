@@ -25,8 +25,11 @@ void appendNumber(std::string& out, int byte) {
 // "an" before a heading whose first letter, in capitals, is a vowel or Y, and
 // where there is no heading at all.
 bool takesAn(const std::string& heading) {
-    const char first = heading.empty() ? 'A' : upperCase(heading.substr(0, 1))[0];
-    return std::string_view("AEIOUY").find(first) != std::string_view::npos;
+    if (heading.empty()) return true;
+    char32_t first = 0;
+    if (decodeUtf8At(heading, 0, first) == 0) return false;
+    first = upperCaseOf(first);
+    return first < 0x80 && std::string_view("AEIOUY").find(static_cast<char>(first)) != std::string_view::npos;
 }
 
 }  // namespace

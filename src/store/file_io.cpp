@@ -164,10 +164,11 @@ std::string nameOf(const std::string& path) {
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
+std::atomic<unsigned> temporaryNamesCounted = 0;
+
 // A name for a temporary file beside name that no other writer uses now.
 std::string temporaryName(const std::string& name) {
-    static std::atomic<unsigned> counter = 0;
-    return name + ".tmp" + std::to_string(::getpid()) + "_" + std::to_string(++counter);
+    return name + ".tmp" + std::to_string(::getpid()) + "_" + std::to_string(++temporaryNamesCounted);
 }
 constexpr int kTemporaryNameTries = 100;
 
@@ -622,6 +623,7 @@ StepFault shouldFailStep() {
 int stepsSeen() { return stepsCounted; }
 int stepsPassed() { return stepsPassedCounted; }
 bool stepFailureInjected() { return stepFaultThrown; }
+unsigned temporaryNamesMade() { return temporaryNamesCounted; }
 
 }  // namespace FaultInjection
 

@@ -168,6 +168,9 @@ void passStep();             // a step whose failure changes nothing, such as ti
 int stepsSeen();             // steps that can fail
 int stepsPassed();           // every step, for atNthStep
 bool stepFailureInjected();
+// How many temporary names this process has made so far: the next writer
+// tries the numbers after it, where a test plants its links.
+unsigned temporaryNamesMade();
 }  // namespace FaultInjection
 
 }  // namespace tallowby

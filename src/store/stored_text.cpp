@@ -56,4 +56,10 @@ bool fitsField(std::string_view text, std::size_t width) {
     return width > 0 ? whole : text.empty();
 }
 
+std::size_t storedLength(std::string_view text) {
+    const std::string utf8 = utf8FromUnknownBytes(text);
+    if (auto bytes = windows1252FromUtf8(utf8)) return bytes->size();
+    return 1 + utf8.size();
+}
+
 }  // namespace tallowby

@@ -24,5 +24,8 @@ std::string textOfField(std::span<const char> field);
 bool fillField(std::span<char> field, std::string_view text);
 // Whether text fits a field of width bytes whole.
 bool fitsField(std::string_view text, std::size_t width);
+// The bytes text takes stored whole: one a character in Windows-1252, else
+// the mark and its UTF-8.
+std::size_t storedLength(std::string_view text);
 
 }  // namespace tallowby

@@ -149,6 +149,10 @@ std::string_view wholeCharactersWithin(std::string_view text, std::size_t byteCo
 char32_t upperCaseOf(char32_t codePoint) { return static_cast<char32_t>(u_toupper(static_cast<UChar32>(codePoint))); }
 char32_t lowerCaseOf(char32_t codePoint) { return static_cast<char32_t>(u_tolower(static_cast<UChar32>(codePoint))); }
 bool isLetter(char32_t codePoint) { return u_isalpha(static_cast<UChar32>(codePoint)); }
+bool isCombiningMark(char32_t codePoint) {
+    const auto type = u_charType(static_cast<UChar32>(codePoint));
+    return type == U_NON_SPACING_MARK || type == U_COMBINING_SPACING_MARK || type == U_ENCLOSING_MARK;
+}
 
 namespace {
 

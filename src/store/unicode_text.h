@@ -14,6 +14,10 @@
 
 namespace tallowby {
 
+// The byte-order mark that opens a UTF-8 file of ours that is not plain ASCII
+// or Windows-1252 (comment files, word lists, CSV and exchange files).
+inline constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
+
 // One UTF-8 sequence at text[i]: its length, with its code point in
 // codePoint; 0 when the bytes there are not a well-formed, shortest-form
 // sequence of a code point other than a surrogate.
@@ -51,6 +55,7 @@ std::string lowerCase(std::string_view text);
 char32_t upperCaseOf(char32_t codePoint);
 char32_t lowerCaseOf(char32_t codePoint);
 bool isLetter(char32_t codePoint);
+bool isCombiningMark(char32_t codePoint);  // an accent that sits on the character before it
 
 // The composed form (Unicode NFC) a text is kept in: an "e" followed by a
 // combining diaeresis becomes the one character "ë". Text that is not

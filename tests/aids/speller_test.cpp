@@ -66,15 +66,39 @@ TEST_F(SpellerTest, AddingAWordKeepsTheTeachersFile) {
     EXPECT_EQ(test::SetFixture::readFile(listPath), "Makaton\r\n# my words\r\nKwabena\r\n");
     EXPECT_TRUE(WordList::read(listPath).knows("Kwabena"));
 
-    std::filesystem::remove(listPath);  // a missing list is made by the first word
+    std::filesystem::remove(listPath);  // a missing list is made by the first word, in UTF-8
     WordList fresh(listPath);
-    fresh.add("caf\xE9s");
-    EXPECT_EQ(test::SetFixture::readFile(listPath), "caf\xE9s\r\n");
-    test::SetFixture::writeFile(listPath, "na\xC3\xAFve\n");  // saved as UTF-8 by a text editor
+    fresh.add("cafés");
+    EXPECT_EQ(test::SetFixture::readFile(listPath), "cafés\r\n");
+    test::SetFixture::writeFile(listPath, "naïve\n");  // saved as UTF-8 by a text editor
     WordList utf8 = WordList::read(listPath);
-    EXPECT_TRUE(utf8.knows("na\xEFve"));
-    utf8.add("caf\xE9");
-    EXPECT_EQ(test::SetFixture::readFile(listPath), "na\xC3\xAFve\ncaf\xC3\xA9\r\n");
+    EXPECT_TRUE(utf8.knows("naïve"));
+    utf8.add("Łódź");
+    EXPECT_EQ(test::SetFixture::readFile(listPath), "naïve\nŁódź\r\n");
+}
+
+// A list from an older copy is Windows-1252: a word that code page can write
+// is added in it; one it cannot turns the file into UTF-8, every word kept.
+TEST_F(SpellerTest, AnOldEightBitListStaysReadable) {
+    test::SetFixture::writeFile(listPath, "caf\xE9\r\nna\xEFve\r\n");
+    WordList list = WordList::read(listPath);
+    EXPECT_TRUE(list.knows("café"));
+    EXPECT_TRUE(list.knows("Café"));  // a word held in lower case covers its capital
+    list.add("Renée");
+    EXPECT_EQ(test::SetFixture::readFile(listPath), "caf\xE9\r\nna\xEFve\r\nRen\xE9" "e\r\n");
+    list.add("Wiśniewska");
+    EXPECT_EQ(test::SetFixture::readFile(listPath), "\xEF\xBB\xBF" "café\r\nnaïve\r\nRenée\r\nWiśniewska\r\n");
+    const WordList again = WordList::read(listPath);
+    for (const char* word : {"café", "naïve", "Renée", "Wiśniewska", "WIŚNIEWSKA"}) EXPECT_TRUE(again.knows(word)) << word;
+}
+
+TEST_F(SpellerTest, NamesAndWordsInAnyScript) {
+    Speller withNames(british(), WordList::read(listPath), [](std::string_view w) {
+        return w == "Łucja" || w == "Wiśniewska" || w == "O’Brien" || w == "Siân";
+    });
+    EXPECT_EQ(unknown(withNames, "Łucja Wiśniewska’s friend O’Brien and Siân's dog wrote beautifuly."),
+              (std::vector<std::string>{"beautifuly"}));
+    EXPECT_TRUE(withNames.knows("Zoe\xCC\x88") == withNames.knows("Zoë"));  // decomposed is looked up composed
 }
 
 TEST_F(SpellerTest, AFailedSaveLeavesTheWordUnknownAndTheFileAsItWas) {

@@ -39,5 +39,19 @@ TEST_F(SpellingReport, NotesOfEveryPupilAndReportKnowTheirNames) {
     EXPECT_EQ(s.session.currentPupil, 1);  // the pupil on screen is given back
 }
 
+// Pupils named in any script are known in notes, in any case, and with
+// either apostrophe.
+TEST_F(SpellingReport, NamesInAnyScriptAreKnownInNotes) {
+    ASSERT_NE(Dictionary::british(), nullptr) << missingDictionaryMessage();
+    set.addPupil(7, "Łucja", "Wiśniewska", "G", 0);
+    set.addPupil(8, "Seán", "O’Brien", "B", 0);
+    set.addPupil(9, "Ștefan", "Yılmaz", "B", 0);
+    set.records[7].setNotes(0, "ŁUCJA and łucja met Wiśniewska’s aunt; O'Brien, O’Brien and YILMAZ helpd Ștefan.");
+    open();
+    Speller check = speller();
+    const auto found = unknownNotesWords(s, check);
+    ASSERT_EQ(found, (std::vector<NotesWord>{{7, 0, "helpd"}}));
+}
+
 }  // namespace
 }  // namespace tallowby

@@ -200,13 +200,14 @@ struct ClassRunGolden : ::testing::TestWithParam<ClassSize> {
         makeAwkward(*set, GetParam().pupils);
     }
 
-    // The bytes the tool wrote: to --out FILE when toFile, else to standard output.
+    // The bytes the tool wrote: to --out FILE when toFile, else to standard
+    // output; in Windows-1252, as when the fingerprints were taken.
     std::string run(const std::string& args, bool toFile) {
         const char* cli = std::getenv("TALLOWBY_CLI");
         const std::string tool = cli ? cli : std::string(TALLOWBY_APP_DIR) + "/tallowby-cli";
         const std::string out = set->root + "/MailMerge/out";
         const std::string command = "'" + tool + "' --program-dir '" + set->root + "' " + args +
-                                    (toFile ? " --out '" + out + "'" : " >'" + out + "'");
+                                    " --encoding windows-1252" + (toFile ? " --out '" + out + "'" : " >'" + out + "'");
         const int status = std::system(command.c_str());
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << command;
         return test::FullSet::readFile(out);

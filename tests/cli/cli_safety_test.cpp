@@ -141,7 +141,7 @@ TEST_F(CliSafety, ATwoGigabyteBackupIsRefusedWithinSixtyFourMegabytes) {
     const CliRun made = run("backup");
     ASSERT_EQ(made.status, 0) << made.err;
     const std::string name = made.out.substr(0, made.out.size() - 1);
-    const std::string path = data("backups/" + name + ".tbk");
+    const std::string path = data("backups/" + name + ".tar.zst");
     const std::string genuine = test::SetFixture::readFile(path);
     const std::string before = setFiles();
     for (const std::string& start :

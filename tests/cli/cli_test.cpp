@@ -51,9 +51,11 @@ TEST_F(Cli, ClassCsvInListOrderByteForByte) {
         for (int i = 0; i < 12 + 4 * 15; ++i) text += ",\"\"";
         return text + "\r\n";
     };
-    EXPECT_EQ(r.out, row("Tom Brown", "Tom", "He", "his") + row("Jane Smith", "Jane", "She", "her"));
+    const std::string mark = "\xEF\xBB\xBF";  // UTF-8, the default
+    EXPECT_EQ(r.out, mark + row("Tom Brown", "Tom", "He", "his") + row("Jane Smith", "Jane", "She", "her"));
     const CliRun header = run("report --class 1 --report 2 --to csv-header");
-    EXPECT_EQ(header.out.substr(header.out.find("\r\n") + 2), r.out);
+    EXPECT_EQ(header.out.substr(0, 10), mark + "\"title\"");
+    EXPECT_EQ(header.out.substr(header.out.find("\r\n") + 2), r.out.substr(mark.size()));
 }
 
 TEST_F(Cli, TextFileToOut) {

@@ -11,6 +11,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "store/unicode_text.h"
+
 namespace tallowby {
 namespace {
 
@@ -26,11 +28,13 @@ std::string cliPath() {
     return env ? env : std::string(TALLOWBY_APP_DIR) + "/tallowby-cli";
 }
 
-// Runs the batch tool on the installed program folder and its demonstration set.
-std::string runOnDemoSet(const std::string& args) {
+// Runs the batch tool on the installed program folder and its demonstration
+// set. The golden files hold the bytes of Windows-1252 output, as the
+// program wrote them before UTF-8 became the default.
+std::string runOnDemoSet(const std::string& args, const std::string& encoding = "windows-1252") {
     const std::string app = TALLOWBY_APP_DIR;
     const std::string command = "'" + cliPath() + "' --program-dir '" + app + "' --set '" + app +
-                                "/examples/SENDATA' " + args;
+                                "/examples/SENDATA' " + args + (encoding.empty() ? "" : " --encoding " + encoding);
     FILE* pipe = popen(command.c_str(), "r");
     std::string out;
     char buffer[65536];
@@ -75,6 +79,24 @@ TEST(GoldenExport, ClassExportIsByteForByteAsBefore) {
         std::remove(out.c_str());
         rmdir(folder);
     }
+}
+
+// Without --encoding the same runs come out in UTF-8: the same text, with the
+// byte-order mark at the start of a CSV or exchange file and none in a text file.
+TEST(GoldenUtf8, DefaultIsTheSameTextInUtf8) {
+    const std::string mark = "\xEF\xBB\xBF";
+    for (const GoldenRun& run : {GoldenRun{"report --class 1 --report 1 --to text", "class1-report1.text"},
+                                 GoldenRun{"report --class 2 --report 1 --to csv-header", "class2-report1.csv-header"}}) {
+        const bool csv = std::string(run.goldenFile).find("csv") != std::string::npos;
+        EXPECT_EQ(runOnDemoSet(run.args, ""), (csv ? mark : "") + utf8FromWindows1252(golden(run.goldenFile))) << run.args;
+    }
+    char folder[] = "/tmp/tallowby-golden-XXXXXX";
+    ASSERT_NE(mkdtemp(folder), nullptr);
+    const std::string out = std::string(folder) + "/export.csv";
+    runOnDemoSet("export --class 1 --report 1 --out '" + out + "'", "utf-8");
+    EXPECT_EQ(readBytes(out), mark + utf8FromWindows1252(golden("class1-report1.export.csv")));
+    std::remove(out.c_str());
+    rmdir(folder);
 }
 
 }  // namespace

@@ -19,6 +19,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
+std::string replaceAll(std::string text, const std::string& from, const std::string& to) {
+    for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+        text.replace(at, from.size(), to);
+    return text;
+}
+
 struct CommentFiles : ::testing::Test {
     std::string root;
     AppState s;
@@ -66,16 +72,58 @@ TEST_F(CommentFiles, EmptyItemIsSixtyLabelsWithEmptyLines) {
 TEST_F(CommentFiles, SaveAndLoadRoundTripLeavingOtherItemsAlone) {
     write(commentFileName(s, 4, 7), "untouched");
     s.commentBank.setText(7, 5, 3, 9, "X writes   neatly ");
-    s.commentBank.setText(7, 0, 3, 0, "\xe9l\xe8ve");  // Windows-1252 bytes pass as they are
+    s.commentBank.setText(7, 0, 3, 0, "élève");
     saveCommentFile(s, 3, 7);
     EXPECT_EQ(read(commentFileName(s, 4, 7)), "untouched");
+    EXPECT_EQ(read(commentFileName(s, 3, 7)).substr(0, 13), "1a\r\n\xe9l\xe8ve\r\n1b");  // Windows-1252, as always
     AppState loaded;
     loaded.files.folder = root;
     loadCommentFile(loaded, 3, 7);
     EXPECT_EQ(loaded.commentBank.text(7, 5, 3, 9), "X writes   neatly ");
-    EXPECT_EQ(loaded.commentBank.text(7, 0, 3, 0), "\xe9l\xe8ve");
+    EXPECT_EQ(loaded.commentBank.text(7, 0, 3, 0), "élève");
     EXPECT_EQ(loaded.commentBank.itemPresent(7, 3), 1);
     EXPECT_EQ(loaded.commentBank.itemPresent(7, 2), 0);  // no file, no flag
+}
+
+// Two kinds of file: Windows-1252 (every file of the old kind), and UTF-8
+// after a byte-order mark, written only when a text needs a character that
+// code page lacks. An old file read and saved again is the same bytes.
+TEST_F(CommentFiles, OldFilesKeepTheirBytesAndOtherTextsTurnTheFileToUtf8) {
+    const std::string path = commentFileName(s, 2, 1);
+    const std::string old = replaceAll(replaceAll(wellFormed(), "t1a", "Ren\xe9" "e\x92s \x93" "book\x94"), "t2c", "\x80 5");
+    write(path, old);
+    loadCommentFile(s, 2, 1);
+    EXPECT_EQ(s.commentBank.text(1, 0, 2, 0), "Renée’s “book”");
+    EXPECT_EQ(s.commentBank.text(1, 2, 2, 1), "€ 5");
+    saveCommentFile(s, 2, 1);
+    EXPECT_EQ(read(path), old);
+
+    s.commentBank.setText(1, 3, 2, 4, "Łucja reads with Nguyễn 😀");
+    saveCommentFile(s, 2, 1);
+    const std::string utf8 = read(path);
+    EXPECT_EQ(utf8.substr(0, 3), "\xEF\xBB\xBF");
+    EXPECT_NE(utf8.find("Renée’s “book”\r\n"), std::string::npos);
+    EXPECT_EQ(std::count(utf8.begin(), utf8.end(), '\n'), 120);
+    AppState loaded;
+    loaded.files.folder = root;
+    loadCommentFile(loaded, 2, 1);
+    EXPECT_EQ(loaded.commentBank.text(1, 3, 2, 4), "Łucja reads with Nguyễn 😀");
+    EXPECT_EQ(loaded.commentBank.text(1, 0, 2, 0), "Renée’s “book”");
+    EXPECT_EQ(loaded.commentBank.text(1, 2, 2, 1), "€ 5");
+
+    // Once the text that needed UTF-8 is gone, the file is Windows-1252 again.
+    loaded.commentBank.setText(1, 3, 2, 4, "t5d");
+    saveCommentFile(loaded, 2, 1);
+    EXPECT_EQ(read(path), old);
+}
+
+TEST_F(CommentFiles, AMarkedFileWithALineThatIsNotUtf8ReadsThatLineAsWindows1252) {
+    CommentBank bank;
+    parseCommentFile("\xEF\xBB\xBF" "1a\r\nSiân\r\n1b\r\nRen\xe9" "e\r\n", bank, 0, 0);
+    EXPECT_EQ(bank.text(0, 0, 0, 0), "Siân");
+    EXPECT_EQ(bank.text(0, 1, 0, 0), "Renée");
+    parseCommentFile("1a\r\nSi\xC3\xA2n\r\n", bank, 0, 0);  // no mark: Windows-1252, as an old file is
+    EXPECT_EQ(bank.text(0, 0, 0, 0), "SiÃ¢n");
 }
 
 TEST_F(CommentFiles, TextsFromDialogsNeverHoldALineBreak) {
@@ -105,11 +153,6 @@ TEST_F(CommentFiles, FailedWriteKeepsTheOldFileAndEndsWithTheSaveMessage) {
 }
 
 
-std::string replaceAll(std::string text, const std::string& from, const std::string& to) {
-    for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
-        text.replace(at, from.size(), to);
-    return text;
-}
 
 TEST_F(CommentFiles, FilesThatDoNotFollowTheFormat) {
     const std::string good = wellFormed();

@@ -4,15 +4,10 @@
 
 #include <vector>
 
+#include "exchange/csv_records.h"
+
 namespace tallowby {
 namespace {
-
-std::vector<std::string> fieldsOf(const std::string& line, int count) {
-    CsvLineReader reader(line);
-    std::vector<std::string> fields;
-    for (int i = 0; i < count; ++i) fields.emplace_back(reader.next());
-    return fields;
-}
 
 TEST(CsvFields, WriterQuotesEveryFieldAndDoublesQuotesInside) {
     CsvLineWriter out;
@@ -24,34 +19,21 @@ TEST(CsvFields, WriterQuotesEveryFieldAndDoublesQuotesInside) {
     EXPECT_EQ(out.bytes(), "\"Ann\",\"\",\"O'Neil, \"\"Jo\"\"\"\r\n\"x\"");
 }
 
-TEST(CsvFields, ReaderTakesFieldsByPosition) {
-    struct Case {
-        std::string line;
-        std::vector<std::string> fields;
-    };
-    const std::vector<Case> cases = {
-        {R"("Ann","Smith","","5/3/92")", {"Ann", "Smith", "", "5/3/92"}},   // empty gender keeps its place
-        {"Ann,Smith,,5/3/92", {"Ann", "Smith", "", "5/3/92"}},              // unquoted, as a spreadsheet writes
-        {R"("a,b","say ""hi""",c)", {"a,b", "say \"hi\"", "c"}},            // separators and quotes inside
-        {R"("Ann")", {"Ann", "", "", ""}},                                  // missing fields read as empty
-        {"", {"", ""}},
-        {R"( Ann ,"Bo" x,)", {" Ann ", "Bo x", ""}},                        // text after a closing quote is kept
-        {R"("unclosed,field)", {"unclosed,field", ""}},
-        {R"("a""","",x)", {"a\"", "", "x"}},                                 // a doubled quote just before the close
-        {R"("a"b"c",d)", {"ab\"c\"", "d"}},                                 // after the close a quote is plain text
-        {R"("un""closed)", {"un\"closed", ""}},
-        {R"("a""b"x,""y,z)", {"a\"bx", "y", "z"}},                         // text after an undoubled field, or an empty one
-    };
-    for (const Case& c : cases) {
-        EXPECT_EQ(fieldsOf(c.line, static_cast<int>(c.fields.size())), c.fields) << c.line;
-    }
-}
-
-TEST(CsvFields, WrittenLineReadsBackTheSameTexts) {
-    const std::vector<std::string> texts = {"Zoë", "", "a \"b\" c", ",", "\"\""};
+TEST(CsvFields, WrittenLinesReadBackTheSameTexts) {
+    const std::vector<std::string> texts = {"Zoë", "", "a \"b\" c", ",", "\"\"", "two\r\nlines", "Łucja"};
     CsvLineWriter out;
     for (const auto& t : texts) out.field(t);
-    EXPECT_EQ(fieldsOf(out.bytes(), static_cast<int>(texts.size())), texts);
+    out.endLine();
+    out.field("next");
+    CsvRecordReader reader(std::span(reinterpret_cast<const uint8_t*>(out.bytes().data()), out.bytes().size()));
+    CsvRecord record;
+    ASSERT_TRUE(reader.next(record));
+    ASSERT_EQ(record.fieldCount, texts.size());
+    for (std::size_t i = 0; i < texts.size(); ++i) EXPECT_EQ(record.text(i), texts[i]);
+    ASSERT_TRUE(reader.next(record));
+    EXPECT_EQ(record.line, 3);  // the line break inside the quotes counts
+    EXPECT_EQ(record.text(0), "next");
+    EXPECT_FALSE(reader.next(record));
 }
 
 }  // namespace

@@ -22,30 +22,23 @@ TEST(TextLines, AcceptsEveryLineEnd) {
     EXPECT_EQ(textsOf(std::string(100000, 'x')), V{std::string(100000, 'x')});
 }
 
-TEST(TextLines, Utf8NamesBecomeWindows1252) {
-    // "Zoë" and "Chloé – €" in UTF-8, without and with a byte-order mark.
-    EXPECT_EQ(textsOf("Zo\xC3\xAB\r\n"), std::vector<std::string>{"Zo\xEB"});
-    const std::string withMark = "\xEF\xBB\xBF" "Chlo\xC3\xA9 \xE2\x80\x93 \xE2\x82\xAC";
-    const auto lines = splitTextLines(std::span(reinterpret_cast<const uint8_t*>(withMark.data()), withMark.size()));
-    ASSERT_EQ(lines.size(), 1u);
-    EXPECT_EQ(lines[0].text, "Chlo\xE9 \x96 \x80");
-    EXPECT_FALSE(lines[0].hadUnmappable);
+TEST(TextLines, EveryLineComesOutAsUtf8) {
+    // UTF-8 without and with a byte-order mark is taken as it is, characters
+    // beyond Windows-1252 included; an 8-bit file is read as Windows-1252.
+    EXPECT_EQ(textsOf("Zo\xC3\xAB\r\n\xC5\x81ucja\r\n"), (std::vector<std::string>{"Zoë", "Łucja"}));
+    EXPECT_EQ(textsOf("\xEF\xBB\xBF" "Chlo\xC3\xA9 \xE2\x80\x93 \xE2\x82\xAC"), std::vector<std::string>{"Chloé – €"});
+    EXPECT_EQ(textsOf("Chlo\xE9 \x96 \x80\r\n"), std::vector<std::string>{"Chloé – €"});
+    EXPECT_EQ(textsOf("Zo\xC3\xAB Chlo\xE9"), std::vector<std::string>{"ZoÃ« Chloé"});  // mixed: not UTF-8
+    EXPECT_FALSE(looksLikeUtf8(std::span(reinterpret_cast<const uint8_t*>("plain"), 5)));
 }
 
-TEST(TextLines, CharacterWithoutWindows1252FormBecomesQuestionMarkAndIsFlagged) {
-    const std::string bytes = "Ann\r\n\xC5\x81ukasz\r\n";  // Ł has no Windows-1252 form
+TEST(TextLines, AStrayByteInAFileMarkedUtf8IsFlagged) {
+    const std::string bytes = "\xEF\xBB\xBF" "Ann\r\nChlo\xE9\r\n";
     const auto lines = splitTextLines(std::span(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()));
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_FALSE(lines[0].hadUnmappable);
-    EXPECT_EQ(lines[1].text, "?ukasz");
+    EXPECT_EQ(lines[1].text, "Chlo\uFFFD");
     EXPECT_TRUE(lines[1].hadUnmappable);
-}
-
-TEST(TextLines, EightBitFilesAreTakenByteForByte) {
-    // é as one Windows-1252 byte is not valid UTF-8; plain ASCII has no multi-byte sequence.
-    EXPECT_EQ(textsOf("Chlo\xE9\r\n"), std::vector<std::string>{"Chlo\xE9"});
-    EXPECT_EQ(textsOf("Zo\xC3\xAB Chlo\xE9"), std::vector<std::string>{"Zo\xC3\xAB Chlo\xE9"});  // mixed: not UTF-8
-    EXPECT_FALSE(looksLikeUtf8(std::span(reinterpret_cast<const uint8_t*>("plain"), 5)));
 }
 
 }  // namespace

@@ -200,7 +200,7 @@ TEST(SetsAsOne, TemporaryFilesOfAKilledRunAreRemovedAtTheNextOpen) {
     const std::string folder = set.root + "/SENDATA";
     std::filesystem::create_directories(folder + "/backups");
     for (const char* name : {"senpname.tmp4711_1", "senchild.old4711_2", "tallowby.replacing.tmp4711_3",
-                             "backups/2024-10-16_09-30-12.tbk.tmp4711_4"})
+                             "backups/2024-10-16_09-30-12.tbk.tmp4711_4", "backups/2024-10-16_09-30-12.tar.zst.tmp4711_5"})
         test::SetFixture::writeFile(folder + "/" + name, "left");
     for (const char* name : {"senchild.backup", "senchild.tmp_mine", "backups/notes.tbk.tmp"})  // the teacher's own
         test::SetFixture::writeFile(folder + "/" + name, "kept");

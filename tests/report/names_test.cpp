@@ -59,6 +59,23 @@ INSTANTIATE_TEST_SUITE_P(
         NameCase{"Tom", 0, "A TAXI", "Tom", "A TATomI"},
         NameCase{"Tom", 0, "xylophone", "Tom", "xylophone"}));
 
+// Names and texts in any script: the rules count and compare characters.
+INSTANTIATE_TEST_SUITE_P(
+    NamesInAnyScript, PutPupilInComment,
+    ::testing::Values(
+        NameCase{"Łucja", 1, "X's reading has improved and he reads aloud", "she",
+                 "Łucja's reading has improved and she reads aloud"},
+        NameCase{"Ștefan", 0, "X reads well. X also writes well", "he", "He reads well. Ștefan also writes well"},
+        NameCase{"Siân", 1, "When X's class reads, X helps him", "she", "When Siân's class reads, she helps her"},
+        NameCase{"Tomás", 0, "X's book", "Tomás", "Tomás' book"},  // ends in s: the apostrophe alone
+        NameCase{"Tomáš", 0, "X's book", "Tomáš", "Tomáš's book"},  // "š" is not "s"
+        NameCase{"Ní Bhriain", 1, "X's work", "she", "Ní Bhriain's work"},
+        // A sentence that opens with a quotation mark of two or three bytes
+        // still has its placeholder second: a capital pronoun.
+        NameCase{"Elif", 1, "“X tries”", "she", "“She tries”"},
+        NameCase{"Elif", 1, "«X tries»", "she", "«She tries»"},
+        NameCase{"Elif", 1, "ab X", "she", "ab she"}));
+
 // Substitution goes once through a text, so a text ten times longer takes
 // ten times as long, not a hundred. Each match used to rewrite the whole rest
 // of the text: ten megabytes of "X" then took a quarter of an hour. The work

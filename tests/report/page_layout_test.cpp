@@ -28,7 +28,12 @@ INSTANTIATE_TEST_SUITE_P(
                       WrapCase{" " + std::string(24, 'a'), 20, {" " + std::string(18, 'a'), std::string(6, 'a')}},
                       // A space exactly at position W is not a break.
                       WrapCase{std::string(19, 'a') + " bb", 20, {std::string(19, 'a'), " bb"}},
-                      WrapCase{"", 20, {""}}));
+                      WrapCase{"", 20, {""}},
+                      // Widths count characters: "ł" is two bytes, "ễ" three, "😀" four, each one character.
+                      WrapCase{"Łucja Wiśniewska łł", 19, {"Łucja Wiśniewska łł"}},
+                      WrapCase{"Łucja Wiśniewska łłł", 19, {"Łucja Wiśniewska ", "łłł"}},
+                      WrapCase{std::string(6, 'a') + "ễễễễ" + "😀😀", 10, {"aaaaaaễễễ", "ễ😀😀"}},
+                      WrapCase{"Nguyễn Văn An", 10, {"Nguyễn ", "Văn An"}}));
 
 TEST(Wrap, NoLimitOnThePieces) {
     const Pieces pieces = wrapLine(std::string(19 * 300, 'x'), 20);

@@ -153,7 +153,13 @@ INSTANTIATE_TEST_SUITE_P(
         SentenceCase{"Reading Test", {{0, 5}}, "Raw Score", true,
                      "On the Reading Test Jane achieved a raw score of 5."},
         SentenceCase{"Reading Test", {{4, 7}, {6, 1}}, "Raw Score", true,
-                     "On the Reading Test Jane achieved an age of 7y  which falls within the average range."}));
+                     "On the Reading Test Jane achieved an age of 7y  which falls within the average range."},
+        // Headings and test names in any script; the lower-case option by character.
+        SentenceCase{"Test Czytania Łatwego", {{0, 5}}, "Łączny Wynik", true,
+                     "On the Test Czytania Łatwego Jane achieved a łączny wynik of 5."},
+        SentenceCase{"Reading Test", {{0, 5}}, "Échelle", false, "On the Reading Test Jane achieved a Échelle of 5."},
+        SentenceCase{"Reading Test", {{0, 5}}, "İlk Puan", true, "On the Reading Test Jane achieved an ilk puan of 5."},
+        SentenceCase{"Reading Test", {{0, 5}}, "ünite", false, "On the Reading Test Jane achieved a ünite of 5."}));
 
 }  // namespace
 }  // namespace tallowby

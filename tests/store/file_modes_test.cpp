@@ -100,7 +100,7 @@ TEST_F(FileModesTest, BackupsAreForTheirOwnerAndGroupOnly) {
             name = makeBackup(set(), 1'700'000'000, false);
         }
         ASSERT_FALSE(name.empty());
-        EXPECT_EQ(modeOf(backupFolder(folder.data()) + "/" + name + ".tbk"), fileMode) << "umask " << mask;
+        EXPECT_EQ(modeOf(backupFolder(folder.data()) + "/" + name + ".tar.zst"), fileMode) << "umask " << mask;
         EXPECT_EQ(modeOf(backupFolder(folder.data())), folderMode) << "umask " << mask;
     }
 }
@@ -135,7 +135,8 @@ TEST_F(FileModesTest, APlantedSymbolicLinkIsNeverFollowed) {
         {"every temporary name this process would use", "", victim,
          [&] {
              // Links at the names the writer tries first; it takes none of them.
-             for (int n = 0; n < 400; ++n) {
+             const unsigned made = FaultInjection::temporaryNamesMade();
+             for (unsigned n = made + 1; n <= made + 400; ++n) {
                  const std::string name = file("words.txt.tmp" + std::to_string(getpid()) + "_" + std::to_string(n));
                  fs::create_symlink(victim, name);
              }

@@ -4,6 +4,7 @@
 
 #include "store/fixed_text.h"
 #include "store/records.h"
+#include "store/records_codec.h"
 
 namespace tallowby {
 namespace {
@@ -54,6 +55,50 @@ TEST(StoredText, OldFieldsReadAsBeforeEvenWhenTheyStartWithEsc) {
         FixedText<8> field;
         std::copy(bytes.begin(), bytes.end(), field.chars.begin());
         EXPECT_EQ(trimSpaces(textOfField(field.chars)), text);
+    }
+}
+
+// Every kind of text field, through the records' own encoding and back.
+TEST(StoredText, EveryFieldKindRoundTripsThroughItsRecord) {
+    const char* const names[] = {"Łucja", "Wiśniewska", "Antonín", "Dvořák", "Elif Yılmaz", "Ștefan", "Nguyễn Văn",
+                                 "Siân", "Ní Bhriain", "O’Brien", "Zoë", "Renée"};
+    for (const char* name : names) {
+        ClassEntry klass;
+        klass.className.set(std::string("Year 3 ") + name);
+        EXPECT_EQ(decodeClass(encodeClass(klass)).className.trimmed(), std::string("Year 3 ") + name);
+        PupilEntry pupil;
+        pupil.christianName.set(name);
+        pupil.surname.set(name);
+        const PupilEntry back = decodePupil(encodePupil(pupil));
+        EXPECT_EQ(back.christianName.trimmed(), name);
+        EXPECT_EQ(back.surname.trimmed(), name);
+        TestNames tests;
+        tests.testName[4].set(std::string("Reading test of ") + name);
+        EXPECT_EQ(decodeTestNames(encodeTestNames(tests)).testName[4].trimmed(), std::string("Reading test of ") + name);
+        HeadingsRecord h;
+        h.reportTitle.set(std::string("Report on ") + name);
+        h.subjectHeadings[14].set(name);
+        h.headerLabels[4].set(name);
+        h.testSectionHeading.set(name);
+        const HeadingsRecord hb = decodeHeadings(encodeHeadings(h));
+        EXPECT_EQ(hb.reportTitle.trimmed(), std::string("Report on ") + name);
+        EXPECT_EQ(hb.subjectHeadings[14].trimmed(), name);
+        EXPECT_EQ(hb.headerLabels[4].trimmed(), name);
+        EXPECT_EQ(hb.testSectionHeading.trimmed(), name);
+    }
+}
+
+// A field read and stored again is the same bytes, whatever they were: so
+// storing a record never alters a field the teacher did not touch.
+TEST(StoredText, AnyFieldReadAndStoredAgainKeepsItsBytes) {
+    const std::string fields[] = {
+        std::string("Ren\xe9" "e   "), std::string("\x1b" "abc    "), std::string("\x1b\xc3\xa9" "     "),
+        std::string("\x1b\xc5\x81" "ucja  "), std::string("\x1b\xc5\x81\xc5\x81\xc5\x81\xc5"),  // a cut sequence
+        std::string("\0\x81\x8d\xff\x1b\x1b  ", 8), std::string("\xc5\x81" "ucja   ")};
+    for (const std::string& bytes : fields) {
+        std::vector<char> again(bytes.size());
+        fillField(again, textOfField(bytes));
+        EXPECT_EQ(std::string(again.begin(), again.end()), bytes);
     }
 }
 

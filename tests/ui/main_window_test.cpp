@@ -21,6 +21,7 @@
 #include "comments/comment_files.h"
 #include "program_folder.h"
 #include "store/file_io.h"
+#include "store/stored_text.h"
 #include "store/safety/set_backups.h"
 #include "ui/dialogs/comments/link_dialog.h"
 #include "ui/dialogs/comments/selection_dialog.h"
@@ -199,6 +200,26 @@ private slots:
         for (const char* name : {"pmenu", "copypup0", "copypup1", "pastepup", "expmenu", "impmenu"})
             QVERIFY2(!w.action(name)->isEnabled(), name);
         for (const char* name : {"msup", "headings", "loadmenu", "senexit"}) QVERIFY2(w.action(name)->isEnabled(), name);
+    }
+
+    // The window has the program's icon, says at its foot where the data is,
+    // and Load, "Data Folder..." remembers a folder chosen for the next start.
+    void showsItsIconWhereTheDataIsAndRemembersAChosenFolder() {
+        WindowHarness h(folder->path());
+        QVERIFY(h.started);
+        ui::MainWindow& w = *h.window;
+        QVERIFY(!w.windowIcon().isNull());
+        const QLabel* data = w.findChild<QLabel*>("dataFolder");
+        QVERIFY(data && data->isVisibleTo(&w));
+        QCOMPARE(data->text(), QStringLiteral("Data: ") + QString::fromStdString(folder->path()));
+
+        h.script.folders.push_back("/srv/school/tallowby");
+        w.action("datafolder")->trigger();
+        QCOMPARE(QString::fromStdString(h.script.messages.back().text),
+                 QStringLiteral("Tallowby will use the data in /srv/school/tallowby from its next start."));
+        QFile remembered(QString::fromStdString(folder->path() + "/data-folder"));
+        QVERIFY(remembered.open(QIODevice::ReadOnly));
+        QCOMPARE(remembered.readAll(), QByteArray("/srv/school/tallowby\n"));
     }
 
     void missingFilesEndTheProgramWithTheirMessage() {
@@ -482,11 +503,13 @@ private slots:
     }
 
     void everyStoredByteCrossesToQtAndBackUnchanged() {
-        // The euro sign at 0x80, the five bytes Windows-1252 leaves unused as
-        // the controls of the same number, the rest as Latin-1.
+        // A field of the old kind holding every byte, read (the euro sign at
+        // 0x80, the five bytes Windows-1252 leaves unused as the controls of
+        // the same number, the rest as Latin-1), shown, taken back from the
+        // window and stored again: the same 256 bytes.
         std::string all;
         for (int b = 0; b < 256; ++b) all += static_cast<char>(b);
-        const QString text = ui::toQt(all);
+        const QString text = ui::toQt(textOfField(all));
         QCOMPARE(text.size(), 256);
         QCOMPARE(text.at(0x80), QChar(0x20AC));
         QCOMPARE(text.at(0x81), QChar(0x0081));
@@ -494,7 +517,9 @@ private slots:
         QCOMPARE(text.at(0xE9), QChar(0x00E9));
         QStringDecoder codePage("windows-1252");
         if (codePage.isValid()) QCOMPARE(text, QString(codePage(QByteArrayView(all.data(), 256))));
-        QCOMPARE(ui::fromQt(text), all);
+        std::string stored(256, ' ');
+        QVERIFY(fillField(stored, ui::fromQt(text)));
+        QCOMPARE(stored, all);
     }
 
     void failedCommentFileWriteEndsWithTheSaveMessage() {

@@ -4,6 +4,8 @@
 #include <QGroupBox>
 #include <QLabel>
 
+#include <fstream>
+
 #include "menus_fixture.h"
 #include "printing_suite.h"
 #include "ui/dialogs/export_options_dialog.h"
@@ -18,6 +20,7 @@ private slots:
     void exportDialogShowsItsOptions();
     void exportSelectionThenImportIntoAnotherClass();
     void testDataDialogKeepsTicksOnlyOnOk();
+    void importListsEachProblemAndStoresOnlyTheSoundLines();
 };
 
 void MenusExchangeTest::exportDialogShowsItsOptions() {
@@ -54,7 +57,7 @@ void MenusExchangeTest::exportSelectionThenImportIntoAnotherClass() {
         d.button(2)->click();  // Quit keeps the options
     });
     w.trigger("expup1");
-    QCOMPARE(readFile(exported), std::string("\"Tom\",\"Brown\",\"B\"\r\n\"Amy\",\"Adams\",\"G\"\r\n"));
+    QCOMPARE(readFile(exported), std::string("\xEF\xBB\xBF\"Tom\",\"Brown\",\"B\"\r\n\"Amy\",\"Adams\",\"G\"\r\n"));
     QCOMPARE(w.script().proposedNames.back(), std::string("SENexport"));
     QCOMPARE(w.script().proposedTypes, std::vector<std::string>{"csv"});
     QCOMPARE(lastMessage(w.script()), "2 pupils exported to " + exported);
@@ -107,6 +110,35 @@ void MenusExchangeTest::testDataDialogKeepsTicksOnlyOnOk() {
     QCOMPARE(w.s().settings.headings.exportTests[5], uint8_t(1));
     QCOMPARE(w.s().settings.headings.exportTests[6], uint8_t(0));
     QCOMPARE(w.s().settings.headings.exportScoreKinds[4], uint8_t(1));
+}
+
+void MenusExchangeTest::importListsEachProblemAndStoresOnlyTheSoundLines() {
+    MenuWindow w;
+    const std::string file = w.file("MailMerge/from a spreadsheet.csv");
+    {
+        std::ofstream out(file, std::ios::binary);
+        out << "\xEF\xBB\xBF" "cname,sname,sex,notes\r\n"
+               "\"\xC5\x81ucja\",\"Wi\xC5\x9Bniewska\",G,\"Moved in May.\r\nReads well.\"\r\n"
+               "Seán,O\xE2\x80\x99" "Brien,Boy,\r\n";
+    }
+    w.h->window->comboClick(0, 1);  // class Ash
+    QStringList list;
+    w.h->then<ui::ExportOptionsDialog>([&](ui::ExportOptionsDialog& d) {
+        d.field(0)->setChecked(true);  // gender
+        for (int k = 1; k < 4; ++k) d.field(k)->setChecked(false);
+        w.script().fileNames.push_back(file);
+        d.button(0)->click();
+        for (int i = 0; i < d.summaryList()->count(); ++i) list << d.summaryList()->item(i)->text();
+        d.button(1)->click();
+    });
+    w.trigger("impmenu");
+    QCOMPARE(list, (QStringList{QStringLiteral("Łucja Wiśniewska G"), QStringLiteral("Seán O’Brien B"),
+                                QStringLiteral("Line 1, notes: not one of the chosen columns: not read"),
+                                QStringLiteral("Line 4, sex: \"Boy\" is not B or G - not stored")}));
+    QVERIFY(lastMessage(w.script()).find("Pupils stored: 1. Lines refused: 1,") == 0);
+    std::vector<std::string> ash;
+    for (int slot : pupilsOfClassInListOrder(w.s(), 1)) ash.push_back(w.s().set.pupilTable[slot].surname.trimmed());
+    QCOMPARE(ash, (std::vector<std::string>{"Wiśniewska", "Young"}));
 }
 
 static const bool registered = registerPrintingSuite<MenusExchangeTest>();

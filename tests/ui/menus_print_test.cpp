@@ -3,12 +3,14 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include "menus_fixture.h"
 #include "printing_suite.h"
 #include "ui/dialogs/qt_dialogs.h"
 #include "ui/print/default_printer.h"
+#include "ui/print/encoding_setting.h"
 #include "ui/print/print_menu.h"
 
 using namespace tallowby;
@@ -23,6 +25,8 @@ private slots:
     void cancelledFileDialogWritesNothing();
     void defaultPrinterWithoutPrinterSaysSo();
     void saveDialogsProposeTheOutputsFileType();
+    void encodingChoiceIsRememberedAndRefusesWhatItCannotWrite();
+    void encodingSettingReadsOnlyWhatItKnows();
 };
 
 void MenusPrintTest::selectionOfThreeToEachFileKind() {
@@ -49,12 +53,16 @@ void MenusPrintTest::selectionOfThreeToEachFileKind() {
     QVERIFY(text.find("Name:Cal Cole") < text.find("Name:Amy Adams"));
     QVERIFY(text.find("Name:Amy Adams") < text.find("Name:Tom Brown"));
 
+    // CSV files in UTF-8 start with the byte-order mark; text files do not.
+    const std::string mark = "\xEF\xBB\xBF";
+    QVERIFY(text.rfind("Name:", 0) == 0);
     const std::string csv = readFile(w.file("MailMerge/run.csv"));
-    QCOMPARE(csv.substr(0, csv.find("\r\n")).substr(0, 16), std::string("\"Name:Cal Cole \""));
+    QCOMPARE(csv.substr(0, csv.find("\r\n")).substr(0, 19), mark + "\"Name:Cal Cole \"");
     QCOMPARE(countOf(csv, "\r\n"), 3);
     const std::string withHeader = readFile(w.file("MailMerge/head.csv"));
     QCOMPARE(countOf(withHeader, "\r\n"), 4);
-    QCOMPARE(withHeader.substr(withHeader.find("\r\n") + 2), csv);
+    QVERIFY(withHeader.rfind(mark + "\"name\"", 0) == 0);
+    QCOMPARE(withHeader.substr(withHeader.find("\r\n") + 2), csv.substr(mark.size()));
     QVERIFY(w.h->fatalMessages.empty());
 }
 
@@ -135,6 +143,69 @@ void MenusPrintTest::saveDialogsProposeTheOutputsFileType() {
     const Proposal text = proposalOf([&] { return dialogs.chooseSaveFile("Report", folder); });
     QCOMPARE(text.filter, QStringLiteral("Text files (*.txt)"));
     QCOMPARE(text.suffix, QStringLiteral("txt"));
+}
+
+// "Files in Windows-1252" under "Print to": ticked by a click, remembered in
+// window.ini, and a name that code page cannot write is named before any
+// file is written, with UTF-8 offered instead.
+void MenusPrintTest::encodingChoiceIsRememberedAndRefusesWhatItCannotWrite() {
+    MenuWindow w;
+    QAction* utf8 = w.h->window->action(QStringLiteral("encoding0"));
+    QAction* old = w.h->window->action(QStringLiteral("encoding1"));
+    QVERIFY(utf8 && old);
+    QCOMPARE(old->text().remove(QLatin1Char('&')), QStringLiteral("Files in Windows-1252"));
+    QVERIFY(utf8->isChecked());
+    w.trigger("encoding1");
+    QVERIFY(old->isChecked() && !utf8->isChecked());
+    QCOMPARE(readEncodingSetting(w.folder.path()), OutputEncoding::Windows1252);
+
+    // Amy Adams (slot 1) renamed Łucja in memory, as the pupil dialog would.
+    w.s().set.pupilTable[1].christianName.set("\xC5\x81ucja");
+    const std::string path = w.file("MailMerge/lucja.csv");
+    w.trigger("rtype1");
+    w.script().fileNames.push_back(path);
+    w.pickPupils({{"Adams", 0}});
+    w.trigger("pone1");
+    QCOMPARE(w.script().questions.size(), std::size_t(1));
+    QVERIFY(w.script().questions[0].rfind("The first name of \xC5\x81ucja Adams holds \"\xC5\x81\", which Windows-1252 cannot write.", 0) == 0);
+    QVERIFY(!QFileInfo::exists(QString::fromStdString(path)));
+    QVERIFY(w.script().messages.empty());  // no "written" message
+
+    w.script().answers.push_back(true);  // Yes: UTF-8 instead
+    w.script().fileNames.push_back(path);
+    w.pickPupils({{"Adams", 0}});
+    w.trigger("pone1");
+    QVERIFY(readFile(path).rfind("\xEF\xBB\xBF\"Name:\xC5\x81ucja Adams \"", 0) == 0);
+    QCOMPARE(lastMessage(w.script()), "1 report written to " + path);
+
+    w.trigger("encoding0");
+    QCOMPARE(readEncodingSetting(w.folder.path()), OutputEncoding::Utf8);
+    QVERIFY(w.h->fatalMessages.empty());
+}
+
+void MenusPrintTest::encodingSettingReadsOnlyWhatItKnows() {
+    const struct {
+        QByteArray text;
+        OutputEncoding read;
+    } cases[] = {
+        {"encoding=windows-1252\n", OutputEncoding::Windows1252},
+        {"[General]\nzoom=150\nencoding=Windows-1252\n", OutputEncoding::Windows1252},
+        {"encoding=utf-8\n", OutputEncoding::Utf8},
+        {"encoding=cp1252\n", OutputEncoding::Utf8},
+        {"encoding=windows-1252, utf-8\n", OutputEncoding::Utf8},
+        {"\xff\xfe[\x01\n=\x80" "encoding", OutputEncoding::Utf8},
+        {QByteArray(5000, ' ') + "\nencoding=windows-1252", OutputEncoding::Utf8},
+    };
+    for (const auto& c : cases) {
+        QTemporaryDir folder;
+        QFile file(folder.filePath(QStringLiteral("window.ini")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(c.text);
+        file.close();
+        QCOMPARE(readEncodingSetting(folder.path().toStdString()), c.read);
+    }
+    QTemporaryDir empty;
+    QCOMPARE(readEncodingSetting(empty.path().toStdString()), OutputEncoding::Utf8);
 }
 
 static const bool registered = registerPrintingSuite<MenusPrintTest>();

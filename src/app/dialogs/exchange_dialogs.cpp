@@ -5,6 +5,7 @@
 
 #include "app/data_files.h"
 #include "exchange/exchange_columns.h"
+#include "store/unicode_text.h"
 
 namespace tallowby {
 
@@ -14,7 +15,7 @@ std::string directionWord(ExchangeDirection direction) {
     return direction == ExchangeDirection::Export ? "Export" : "Import";
 }
 
-std::string firstChars(const std::string& text, std::size_t n) { return text.substr(0, std::min(n, text.size())); }
+std::string firstChars(const std::string& text, std::size_t n) { return std::string(firstCharacters(text, n)); }
 
 }  // namespace
 

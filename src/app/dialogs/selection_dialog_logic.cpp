@@ -14,6 +14,7 @@
 #include "app/ui_port.h"
 #include "comments/comment_files.h"
 #include "store/dates.h"
+#include "store/unicode_text.h"
 
 namespace tallowby {
 
@@ -186,7 +187,7 @@ std::string testPanelCaption(const AppState& s) {
     const std::string full = "Please enter scores/details for " + s.settings.headings.subjectHeadings[s.session.currentSubject].trimmed() +
                              " Test " + signPadded(testNumber(s) + 1) + ": " +
                              s.settings.testNames[s.session.currentSubject].testName[testNumber(s)].padded();
-    return trimSpaces(std::string_view(full).substr(0, 80));
+    return trimSpaces(firstCharacters(full, 80));
 }
 
 void fillTestPanel(const AppState& s, TestPanel& panel) {
@@ -197,7 +198,7 @@ void fillTestPanel(const AppState& s, TestPanel& panel) {
     panel.shownScores = panel.scores;
     for (int k = 0; k < 7; ++k) {
         const std::size_t width = k < 5 ? 4 : 1;
-        panel.labels[k] = trimSpaces(std::string_view(s.settings.headings.testHeadings[k].padded()).substr(0, width));
+        panel.labels[k] = trimSpaces(firstCharacters(s.settings.headings.testHeadings[k].padded(), width));
     }
     panel.ranges.clear();
     panel.ranges.push_back(s.settings.headings.testHeadings[7].padded() + ":");

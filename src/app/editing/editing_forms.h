@@ -1,6 +1,6 @@
 #pragma once
 // What the class, pupil and report dialogs show: the texts of their boxes,
-// exactly as typed (Windows-1252). The editing routines fill these before a
+// exactly as typed (UTF-8). The editing routines fill these before a
 // dialog opens and read them back after "OK"; the dialogs only move them to
 // and from their widgets.
 #include <array>
@@ -14,12 +14,12 @@ namespace tallowby {
 // ClassForm: the name of one class.
 struct ClassForm {
     std::string caption;  // "Name for class:  3"
-    std::string name;     // box(0), at most 24 characters
+    std::string name;     // box(0), at most what the 24-byte field holds
 };
 
 // PupilForm: "Pupil Details".
 struct PupilForm {
-    std::string christianName;  // 24 may be typed, 16 are kept
+    std::string christianName;  // at most what the 16-byte field holds
     std::string surname;
     std::string gender;
     std::string day, month, year;  // box(3..5), date of birth
@@ -38,10 +38,8 @@ struct ReportForm {
     int report = 0;                  // its transfer button is disabled
 };
 
-// Input limits of the boxes, as the dialogs enforce them while typing.
-inline constexpr int kClassNameTyped = 24;
-inline constexpr int kChristianNameTyped = 24;
-inline constexpr int kSurnameTyped = 16;
+// Input limits of the date and stage boxes, in characters, as the dialogs
+// enforce them while typing; name boxes stop at what their stored field holds.
 inline constexpr int kDateBoxTyped = 2;
 inline constexpr int kOneCharacterTyped = 1;
 

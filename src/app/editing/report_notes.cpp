@@ -1,6 +1,7 @@
 #include "app/editing/report_notes.h"
 
 #include "store/records.h"
+#include "store/stored_text.h"
 
 namespace tallowby {
 
@@ -10,7 +11,7 @@ std::string notesForEditing(const std::string& stored) {
 }
 
 int notesRoomLeft(const std::string& notes) {
-    return static_cast<int>(PupilReports::kNotesWidth) - static_cast<int>(notes.size());
+    return static_cast<int>(PupilReports::kNotesWidth) - static_cast<int>(storedLength(notes));
 }
 
 std::string notesRoomText(int left) { return "Characters left: " + std::to_string(left); }

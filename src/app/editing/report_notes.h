@@ -11,7 +11,10 @@ namespace tallowby {
 std::string notesForEditing(const std::string& stored);
 
 // How many more characters fit (negative when over), for notes as they are
-// stored: one byte a character, a line break being CR LF.
+// stored: one byte a character in Windows-1252, a line break being CR LF.
+// Notes with a character that code page lacks are stored as UTF-8 after a
+// mark, where "ł" takes two bytes and "ễ" three: the count is then of bytes,
+// which is what limits them.
 int notesRoomLeft(const std::string& notes);
 
 // The label under the notes box: "Characters left: 12".

@@ -60,8 +60,12 @@ void storeImportedPupil(AppState& s, const ImportRecord& record, int p, HeldSetF
 
 ImportStoreResult storeImportTable(AppState& s, const ImportTable& table) {
     ImportStoreResult result;
-    const int total = static_cast<int>(table.records.size());
-    if (total == 0) return result;
+    result.refused = table.refusedCount();
+    const int total = static_cast<int>(table.records.size()) - result.refused;
+    if (total == 0) {
+        result.notStored = table.linesNotRead;
+        return result;
+    }
     savePupilReports(s, s.session.currentPupil, true);
     beforeSetChange(s, SetChange::Import);
     {
@@ -69,9 +73,11 @@ ImportStoreResult storeImportTable(AppState& s, const ImportTable& table) {
         try {
             HeldSetFiles files(s.set);
             const int lastSlot = std::min(s.set.maxPupilIndex, kPupilSlots - 1);
+            auto next = table.records.begin();  // the next record to store, refused ones passed over
             for (int p = 0; p <= lastSlot && result.stored < total; ++p) {
                 if (s.set.pupilTable[p].inUse != 0) continue;
-                storeImportedPupil(s, table.records[result.stored], p, files);
+                while (next->refused) ++next;
+                storeImportedPupil(s, *next++, p, files);
                 ++result.stored;
             }
             files.close();
@@ -91,6 +97,11 @@ std::string importStoredMessage(const ImportStoreResult& result) {
         message += " Lines not stored:" + signPadded(result.notStored) +
                    ", as the maximum number of pupils has been exceeded. Please delete any unwanted pupil names, "
                    "or create an additional file using Setup, and import the remaining lines.";
+    }
+    if (result.refused > 0) {
+        message += " Lines refused:" + signPadded(result.refused) +
+                   ", as something in them could not be stored as written; the list names the line and column "
+                   "of each problem.";
     }
     return message;
 }

@@ -9,6 +9,7 @@ namespace tallowby {
 struct ImportStoreResult {
     int stored = 0;
     int notStored = 0;  // lines for which no free slot was left, and lines the table could not hold
+    int refused = 0;    // lines with a problem (ImportTable::problems), stored in no slot
 };
 
 // storeImportedPupil: clears slot p and its reports, fills them from the record and

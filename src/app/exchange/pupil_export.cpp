@@ -1,9 +1,11 @@
 // Writing the exchange file: header line, data lines and the run over the entries.
 #include "app/exchange/pupil_export.h"
 
+#include <optional>
 #include <span>
 
 #include "app/printing/output_messages.h"
+#include "app/printing/text_origin.h"
 #include "app/report_buffer.h"
 #include "app/report_buffer_loan.h"
 #include "app/shared_routines.h"
@@ -69,12 +71,31 @@ void exportPupilLine(CsvLineWriter& out, const AppState& s, int pupilSlot, int r
     }
 }
 
-void exportTo(AppState& s, ExportScope scope, const ExportOutput& output) {
+namespace {
+
+// One pupil's line, built in UTF-8, goes into the file's bytes in the encoding.
+void appendLineEncoded(std::string& bytes, CsvLineWriter& line, const AppState& s, int pupilSlot, OutputEncoding encoding) {
+    if (const auto unwritable = appendEncoded(bytes, line.bytes(), encoding))
+        throw UnwritableTextError({whereInExport(s, pupilSlot, *unwritable), *unwritable, encoding});
+    line.bytes().clear();
+}
+
+}  // namespace
+
+void exportTo(AppState& s, ExportScope scope, OutputEncoding encoding, const ExportOutput& output) {
     constexpr std::size_t kPieceSize = 1 << 20;
+    std::string bytes(fileStart(encoding, true));
     CsvLineWriter out;
-    if (optionOn(s.settings.headings.exportHeader)) exportHeaderLine(out, s.settings.headings);
+    if (optionOn(s.settings.headings.exportHeader)) {
+        exportHeaderLine(out, s.settings.headings);
+        bytes += out.bytes();  // the columns' own names
+        out.bytes().clear();
+    }
     if (scope == ExportScope::One) {
-        if (entryIsExportable(s, s.session.currentPupil, s.session.currentReport)) exportPupilLine(out, s, s.session.currentPupil, s.session.currentReport);
+        if (entryIsExportable(s, s.session.currentPupil, s.session.currentReport)) {
+            exportPupilLine(out, s, s.session.currentPupil, s.session.currentReport);
+            appendLineEncoded(bytes, out, s, s.session.currentPupil, encoding);
+        }
     } else {
         const bool endEachLine = s.pupilReportList.size() > 1;
         for (const PupilReportPair& entry : s.pupilReportList) {
@@ -82,20 +103,27 @@ void exportTo(AppState& s, ExportScope scope, const ExportOutput& output) {
             loadPupilReports(s, entry.pupil);
             exportPupilLine(out, s, entry.pupil, entry.report);
             if (endEachLine) out.endLine();
-            if (out.bytes().size() >= kPieceSize) {
-                output(out.bytes());
-                out.bytes().clear();
+            appendLineEncoded(bytes, out, s, entry.pupil, encoding);
+            if (bytes.size() >= kPieceSize) {
+                output(bytes);
+                bytes.clear();
             }
         }
     }
-    if (!out.bytes().empty()) output(out.bytes());
+    if (!bytes.empty()) output(bytes);
 }
 
-std::string exportBytes(AppState& s, ExportScope scope) {
+void exportTo(AppState& s, ExportScope scope, const ExportOutput& output) {
+    exportTo(s, scope, s.outputEncoding, output);
+}
+
+std::string exportBytes(AppState& s, ExportScope scope, OutputEncoding encoding) {
     std::string whole;
-    exportTo(s, scope, [&](const std::string& piece) { whole += piece; });
+    exportTo(s, scope, encoding, [&](const std::string& piece) { whole += piece; });
     return whole;
 }
+
+std::string exportBytes(AppState& s, ExportScope scope) { return exportBytes(s, scope, s.outputEncoding); }
 
 int pupilsInExport(const AppState& s, ExportScope scope) {
     if (scope == ExportScope::One) return entryIsExportable(s, s.session.currentPupil, s.session.currentReport) ? 1 : 0;
@@ -122,6 +150,24 @@ bool writeExchangeFile(AppState& s, const std::string& path, const std::string& 
     }
 }
 
+namespace {
+
+// The file in the chosen encoding; when a text does not fit it, the teacher
+// is asked whether to write UTF-8 instead: nothing when not.
+std::optional<std::string> exportBytesOrAsk(AppState& s, ExportScope scope) {
+    try {
+        return exportBytes(s, scope);
+    } catch (const UnwritableTextError& error) {
+        s.view->setBusy(false);
+        if (!s.ui->askYesNo(utf8InsteadQuestion(error.problem()), MessageIcon::Stop))
+            return std::nullopt;
+        s.view->setBusy(true);
+    }
+    return exportBytes(s, scope, OutputEncoding::Utf8);
+}
+
+}  // namespace
+
 bool exportPupils(AppState& s, ExportScope scope) {
     if (scope == ExportScope::Selection) {
         if (s.pupilReportList.empty()) return false;
@@ -131,15 +177,19 @@ bool exportPupils(AppState& s, ExportScope scope) {
     if (chosen.empty()) return false;
     s.outputFileName = chosen;
     s.view->setBusy(true);
-    std::string bytes;
+    std::optional<std::string> bytes;
     if (scope == ExportScope::Selection) {
         ReportBufferLoan loan(s);
-        bytes = exportBytes(s, scope);
+        bytes = exportBytesOrAsk(s, scope);
         loan.giveBackByLoading();
     } else {
-        bytes = exportBytes(s, scope);
+        bytes = exportBytesOrAsk(s, scope);
     }
-    const bool written = writeExchangeFile(s, chosen, bytes);
+    if (!bytes) {
+        s.view->setBusy(false);
+        return false;
+    }
+    const bool written = writeExchangeFile(s, chosen, *bytes);
     s.view->setBusy(false);
     if (written)
         s.ui->showMessage(pupilsExportedMessage(pupilsInExport(s, scope), chosen), kProgramTitle,

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/app_state.h"
+#include "app/printing/output_encoding.h"
 #include "exchange/csv_fields.h"
 #include "store/file_io.h"
 
@@ -22,24 +23,31 @@ void exportHeaderLine(CsvLineWriter& out, const HeadingsRecord& headings);  // e
 // One data line's fields, test values taken from the record in reportBuffer.
 void exportPupilLine(CsvLineWriter& out, const AppState& s, int pupilSlot, int report);
 
-// The whole file for the scope, without asking or writing anything: used by
-// exportPupils and by the batch tool, which has its own list of entries.
-// "Selection" loads each entry's record with loadPupilReports; the caller gives the
-// buffer back afterwards.
+// The whole file for the scope in the encoding (s.outputEncoding when not
+// given), without asking or writing anything: used by exportPupils and by
+// the batch tool, which has its own list of entries. "Selection" loads each
+// entry's record with loadPupilReports; the caller gives the buffer back
+// afterwards. A text the encoding cannot write throws UnwritableTextError
+// naming the pupil and field.
 std::string exportBytes(AppState& s, ExportScope scope);
+std::string exportBytes(AppState& s, ExportScope scope, OutputEncoding encoding);
 
 // The same file handed on in pieces of about a megabyte while it is made, so
 // that an export of hundreds of pupils never holds the whole file in memory.
+// A line the encoding cannot write throws before it is handed on.
 using ExportOutput = std::function<void(const std::string& piece)>;
 void exportTo(AppState& s, ExportScope scope, const ExportOutput& output);
+void exportTo(AppState& s, ExportScope scope, OutputEncoding encoding, const ExportOutput& output);
 
 // How many pupils exportBytes writes for the scope.
 int pupilsInExport(const AppState& s, ExportScope scope);
 
 // exportPupils: asks for the file ("SENexport", CSV proposed), writes it whole,
 // gives the buffer back and says how many pupils went where. A file that
-// cannot be written is reported and the program goes on. Returns true when
-// the file was written.
+// cannot be written is reported and the program goes on. A text the chosen
+// encoding cannot write is named before anything is written, in a question
+// offering UTF-8 instead (No writes nothing). Returns true when the file was
+// written.
 bool exportPupils(AppState& s, ExportScope scope);
 
 // "Unexpected error : 13 occurred: ... when trying to save file <path>."

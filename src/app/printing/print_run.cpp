@@ -3,6 +3,7 @@
 // leaves a half-written file over an old one.
 #include "app/printing/print_run.h"
 
+#include "app/printing/text_origin.h"
 #include "app/report_buffer.h"
 #include "app/shared_routines.h"
 #include "app/ui_port.h"
@@ -26,7 +27,7 @@ bool validEntry(const AppState& s, const PupilReportPair& e) {
 bool keepGoing(const RunProgress& progress, int done, int total) { return !progress || progress(done, total); }
 
 // The lines of one composed report, handed to where the run writes.
-using ReportSink = std::function<void(const std::vector<std::string>& lines)>;
+using ReportSink = std::function<void(const PupilReportPair& entry, const std::vector<std::string>& lines)>;
 
 // The one loop of every run: each valid entry composed whole and handed to
 // sink, with csvRow (when given) collecting its CSV row. false when progress
@@ -39,7 +40,7 @@ bool composeEach(AppState& s, const PrintRequest& request, CsvRowWriter* csvRow,
         const PupilReportPair& e = request.entries[i];
         if (!validEntry(s, e)) continue;
         if (request.fromStore) loadPupilReports(s, e.pupil, e.report);
-        sink(composer.composeWholeReport(s.set.pupilTable[e.pupil], s.session.reportBuffer, s.session.selectionGrid, e.report, csvRow));
+        sink(e, composer.composeWholeReport(s.set.pupilTable[e.pupil], s.session.reportBuffer, s.session.selectionGrid, e.report, csvRow));
     }
     return keepGoing(request.progress, total, total);
 }
@@ -47,7 +48,7 @@ bool composeEach(AppState& s, const PrintRequest& request, CsvRowWriter* csvRow,
 RunOutcome pagedRun(AppState& s, const PrintRequest& request) {
     PrinterPort* printer = request.printer;
     if (!printer || !printer->beginDocument()) return RunOutcome::Cancelled;
-    const bool finished = composeEach(s, request, nullptr, [&](const std::vector<std::string>& lines) {
+    const bool finished = composeEach(s, request, nullptr, [&](const PupilReportPair&, const std::vector<std::string>& lines) {
         for (const Page& page : reportPages(lines, s.settings.headings)) printer->printPage(page);
     });
     if (!finished) {
@@ -69,7 +70,16 @@ RunOutcome fileRun(AppState& s, const PrintRequest& request) {
         AppState& s;
         ~Idle() { if (s.view) s.view->setBusy(false); }
     } idle{s};
-    return composeRunToFile(s, s.outputFileName, request) ? RunOutcome::Written : RunOutcome::Stopped;
+    try {
+        return composeRunToFile(s, s.outputFileName, request) ? RunOutcome::Written : RunOutcome::Stopped;
+    } catch (const UnwritableTextError& error) {
+        if (s.view) s.view->setBusy(false);
+        if (!s.ui->askYesNo(utf8InsteadQuestion(error.problem()), MessageIcon::Stop)) return RunOutcome::NotWritable;
+        if (s.view) s.view->setBusy(true);
+    }
+    PrintRequest inUtf8 = request;
+    inUtf8.encoding = OutputEncoding::Utf8;
+    return composeRunToFile(s, s.outputFileName, inUtf8) ? RunOutcome::Written : RunOutcome::Stopped;
 }
 
 }  // namespace
@@ -77,6 +87,7 @@ RunOutcome fileRun(AppState& s, const PrintRequest& request) {
 PrintRequest menuRequest(const AppState& s, bool forSelection, OutputKind kind) {
     PrintRequest request;
     request.kind = kind;
+    request.encoding = s.outputEncoding;
     request.fromStore = forSelection;
     if (!forSelection) {
         request.entries = {{s.session.currentPupil, s.session.currentReport}};
@@ -86,11 +97,12 @@ PrintRequest menuRequest(const AppState& s, bool forSelection, OutputKind kind) 
     return request;
 }
 
-PrintRequest storedReportsRequest(std::vector<PupilReportPair> entries, OutputKind kind) {
+PrintRequest storedReportsRequest(std::vector<PupilReportPair> entries, OutputKind kind, OutputEncoding encoding) {
     PrintRequest request;
     request.entries = std::move(entries);
     request.fromStore = true;
     request.kind = kind;
+    request.encoding = encoding;
     return request;
 }
 
@@ -98,22 +110,32 @@ bool composeRunTo(AppState& s, const PrintRequest& request, const RunOutput& out
     constexpr std::size_t kPieceSize = 256 * 1024;  // few fresh pages; still few writes
     std::string out;
     out.reserve(2 * kPieceSize);  // cleared, never shrunk: the run reuses the same memory
-    CsvRowWriter csvRow(out);
+    // Each report is made in UTF-8 and goes into out in the run's encoding.
+    std::string report;
+    CsvRowWriter csvRow(report);
     const OutputKind kind = request.kind;
-    if (kind == OutputKind::CsvWithHeader) writeCsvHeaderRow(csvRow, s.settings.headings, ReportScope::wholeReport());
-    bool handedOn = false;  // a piece has gone: the file is no longer empty
+    out.append(fileStart(request.encoding, isCsv(kind)));
+    if (kind == OutputKind::CsvWithHeader) {
+        writeCsvHeaderRow(csvRow, s.settings.headings, ReportScope::wholeReport());
+        out += report;  // the fields' own names
+        report.clear();
+    }
+    bool anyReport = false;  // a report has gone into the file
     const bool finished =
-        composeEach(s, request, isCsv(kind) ? &csvRow : nullptr, [&](const std::vector<std::string>& lines) {
+        composeEach(s, request, isCsv(kind) ? &csvRow : nullptr, [&](const PupilReportPair& e, const std::vector<std::string>& lines) {
             if (kind == OutputKind::ScreenLines)
-                appendScreenText(lines, out);
+                appendScreenText(lines, report);
             else if (isCsv(kind))
                 csvRow.endRow();
             else
-                appendTextFilePages(lines, s.settings.headings, out, out.empty() && !handedOn);
+                appendTextFilePages(lines, s.settings.headings, report, !anyReport);
+            if (const auto unwritable = appendEncoded(out, report, request.encoding))
+                throw UnwritableTextError({whereInReport(s, e.pupil, e.report, *unwritable), *unwritable, request.encoding});
+            report.clear();
+            anyReport = true;
             if (out.size() >= kPieceSize) {
                 output(out);
                 out.clear();
-                handedOn = true;
             }
         });
     if (!finished) return false;

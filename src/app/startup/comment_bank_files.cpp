@@ -23,7 +23,7 @@ void loadCommentFile(AppState& s, int item, int subject) {
 }
 
 std::future<CommentBankRead> startReadingCommentBank(const std::string& programFolder) {
-    return std::async(std::launch::async, [files = ProgramFiles{programFolder}] { return readCommentBank(files); });
+    return std::async(std::launch::async, [files = ProgramFiles{programFolder, {}, {}}] { return readCommentBank(files); });
 }
 
 void loadAllCommentFiles(AppState& s, std::future<CommentBankRead> reading) {

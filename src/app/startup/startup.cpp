@@ -15,7 +15,13 @@
 namespace tallowby {
 
 void resetForStartUp(AppState& s, const std::string& programFolder) {
-    s.files = ProgramFiles{programFolder};
+    // Settings and output folders found before start-up (data_location.h) stay.
+    const ProgramFiles found = s.files;
+    s.files = ProgramFiles{programFolder, {}, {}};
+    if (found.folder == programFolder) {
+        s.files.settings = found.settings;
+        s.files.outputs = found.outputs;
+    }
     s.clipboardPupils = 0;
     s.outputKind = OutputKind::TextFile;
     s.bankChanged = false;

@@ -4,6 +4,7 @@
 
 #include "app/dialogs/selection_dialog_logic.h"
 #include "comments/comment_files.h"
+#include "store/unicode_text.h"
 
 namespace tallowby {
 
@@ -30,13 +31,13 @@ GridStatus pointAtCell(AppState& s, int cell) {
     s.session.currentSection = cell % kSections;
     s.session.currentItem = cell / kSections;
     const int value = cellValue(s, s.session.currentSection, s.session.currentItem);
-    status.subject = s.settings.headings.subjectHeadings[s.session.currentSubject].padded().substr(0, 12);
+    status.subject = std::string(firstCharacters(s.settings.headings.subjectHeadings[s.session.currentSubject].padded(), 12));
     status.section = isTestCell(s.session.currentSection, s.session.currentItem) ? std::string("Test Results")
                                                                   : s.settings.headings.sectionHeadings[s.session.currentSection].padded();
     const int alternative = value > 0 ? value - 1 : 0;
     const std::string_view text = s.commentBank.text(s.session.currentSubject, s.session.currentSection, s.session.currentItem, alternative);
     status.comment = std::to_string(s.session.currentItem + 1) + ": ";
-    status.comment += text.substr(0, 85);
+    status.comment += firstCharacters(text, 85);
     status.pictureCell = stripCell(value, s.session.currentSection);
     return status;
 }

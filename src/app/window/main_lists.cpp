@@ -4,19 +4,47 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdint>
 #include <stdexcept>
 
 #include "app/report_buffer.h"
 #include "app/shared_routines.h"
 #include "app/ui_port.h"
 #include "store/dates.h"
+#include "store/unicode_text.h"
 
 namespace tallowby {
 
+namespace {
+
+// The character at text[i] in lower case, i moved past it; a byte that is no
+// UTF-8 counts as a character of its own.
+char32_t nextLowerCharacter(const std::string& text, std::size_t& i) {
+    const auto byte = static_cast<uint8_t>(text[i]);
+    if (byte < 0x80) {
+        ++i;
+        return (byte >= 'A' && byte <= 'Z') ? byte + 32 : byte;
+    }
+    char32_t codePoint = 0;
+    const std::size_t length = decodeUtf8At(text, i, codePoint);
+    if (length == 0) {
+        ++i;
+        return 0x110000 + byte;  // after every character
+    }
+    i += length;
+    return lowerCaseOf(codePoint);
+}
+
+}  // namespace
+
+// Without regard to case, character by character ("łucja" beside "Łucja").
 bool listOrderLess(const std::string& a, const std::string& b) {
-    auto lower = [](unsigned char c) { return (c >= 'A' && c <= 'Z') ? static_cast<unsigned char>(c + 32) : c; };
-    return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(),
-                                        [&](char x, char y) { return lower(x) < lower(y); });
+    std::size_t i = 0, j = 0;
+    while (i < a.size() && j < b.size()) {
+        const char32_t x = nextLowerCharacter(a, i), y = nextLowerCharacter(b, j);
+        if (x != y) return x < y;
+    }
+    return i == a.size() && j < b.size();
 }
 
 namespace {

@@ -1,16 +1,11 @@
 #pragma once
-// A backup archive: a few named files compressed with zstd into one file.
-// It knows paths and bytes only; what the files mean is its callers' affair.
-//
-// Layout: a readable head, then one zstd frame holding the files' bytes one
-// after another in the order the head lists them:
-//   "Tallowby backup 1\n"
-//   "<note>=<value>\n" ...              notes chosen by the writer
-//   "file=<name> <size> <checksum>\n" ... one line per file (64 bits, hex)
-//   "\n"
-//   <zstd frame, with its own checksum of the content>
-// The head can be read without decompressing anything; every file's size and
-// checksum are checked when the archive is read back.
+// A backup archive: a few named files, compressed into one file that any
+// tar with zstd opens (".tar.zst", laid out in tar_zst_archive.h). Archives
+// of the first format (".tbk", tbk_archive.h) are still read. It knows paths
+// and bytes only; what the files mean is its callers' affair. Each archive
+// opens with a readable head listing the files with their sizes and
+// checksums (backup_head.h), read without the files; every size and checksum
+// is checked when the archive is read back.
 #include <cstdint>
 #include <span>
 #include <string>
@@ -44,7 +39,9 @@ ArchiveEntry entryOfFile(const std::string& name, const std::string& path);
 
 // Writes the archive safely (a temporary file renamed into place): a failure
 // leaves no archive and throws IoError. Note keys and values and file names
-// must not hold line breaks, "=" in a key or spaces in a name.
+// must not hold line breaks, "=" in a key or spaces in a name; a note
+// "created" (seconds since 1970) dates the files inside. The folder inside
+// is named after the archive's file, less ".tar.zst".
 void writeArchive(const std::string& path, const std::vector<std::pair<std::string, std::string>>& notes,
                   const std::vector<ArchiveFile>& files);
 // The same archive, byte for byte, of files on disc, each read once, a piece

@@ -178,9 +178,11 @@ std::vector<BackupInfo> listBackups(const std::string& setFolder, bool readInFul
     // None made yet is no backups; a folder that cannot be read is an error, never "none".
     const auto names = fileio::ownFolderNames(folder);
     if (!names) return backups;
-    const std::string extension = kBackupExtension;
     for (const std::string& file : *names) {
-        if (file.size() <= extension.size() || !file.ends_with(extension)) continue;
+        std::string extension;
+        for (const std::string format : {kBackupExtension, kOldBackupExtension})
+            if (file.size() > format.size() && file.ends_with(format)) extension = format;
+        if (extension.empty()) continue;
         BackupInfo info;
         info.name = file.substr(0, file.size() - extension.size());
         const auto time = backupTime(info.name);
@@ -274,7 +276,12 @@ std::string makeBackup(const SetFiles& set, std::time_t now, bool skipWhenUnchan
     const std::string folder = backupFolder(set.folder);
     fileio::makePrivateFolder(folder);  // a link planted at backups/ is refused, never followed
     std::string name = backupName(now);
-    for (int n = 2; fileio::exists(folder + "/" + name + kBackupExtension); ++n)
+    // A name is one backup's, whichever format holds it.
+    const auto taken = [&](const std::string& candidate) {
+        return fileio::exists(folder + "/" + candidate + kBackupExtension) ||
+               fileio::exists(folder + "/" + candidate + kOldBackupExtension);
+    };
+    for (int n = 2; taken(name); ++n)
         name = backupName(now) + "_" + std::to_string(n);
     backup::writeArchiveOfFiles(folder + "/" + name + kBackupExtension, notes, files);
     if (letGoOfOld) letGo(set.folder, now);

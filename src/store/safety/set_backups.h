@@ -2,7 +2,8 @@
 // Backups of a pupil file set: compressed copies of its three files and of
 // the shared headings and test names, kept in the folder "backups" inside the
 // set's SENDATA folder and named by local date and time, so that they sort:
-// "2024-10-16_09-30-12.tbk". The last 20 are kept, and the newest of each of
+// "2024-10-16_09-30-12.tar.zst" (backups made before that format, ".tbk", are
+// listed and restored alike). The last 20 are kept, and the newest of each of
 // the last 12 calendar weeks (Monday to Sunday, this week included).
 // Restoring checks a backup as the file check checks a set, then replaces the
 // three files together.
@@ -22,7 +23,7 @@ struct SetFiles {
 };
 
 struct BackupInfo {
-    std::string name;  // the file name without ".tbk"; what the user names
+    std::string name;  // the file name without ".tar.zst" or ".tbk"; what the user names
     std::string path;
     std::time_t time = 0;         // from the name
     int sequence = 1;             // n of a name ending "_<n>": the n-th backup within one second
@@ -31,7 +32,8 @@ struct BackupInfo {
 };
 
 inline constexpr const char* kBackupFolderName = "backups";
-inline constexpr const char* kBackupExtension = ".tbk";
+inline constexpr const char* kBackupExtension = ".tar.zst";
+inline constexpr const char* kOldBackupExtension = ".tbk";
 inline constexpr int kBackupsKept = 20;
 inline constexpr int kWeeksKept = 12;
 

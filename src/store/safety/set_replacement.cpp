@@ -211,12 +211,14 @@ std::vector<std::string> leftTemporaries(const std::string& setFolder, const std
             return madeFrom(name, final, ".tmp") || madeFrom(name, final, ".old");
         });
     });
-    // A backup is written unnamed, or as "<name>.tbk.tmp<pid>_<n>" for the
-    // moment before it is renamed into place.
+    // A backup is written unnamed, or as "<name>.tar.zst.tmp<pid>_<n>" for
+    // the moment before it is renamed into place (".tbk.tmp..." by earlier versions).
     look(backupFolder(setFolder), [](const std::string& name) {
-        const std::string extension = std::string(kBackupExtension) + ".tmp";
-        const std::size_t at = name.find(extension);
-        return at != std::string::npos && backupTime(name.substr(0, at)).has_value();
+        for (const char* format : {kBackupExtension, kOldBackupExtension}) {
+            const std::size_t at = name.find(std::string(format) + ".tmp");
+            if (at != std::string::npos && backupTime(name.substr(0, at)).has_value()) return true;
+        }
+        return false;
     });
     return found;
 }

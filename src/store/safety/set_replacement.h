@@ -42,7 +42,7 @@ Settled settleReplacement(const std::string& setFolder, const std::vector<std::s
 
 // Removes what a killed run leaves beside the set: temporary files of the
 // set's files ("senchild.tmp..."), of the journal, and of backups
-// ("backups/....tbk.tmp..."). Only while no replacement is unfinished, and
+// ("backups/....tar.zst.tmp..."). Only while no replacement is unfinished, and
 // only by the program that holds the set's lock. Returns how many went.
 int removeLeftTemporaries(const std::string& setFolder, const std::vector<std::string>& setFiles);
 // Their paths, without removing them.

@@ -8,6 +8,7 @@
 
 #include "aids/text_words.h"
 #include "ui/aids/spelling_service.h"
+#include "ui/aids/text_positions.h"
 #include "ui/text_codec.h"
 
 namespace tallowby::ui {
@@ -27,11 +28,12 @@ QTextCursor wordUnder(QPlainTextEdit* edit, const QPoint& pos) {
     QTextCursor cursor = edit->cursorForPosition(pos);
     const QTextBlock block = cursor.block();
     const int inBlock = cursor.position() - block.position();
-    const auto word = wordAt(bytesPerCharacter(block.text()), static_cast<std::size_t>(inBlock));
+    const TextPositions positions(block.text());
+    const auto word = wordAt(positions.utf8(), positions.byteOfPosition(inBlock));
     cursor.clearSelection();
     if (!word) return cursor;
-    cursor.setPosition(block.position() + static_cast<int>(word->start));
-    cursor.setPosition(block.position() + static_cast<int>(word->start + word->length), QTextCursor::KeepAnchor);
+    cursor.setPosition(block.position() + positions.positionOfByte(word->start));
+    cursor.setPosition(block.position() + positions.positionOfByte(word->start + word->length), QTextCursor::KeepAnchor);
     return cursor;
 }
 

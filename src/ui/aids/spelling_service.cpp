@@ -6,6 +6,7 @@
 #include "aids/pupil_names.h"
 #include "app/ui_port.h"
 #include "store/file_io.h"
+#include "ui/aids/text_positions.h"
 #include "ui/text_codec.h"
 
 namespace tallowby::ui {
@@ -17,14 +18,6 @@ void showError(AppState& s, const std::string& text) {
 }
 
 }  // namespace
-
-std::string bytesPerCharacter(const QString& text) {
-    std::string bytes = fromQt(text);
-    if (bytes.size() == static_cast<std::size_t>(text.size())) return bytes;
-    bytes.clear();
-    for (const QChar c : text) bytes += c.isSurrogate() ? '?' : fromQt(QString(c)).front();
-    return bytes;
-}
 
 SpellingService::SpellingService(AppState& s, QObject* parent) : QObject(parent), s_(s) {
     setObjectName(QStringLiteral("spellingService"));
@@ -42,9 +35,9 @@ Speller& SpellingService::speller() {
         try {
             speller_.emplace(programSpeller(s_));
         } catch (const IoError& error) {
-            showError(s_, "The word list " + wordListPath(s_.files.folder) + " could not be read: " +
+            showError(s_, "The word list " + wordListPath(s_.files.settingsFolder()) + " could not be read: " +
                               error.description);
-            speller_.emplace(Dictionary::british(), WordList(wordListPath(s_.files.folder)),
+            speller_.emplace(Dictionary::british(), WordList(wordListPath(s_.files.settingsFolder())),
                              [this](std::string_view word) { return isPupilNameWord(s_, word); });
         }
     }
@@ -53,14 +46,21 @@ Speller& SpellingService::speller() {
 
 std::vector<WordSpan> SpellingService::unknownWords(const QString& text) {
     if (text.trimmed().isEmpty()) return {};  // no need to read the dictionary yet
-    return speller().unknownWords(bytesPerCharacter(text));
+    const TextPositions positions(text);
+    std::vector<WordSpan> unknown = speller().unknownWords(positions.utf8());
+    for (WordSpan& word : unknown) {
+        const int start = positions.positionOfByte(word.start);
+        const int end = positions.positionOfByte(word.start + word.length);
+        word = WordSpan{static_cast<std::size_t>(start), static_cast<std::size_t>(end - start)};
+    }
+    return unknown;
 }
 
-bool SpellingService::isUnknown(const QString& word) { return !speller().knows(bytesPerCharacter(word)); }
+bool SpellingService::isUnknown(const QString& word) { return !speller().knows(TextPositions(word).utf8()); }
 
 QStringList SpellingService::suggestions(const QString& word) {
     QStringList out;
-    for (const std::string& suggestion : speller().suggestions(bytesPerCharacter(word))) out << toQt(suggestion);
+    for (const std::string& suggestion : speller().suggestions(fromQt(word))) out << toQt(suggestion);
     return out;
 }
 

@@ -15,17 +15,13 @@ class QWidget;
 
 namespace tallowby::ui {
 
-// Windows-1252 bytes of a text, one for each character, so that byte
-// positions are character positions ('?' for what the code page lacks).
-std::string bytesPerCharacter(const QString& text);
-
 class SpellingService : public QObject {
     Q_OBJECT
 public:
     // The service of the window that holds widget.
     static SpellingService& of(QWidget* widget, AppState& s);
 
-    // Unknown words of a text, as character positions in it.
+    // Unknown words of a text, as positions in it (QString units, not bytes).
     std::vector<WordSpan> unknownWords(const QString& text);
     bool isUnknown(const QString& word);
     QStringList suggestions(const QString& word);

@@ -14,7 +14,7 @@ ClassFormDialog::ClassFormDialog(const ClassForm& form, QWidget* parent) : QDial
     auto* layout = new QVBoxLayout(this);
     auto* row = new QHBoxLayout;
     auto* label = new QLabel(QStringLiteral("Class Name:"), this);
-    nameBox_ = limitedBox(this, QStringLiteral("namein0"), kClassNameTyped);
+    nameBox_ = fieldBox(this, QStringLiteral("namein0"), decltype(ClassEntry::className)::width());
     nameBox_->setMinimumWidth(240);
     nameBox_->setText(toQt(form.name));
     label->setBuddy(nameBox_);

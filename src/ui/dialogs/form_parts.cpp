@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "ui/dialogs/field_limit.h"
 #include "ui/text_codec.h"
 
 namespace tallowby::ui {
@@ -37,7 +38,14 @@ OkCancel addOkCancel(QDialog& dialog, QBoxLayout& layout) {
 QLineEdit* limitedBox(QWidget* parent, const QString& objectName, int maxLength) {
     auto* box = new QLineEdit(parent);
     box->setObjectName(objectName);
-    box->setMaxLength(maxLength);
+    limitToCharacters(box, static_cast<std::size_t>(maxLength));
+    return box;
+}
+
+QLineEdit* fieldBox(QWidget* parent, const QString& objectName, std::size_t width) {
+    auto* box = new QLineEdit(parent);
+    box->setObjectName(objectName);
+    limitToField(box, width);
     return box;
 }
 

@@ -4,6 +4,8 @@
 // with a typing limit.
 #include <QDialog>
 #include <QString>
+#include <cstddef>
+#include <string>
 
 class QBoxLayout;
 class QLineEdit;
@@ -21,7 +23,10 @@ struct OkCancel {
 // Adds "OK" (accepts, default button) and "Cancel" (rejects) to layout.
 OkCancel addOkCancel(QDialog& dialog, QBoxLayout& layout);
 
+// A box for at most maxLength characters, and one for a stored text field of
+// width bytes; both refuse an edit that does not fit whole (field_limit.h).
 QLineEdit* limitedBox(QWidget* parent, const QString& objectName, int maxLength);
+QLineEdit* fieldBox(QWidget* parent, const QString& objectName, std::size_t width);
 
 // Notes keep the stored CR LF line ends; the text box works with LF.
 QString notesToBox(const std::string& notes);

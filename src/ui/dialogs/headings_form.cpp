@@ -8,19 +8,22 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "store/records.h"
 #include "ui/accessibility.h"
+#include "ui/dialogs/form_parts.h"
 #include "ui/text_codec.h"
 
 namespace tallowby::ui {
 
 namespace {
 
-QLineEdit* newHeadingBox(QWidget* parent, const QString& name) {
-    auto* box = new QLineEdit(parent);  // no length limit: the field's width cuts on OK
-    box->setObjectName(name);
+QLineEdit* newHeadingBox(QWidget* parent, const QString& name, std::size_t width) {
+    auto* box = fieldBox(parent, name, width);  // stops at what the heading's field holds
     box->setMinimumWidth(220);
     return box;
 }
+
+constexpr std::size_t kHeadingWidth = decltype(HeadingsRecord::subjectHeadings)::value_type::width();  // every numbered heading
 
 // A frame of numbered boxes, `perColumn` to a column, so Tab runs down each column.
 QGroupBox* numberedFrame(QWidget* parent, const QString& caption, std::array<QLineEdit*, 37>& boxes, int first,
@@ -28,7 +31,7 @@ QGroupBox* numberedFrame(QWidget* parent, const QString& caption, std::array<QLi
     auto* frame = new QGroupBox(caption, parent);
     auto* grid = new QGridLayout(frame);
     for (int k = 0; k < count; ++k) {
-        auto* box = newHeadingBox(frame, QStringLiteral("htext%1").arg(first + k));
+        auto* box = newHeadingBox(frame, QStringLiteral("htext%1").arg(first + k), kHeadingWidth);
         auto* label = new QLabel(QStringLiteral("%1:").arg(k + 1), frame);
         label->setBuddy(box);
         // "1:" alone does not say which heading: the frame's caption does.
@@ -66,7 +69,9 @@ HeadingsFormDialog::HeadingsFormDialog(const HeadingsForm& form, QWidget* parent
     auto* header = new QGroupBox(QStringLiteral("Report Header Section:"), this);
     auto* headerGrid = new QGridLayout(header);
     for (int k = 0; k < 6; ++k) {
-        reportBoxes_[k] = newHeadingBox(header, QStringLiteral("rtext%1").arg(k));
+        const std::size_t width = k == 0 ? decltype(HeadingsRecord::reportTitle)::width()
+                                        : decltype(HeadingsRecord::headerLabels)::value_type::width();
+        reportBoxes_[k] = newHeadingBox(header, QStringLiteral("rtext%1").arg(k), width);
         if (k > 0) reportBoxes_[k]->setMinimumWidth(100);
     }
     auto* titleLabel = new QLabel(QStringLiteral("1: Report Title:"), header);

@@ -16,9 +16,11 @@ namespace tallowby::ui {
 PupilFormDialog::PupilFormDialog(const PupilForm& form, QWidget* parent) : QDialog(parent) {
     auto* layout = new QVBoxLayout(this);
     auto* fields = new QFormLayout;
-    const int limits[7] = {kChristianNameTyped, kSurnameTyped, kOneCharacterTyped, kDateBoxTyped,
-                           kDateBoxTyped,       kDateBoxTyped, kOneCharacterTyped};
-    for (int i = 0; i < 7; ++i) boxes_[i] = limitedBox(this, QStringLiteral("namein%1").arg(i), limits[i]);
+    // The names stop at what their stored fields hold; the others at their characters.
+    boxes_[0] = fieldBox(this, QStringLiteral("namein0"), decltype(PupilEntry::christianName)::width());
+    boxes_[1] = fieldBox(this, QStringLiteral("namein1"), decltype(PupilEntry::surname)::width());
+    const int limits[7] = {0, 0, kOneCharacterTyped, kDateBoxTyped, kDateBoxTyped, kDateBoxTyped, kOneCharacterTyped};
+    for (int i = 2; i < 7; ++i) boxes_[i] = limitedBox(this, QStringLiteral("namein%1").arg(i), limits[i]);
     boxes_[0]->setMinimumWidth(200);
     boxes_[1]->setMinimumWidth(200);
     fields->addRow(QStringLiteral("Christian Name:"), boxes_[0]);

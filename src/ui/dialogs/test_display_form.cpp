@@ -11,6 +11,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "store/records.h"
 #include "ui/accessibility.h"
 #include "ui/dialogs/form_parts.h"
 #include "ui/text_codec.h"
@@ -19,7 +20,7 @@ namespace tallowby::ui {
 
 namespace {
 
-inline constexpr int kHeadingWidth = 40;
+inline constexpr std::size_t kHeadingWidth = decltype(HeadingsRecord::testSectionHeading)::width();
 
 // The two places show the same controls; a screen reader is told which place each is for.
 QString inPlace(int place, const QString& caption) {
@@ -93,7 +94,7 @@ QGroupBox* TestDisplayFormDialog::buildPlace(int place, const TestDisplayForm& f
     if (place == 1) {
         auto* headingFrame = new QGroupBox(QStringLiteral("Heading for separate test section:"), frame);
         auto* headingRow = new QHBoxLayout(headingFrame);
-        headingBox_ = limitedBox(headingFrame, QStringLiteral("Text1"), kHeadingWidth);
+        headingBox_ = fieldBox(headingFrame, QStringLiteral("Text1"), kHeadingWidth);
         headingBox_->setText(toQt(form.values.sectionHeading));
         headingRow->addWidget(headingBox_);
         column->addWidget(headingFrame);

@@ -31,6 +31,11 @@ LocationBar::LocationBar(QWidget* parent) : QWidget(parent) {
     where_->setTextFormat(Qt::PlainText);
     where_->setTextInteractionFlags(Qt::TextSelectableByMouse);  // to be copied
     layout->addWidget(where_, 1);
+    dataFolder_ = new QLabel(this);
+    dataFolder_->setObjectName(QStringLiteral("dataFolder"));
+    dataFolder_->setTextFormat(Qt::PlainText);
+    dataFolder_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    layout->addWidget(dataFolder_);
 
     zoomOut_ = zoomButton(this, QStringLiteral("\u2212"), QStringLiteral("zoomOut"), QStringLiteral("Smaller cells (Ctrl+-)"));
     zoom_ = new QLabel(this);
@@ -44,6 +49,12 @@ LocationBar::LocationBar(QWidget* parent) : QWidget(parent) {
 }
 
 void LocationBar::showWhere(const QString& where) { where_->setText(where); }
+
+void LocationBar::showDataFolder(const QString& folder) {
+    dataFolder_->setText(QStringLiteral("Data: ") + folder);
+    dataFolder_->setToolTip(QStringLiteral("Tallowby keeps its data in ") + folder);
+    nameControl(dataFolder_, QStringLiteral("Data folder ") + folder);
+}
 
 void LocationBar::showZoom(int percent) {
     zoom_->setText(QStringLiteral("%1%").arg(percent));

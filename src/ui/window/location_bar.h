@@ -1,6 +1,7 @@
 #pragma once
 // The strip at the foot of the main window: where the teacher is (which pupil
-// file set, class, pupil and report) and the zoom of the grid, with buttons
+// file set, class, pupil and report), the folder that holds the data, and the
+// zoom of the grid, with buttons
 // that make the cells smaller or larger (also Ctrl+-, Ctrl++ and Ctrl+0).
 #include <QWidget>
 
@@ -16,9 +17,11 @@ public:
 
     void showWhere(const QString& where);
     void showZoom(int percent);
+    void showDataFolder(const QString& folder);
 
     QLabel* whereLabel() const { return where_; }
     QLabel* zoomLabel() const { return zoom_; }
+    QLabel* dataFolderLabel() const { return dataFolder_; }
     QToolButton* zoomOutButton() const { return zoomOut_; }
     QToolButton* zoomInButton() const { return zoomIn_; }
 
@@ -27,6 +30,7 @@ signals:
 
 private:
     QLabel* where_;
+    QLabel* dataFolder_;
     QLabel* zoom_;
     QToolButton* zoomOut_;
     QToolButton* zoomIn_;

@@ -25,15 +25,20 @@
 #include "app/startup/startup.h"
 #include "app/window/grid_status.h"
 #include "app/window/main_lists.h"
+#include "store/unicode_text.h"
 #include "ui/dialogs/comments/comment_dialogs_access.h"
 #include "ui/dialogs/comments/link_dialog.h"
 #include "ui/dialogs/comments/selection_dialog.h"
 #include "ui/dialogs/restore_dialog.h"
+#include "ui/dialogs/qt_dialogs.h"
 #include "ui/grid/comment_grid.h"
 #include "ui/grid/grid_zoom.h"
 #include "ui/grid/zoom_setting.h"
+#include "ui/print/encoding_menu.h"
 #include "ui/text_codec.h"
 #include "ui/window/chooser_box.h"
+#include "ui/window/location_bar.h"
+#include "ui/window/program_icon.h"
 #include "ui/window/read_only_tips.h"
 #include "ui/window/visible_pupil_text.h"
 
@@ -81,6 +86,7 @@ QLabel* makeStatusLabel(QWidget* parent, int minimumWidth) {
 MainWindow::MainWindow(AppState& s, UserDialogs& dialogs, QWidget* parent)
     : QMainWindow(parent), s_(s), dialogs_(dialogs) {
     setWindowTitle(QString::fromLatin1(kProgramTitle));
+    setWindowIcon(programIcon());
     fatal_ = [this](const std::string& message) {
         dialogs_.showMessage(message, kProgramTitle, MessageIcon::Error);
         std::exit(1);
@@ -246,7 +252,9 @@ bool MainWindow::startUp(const std::string& programFolder, std::future<CommentBa
         openOrOfferRestore([&] { tallowby::startUp(s_, dialogs_, *this, programFolder, std::move(bankReading)); });
     });
     fatal_ = shown;
-    if (!ended) setZoomPercent(readZoomSetting(programFolder));
+    if (!ended) setZoomPercent(readZoomSetting(s_.files.settingsFolder()));
+    if (!ended && locationBar_) locationBar_->showDataFolder(pathToQt(s_.files.folder));
+    if (!ended) encodingMenu_->showStored();
     return !ended;
 }
 
@@ -365,7 +373,7 @@ void MainWindow::setBusy(bool busy) {
 void MainWindow::showSubjectHeadings() {
     for (int k = 0; k < kSubjects; ++k) {
         const std::string heading = s_.settings.headings.subjectHeadings[k].trimmed();
-        subjectButtons_[k]->setText(literalCaption(heading.substr(0, 3)));
+        subjectButtons_[k]->setText(literalCaption(std::string(firstCharacters(heading, 3))));
         subjectButtons_[k]->setToolTip(toQt(heading));
     }
     std::array<std::string, kSections> sections;

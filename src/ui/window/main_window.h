@@ -33,6 +33,7 @@ class SetSafety;
 namespace tallowby::ui {
 
 class CommentGrid;
+class EncodingMenu;
 class GridKeyboard;
 class LinkDialogView;
 class LocationBar;
@@ -192,6 +193,7 @@ private:
     QAction* import_ = nullptr;
     QActionGroup* printTo_ = nullptr;
     std::array<QAction*, 5> outputKindActions_{};  // the fifth is "PDF File"
+    EncodingMenu* encodingMenu_ = nullptr;  // under "Print to": the files' encoding
 
     LinkDialogView* linkDialog_ = nullptr;
     SelectionDialogView* selectionDialog_ = nullptr;

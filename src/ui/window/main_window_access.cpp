@@ -165,10 +165,10 @@ void MainWindow::zoomBy(int step) {
     setZoomPercent(wanted);
     if (s_.files.folder.empty()) return;
     try {
-        writeZoomSetting(s_.files.folder, wanted);
+        writeZoomSetting(s_.files.settingsFolder(), wanted);
     } catch (const IoError& error) {
         // Only a preference is lost: say so, and go on.
-        s_.ui->showMessage("Sorry, but the zoom could not be remembered in file " + zoomSettingPath(s_.files.folder) +
+        s_.ui->showMessage("Sorry, but the zoom could not be remembered in file " + zoomSettingPath(s_.files.settingsFolder()) +
                               ": " + error.description,
                           kProgramTitle, MessageIcon::Information);
     }

@@ -11,6 +11,7 @@
 #include "app/dialogs/headings_dialog_logic.h"
 #include "app/dialogs/layout_dialog_logic.h"
 #include "app/editing/editing_buttons.h"
+#include "app/startup/data_folder_choice.h"
 #include "app/startup/pupil_sets.h"
 #include "app/window/main_lists.h"
 #include "ui/aids/aids_menu.h"
@@ -22,6 +23,7 @@
 #include "ui/dialogs/report_output_window.h"
 #include "ui/dialogs/restore_dialog.h"
 #include "ui/dialogs/setup_dialog.h"
+#include "ui/print/encoding_menu.h"
 #include "ui/print/print_menu.h"
 #include "ui/text_codec.h"
 #include "ui/window/main_window.h"
@@ -82,6 +84,7 @@ void MainWindow::buildMenus() {
         connect(outputKindActions_[k], &QAction::triggered, this, [this, k] { outputKindChosen(k); });
     }
     outputKindActions_[0]->setChecked(true);
+    encodingMenu_ = new EncodingMenu(s_, *printToMenu, this);
     reportMenu_->addSeparator();
     const char* printItems[2] = {"&One", "&Selection"};
     for (int k = 0; k < 2; ++k) {
@@ -111,6 +114,10 @@ void MainWindow::buildMenus() {
         loadMenu->addAction(loadSetAction);
         connect(loadSetAction, &QAction::triggered, this, [this, k] { loadSetClicked(k); });
     }
+    loadMenu->addSeparator();
+    QAction* dataFolder = namedAction(loadMenu, "Data &Folder...", "datafolder");
+    loadMenu->addAction(dataFolder);
+    connect(dataFolder, &QAction::triggered, this, [this] { guarded([&] { chooseDataFolder(s_); }); });
 
     copy_ = namedAction(bar, "&Copy", "copypup0");
     cut_ = namedAction(bar, "Cu&t", "copypup1");

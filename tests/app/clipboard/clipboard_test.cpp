@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "app/clipboard/clipboard_count.h"
+#include "app/data_files.h"
 #include "app/exchange/exchange_fixture.h"
 #include "app/fatal_error.h"
 #include "app/report_buffer.h"
@@ -72,6 +73,31 @@ TEST_F(Clipboard, CopyToAnotherSetKeepsEveryReport) {
     EXPECT_EQ(readRecord(s.set.reportStorePath, 2).bytes, readRecord(mainStore, 3).bytes);
     EXPECT_EQ(s.session.lists.pupilEntries.size(), 3u);
     EXPECT_EQ(test::ProgramFolder::read(mainStore), storeBefore);
+}
+
+// Names in any script travel through the clipboard files into another set
+// in their stored bytes, and are listed there as typed.
+TEST_F(Clipboard, NamesInAnyScriptArePastedIntoAnotherSetUnchanged) {
+    const std::pair<const char*, const char*> names[] = {{"Łucja", "Wiśniewska"}, {"Nguyễn Văn", "An"}};
+    const int slots[] = {0, 3};
+    for (int k = 0; k < 2; ++k) {
+        s.set.pupilTable[slots[k]].christianName.set(names[k].first);
+        s.set.pupilTable[slots[k]].surname.set(names[k].second);
+        writePupilEntry(s, slots[k]);
+    }
+    const PupilEntry first = s.set.pupilTable[0], second = s.set.pupilTable[3];
+    take({0, 3}, 0);
+    openOtherSet(20);
+    EXPECT_EQ(paste(), 2);
+    loadPupilTable(s);
+    EXPECT_EQ(s.set.pupilTable[0].christianName.storedBytes(), first.christianName.storedBytes());
+    EXPECT_EQ(s.set.pupilTable[0].surname.trimmed(), "Wiśniewska");
+    EXPECT_EQ(s.set.pupilTable[1].christianName.trimmed(), "Nguyễn Văn");
+    EXPECT_EQ(s.set.pupilTable[1].surname.storedBytes(), second.surname.storedBytes());
+    std::string listed;
+    for (const std::string& line : s.session.lists.pupilEntries) listed += line + "|";
+    EXPECT_NE(listed.find("Łucja"), std::string::npos) << listed;
+    EXPECT_NE(listed.find("Nguyễn Văn"), std::string::npos) << listed;
 }
 
 TEST_F(Clipboard, CutFreesTheSlotsAndPasteBringsThePupilsBack) {

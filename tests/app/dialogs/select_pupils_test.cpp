@@ -298,11 +298,12 @@ TEST_F(SelectionRunTest, ThreePupilsOneReportEachInListOrder) {
 
     const std::string csvText = runTo(OutputKind::Csv, "run.csv");
     // Each pupil with the report chosen for it: the notes say which.
+    // UTF-8, the byte-order mark first.
     EXPECT_EQ(csvText,
-              "\"Name:Cara Brown \",\"R1 \"\r\n\"Name:Bea Moss \",\"R2 \"\r\n\"Name:Al Zane \",\"R3 \"\r\n");
+              "\xEF\xBB\xBF\"Name:Cara Brown \",\"R1 \"\r\n\"Name:Bea Moss \",\"R2 \"\r\n\"Name:Al Zane \",\"R3 \"\r\n");
 
     const std::string withHeader = runTo(OutputKind::CsvWithHeader, "head.csv");
-    EXPECT_EQ(withHeader.substr(withHeader.find("\r\n") + 2), csvText);
+    EXPECT_EQ(withHeader.substr(withHeader.find("\r\n") + 2), csvText.substr(3));
     EXPECT_EQ(countOf(withHeader, "\r\n"), 4u);
 
     // The buffer is the current pupil's again afterwards.

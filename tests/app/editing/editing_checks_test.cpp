@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/editing/editing_checks.h"
+#include "app/editing/report_notes.h"
 
 namespace tallowby {
 namespace {
@@ -57,6 +58,14 @@ TEST(EditingChecks, ReportNotesMustFitWhenStored) {
     ASSERT_TRUE(problem);
     EXPECT_EQ(problem->box, kNotesBox);
     EXPECT_EQ(problem->message, "The notes are 1 character too long: a report keeps 298. Please shorten them.");
+    // Notes with a character Windows-1252 lacks are stored as a mark and UTF-8:
+    // "ł" takes two bytes there, and "é" too.
+    form.notes = std::string(290, 'n') + "łé" + "nn";  // 1 + 290 + 2 + 2 + 2 = 297
+    EXPECT_FALSE(reportFormProblem(form));
+    EXPECT_EQ(notesRoomLeft(form.notes), 1);
+    form.notes += "ł";
+    EXPECT_EQ(reportFormProblem(form)->message, "The notes are 1 character too long: a report keeps 298. Please shorten them.");
+    EXPECT_EQ(notesRoomLeft(std::string(290, 'n') + "éé"), 6);  // Windows-1252: a byte a character
     form.notes.clear();
     form.day = "31";
     form.month = "4";

@@ -7,8 +7,12 @@
 namespace tallowby {
 namespace {
 
+// Export in Windows-1252, the bytes older copies wrote; UTF-8 below.
 struct Export : test::ExchangeProgram {
-    Export() { openSet(); }
+    Export() {
+        openSet();
+        s.outputEncoding = OutputEncoding::Windows1252;
+    }
     void chooseAnnAndZoe(int report) {
         s.pupilReportList = {{0, report}, {3, report}};
     }
@@ -101,6 +105,47 @@ TEST_F(Export, CancelledFileChoiceWritesNothing) {
     s.pupilReportList.clear();
     EXPECT_FALSE(exportPupils(s, ExportScope::Selection));
     EXPECT_EQ(ui.proposedNames.size(), 1u);  // an empty selection does not even ask
+}
+
+TEST_F(Export, Utf8StartsWithTheMarkAndKeepsEveryName) {
+    s.outputEncoding = OutputEncoding::Utf8;
+    s.settings.headings.exportHeader = 1;
+    s.set.pupilTable[0].christianName.set("\xC5\x81ucja");
+    s.set.pupilTable[0].surname.set("Wi\xC5\x9Bniewska");
+    chooseAnnAndZoe(0);
+    EXPECT_EQ(exportTo(ExportScope::Selection),
+              "\xEF\xBB\xBF\"cname\",\"sname\"\r\n\"\xC5\x81ucja\",\"Wi\xC5\x9Bniewska\"\r\n\"Zo\xC3\xAB\",\"Brown\"\r\n");
+    EXPECT_TRUE(ui.questions.empty());
+}
+
+// Windows-1252 that cannot write a name asks before anything is written: No
+// keeps the old file, Yes writes UTF-8. A range text is named too.
+TEST_F(Export, Windows1252AsksAndOffersUtf8) {
+    s.set.pupilTable[0].surname.set("Popescu");
+    s.set.pupilTable[0].christianName.set("\xC8\x98tefan");
+    chooseAnnAndZoe(0);
+    const std::string path = folder.root + "/out.csv";
+    test::ProgramFolder::write(path, {'o', 'l', 'd'});
+    ui.fileNames.push_back(path);
+    EXPECT_FALSE(exportPupils(s, ExportScope::Selection));
+    ASSERT_EQ(ui.questions.size(), 1u);
+    EXPECT_EQ(ui.questions[0].rfind("The first name of \xC8\x98tefan Popescu holds \"\xC8\x98\", which Windows-1252 "
+                                    "cannot write.\n\nWrite the file in UTF-8 instead?",
+                                    0),
+              0u);
+    EXPECT_EQ(fileText(path), "old");
+    EXPECT_EQ(s.session.currentPupil, 3) << "the buffer is given back";
+
+    ui.answers.push_back(true);
+    EXPECT_EQ(exportTo(ExportScope::Selection), "\xEF\xBB\xBF\"\xC8\x98tefan\",\"Popescu\"\r\n\"Zo\xC3\xAB\",\"Brown\"\r\n");
+
+    s.set.pupilTable[0].christianName.set("Ann");
+    s.settings.headings.testRanges[1].set("\xC5\x9Arednia");
+    chooseTestOfSubject2({0, 0, 0, 0, 0, 1});
+    chooseAnnAndZoe(1);
+    ui.fileNames.push_back(path);
+    EXPECT_FALSE(exportPupils(s, ExportScope::Selection));
+    EXPECT_EQ(ui.questions.back().rfind("The test range 2 (the line of Ann Popescu) holds \"\xC5\x9A\"", 0), 0u);
 }
 
 }  // namespace

@@ -34,7 +34,8 @@ TEST_F(Import, ExportedClassComesBackWithEveryValue) {
     EXPECT_TRUE(table.headerSkipped);
     ASSERT_EQ(table.importLast(), 1);
     EXPECT_EQ(table.summaries[0], "Ann Smith G dob:5/3/92 Stage:2 Scores: 10 ! ! ! 7 3 Average");
-    EXPECT_EQ(table.summaries[1], "Zo\xEB Brown  dob: Stage:0 Scores: ! ! ! ! ! ! !");
+    EXPECT_EQ(table.summaries[1], "Zoë Brown  dob: Stage:0 Scores: ! ! ! ! ! ! !");
+    EXPECT_TRUE(table.problems.empty());
 
     s.session.currentClass = 5;  // an empty class
     const ImportStoreResult result = storeImportTable(s, table);
@@ -50,7 +51,7 @@ TEST_F(Import, ExportedClassComesBackWithEveryValue) {
     EXPECT_EQ(a.gender.storedBytes(), "G");
     EXPECT_EQ(a.dateOfBirth, dateValue(1992, 3, 5));
     EXPECT_EQ(a.senStage, 2);
-    EXPECT_EQ(z.christianName.trimmed(), "Zo\xEB");
+    EXPECT_EQ(z.christianName.storedBytes(), "Zo\xEB             ");
     EXPECT_EQ(z.gender.storedBytes(), " ");
     EXPECT_EQ(z.dateOfBirth, kNoDate);
     const PupilReports stored = readRecord(s.set.reportStorePath, 1);
@@ -63,39 +64,65 @@ TEST_F(Import, ExportedClassComesBackWithEveryValue) {
     EXPECT_EQ(s.session.currentPupil, 4);
 }
 
-TEST_F(Import, SummariesMarkWhatCouldNotBeRead) {
+TEST_F(Import, EveryProblemIsNamedByLineAndColumnAndRefusesItsLine) {
     allFieldsAndOneTest({1, 0, 0, 0, 0, 1});
     const std::string file =
         "\"Bo\",\"Li\",\"\",\"5/3/92\",\"3\",\"12\",\"Above average\"\r\n"  // blank gender keeps its column
         "Cy,Ng,B,30/2/99,9,254,7\n"                                        // range as a number
         "Dee,Oh,G,,1,-3,\r"
         "\"Evangeline-Rosalind\",\"Fox\",\"Girl\"\r\n"
-        "\r\n";
+        "\r\n"
+        "Fay,Gill,g,1/1/10,2,12kg,Best\r\n"
+        "Hal,Ive,B,1/1/10,2,3,,,\r\n"                                      // empty fields past the last column
+        "\"Ivy,Jo\r\n";                                                    // a quote never closed
     const ImportTable table = readText(s.settings.headings, file);
-    ASSERT_EQ(table.importLast(), 4);
+    ASSERT_EQ(table.importLast(), 7);
     EXPECT_EQ(table.summaries[0], "Bo Li  dob:5/3/92 Stage:3 Scores: 12 Above average");
     EXPECT_EQ(table.summaries[1], "Cy Ng B dob:! Stage:! Scores: 254 7");
     EXPECT_EQ(table.summaries[2], "Dee Oh G dob: Stage:1 Scores: ! !");
     EXPECT_EQ(table.summaries[3], "Evangeline-Rosal Fox G dob: Stage:! Scores: ! !");
-    EXPECT_EQ(table.summaries[4], "   dob: Stage:! Scores: ! !");  // an empty line is a pupil without names
+    EXPECT_EQ(table.summaries[4], "   dob: Stage:! Scores: ! !");
+    const std::vector<std::string> problems = {
+        "Line 2, dob: \"30/2/99\" is not a date (day/month/year or year-month-day) - not stored",
+        "Line 2, stage: \"9\" is not a stage 0..5 - not stored",
+        "Line 3, Sub2T1S1: \"-3\" is not a whole number 0..254 - not stored",
+        "Line 4: the line has 3 fields; the chosen columns need 7 - not stored",
+        "Line 4, cname: \"Evangeline-Rosalind\" is too long for the field: it would be cut to \"Evangeline-Rosal\" - not stored",
+        "Line 4, sex: \"Girl\" is not B or G - not stored",
+        "Line 5: an empty line - not stored",
+        "Line 6, sex: \"g\" is not B or G - not stored",
+        "Line 6, Sub2T1S1: \"12kg\" is not a whole number 0..254 - not stored",
+        "Line 6, Sub2T1S7: \"Best\" is neither one of the ranges nor a number 0..7 - not stored",
+        "Line 8, cname: a quote opened here is never closed: the rest of the file was read as this one field - not "
+        "stored",
+    };
+    EXPECT_EQ(std::vector<std::string>(table.summaries.begin() + 8, table.summaries.end()), problems);
+    EXPECT_EQ(table.refusedCount(), 6);
     const ImportRecord& bo = table.records[0];
+    EXPECT_FALSE(bo.refused);
     EXPECT_EQ(bo.gender.storedBytes(), " ");
     EXPECT_EQ(bo.dateOfBirth, dateValue(1992, 3, 5));
     EXPECT_EQ(bo.testValues[ImportRecord::testIndex(1, 0, 6)], 3);
-    const ImportRecord& cy = table.records[1];
-    EXPECT_EQ(cy.dateOfBirth, kNoDate);
-    EXPECT_EQ(cy.senStage, 0);
-    EXPECT_EQ(cy.testValues[ImportRecord::testIndex(1, 0, 0)], 255);
-    EXPECT_EQ(cy.testValues[ImportRecord::testIndex(1, 0, 6)], 8);
-}
+    EXPECT_TRUE(table.records[1].refused);
+    EXPECT_FALSE(table.records[6].refused);
 
-TEST_F(Import, Utf8FileGivesWindows1252NamesAndMarksUnknownCharacters) {
-    const std::string file = "\xEF\xBB\xBF\"Zo\xC3\xAB\",\"M\xC3\xBCller\"\r\n\"\xC5\x81ukasz\",\"Nowak\"\r\n";
-    const ImportTable table = readText(s.settings.headings, file);
-    ASSERT_EQ(table.importLast(), 1);
-    EXPECT_EQ(table.records[0].surname.trimmed(), "M\xFCller");
-    EXPECT_EQ(table.summaries[0], "Zo\xEB M\xFCller");
-    EXPECT_EQ(table.summaries[1], std::string("?ukasz Nowak") + kUnknownCharacterNote);
+    // Only Bo and Hal reach the set; every slot in use stays as it was.
+    const auto before = test::ProgramFolder::read(s.set.pupilTablePath);
+    const ImportStoreResult result = storeImportTable(s, table);
+    EXPECT_EQ(result.stored, 2);
+    EXPECT_EQ(result.refused, 6);
+    EXPECT_EQ(result.notStored, 0);
+    loadPupilTable(s);
+    EXPECT_EQ(s.set.pupilTable[1].christianName.trimmed(), "Bo");
+    EXPECT_EQ(s.set.pupilTable[4].christianName.trimmed(), "Hal");
+    EXPECT_EQ(s.set.pupilTable[5].inUse, 0);
+    const auto after = test::ProgramFolder::read(s.set.pupilTablePath);
+    for (const int slot : {0, 2, 3}) {
+        EXPECT_TRUE(std::equal(before.begin() + slot * kPupilRecordLength,
+                               before.begin() + (slot + 1) * kPupilRecordLength, after.begin() + slot * kPupilRecordLength))
+            << "slot " << slot;
+    }
+    EXPECT_NE(importStoredMessage(result).find(" Lines refused: 6,"), std::string::npos) << importStoredMessage(result);
 }
 
 TEST_F(Import, LinesBeyondTheTableAreCountedNotDropped) {

@@ -4,8 +4,10 @@
 
 #include "app/fatal_error.h"
 #include "app/printing/print_run.h"
+#include "app/printing/text_origin.h"
 #include "app/report_buffer.h"
 #include "app/startup/startup.h"
+#include "cli/real_names.h"
 #include "cli/set_fixture.h"
 #include "store/file_io.h"
 #include "support/scripted_ui.h"
@@ -57,7 +59,7 @@ TEST_F(PrintRun, OneWithHeaderRowUsesTheGridOnScreen) {
     const std::string csv = test::SetFixture::readFile(out);
     const std::string header = csv.substr(0, csv.find("\r\n"));
     const std::string row = csv.substr(header.size() + 2);
-    EXPECT_EQ(header.substr(0, 41), "\"title\",\"name\",\"class\",\"notes\",\"sec1head\"");
+    EXPECT_EQ(header.substr(0, 44), "\xEF\xBB\xBF\"title\",\"name\",\"class\",\"notes\",\"sec1head\"");
     EXPECT_EQ(std::count(header.begin(), header.end(), '"'), std::count(row.begin(), row.end(), '"'));
     EXPECT_NE(row.find("Tom likes reading. "), std::string::npos);
 }
@@ -119,6 +121,89 @@ TEST_F(PrintRun, PrinterGetsPagesOfWrappedLines) {
     ASSERT_EQ(printer.pages.size(), 2u);  // each report on its own page
     EXPECT_EQ(printer.pages[0][0], "ANNUAL REVIEW");
     EXPECT_TRUE(printer.ended);
+}
+
+// Print runs of a class of today's names, in the encoding the window's
+// "Print to" choice gives.
+struct PrintRealNames : PrintRun {
+    void SetUp() override {
+        test::fillStandardSet(set);
+        test::addRealNames(set);
+        startUp(s, ui, set.root);
+        out = set.root + "/MailMerge/out.csv";
+    }
+    // Łucja (slot 10) and Siân (slot 15), report 2 each.
+    PrintRequest lucjaAndSian(OutputKind kind) { return select({{15, 1}, {10, 1}}, kind); }
+};
+
+TEST_F(PrintRealNames, Utf8ByDefaultWithTheMarkOnCsvOnly) {
+    EXPECT_EQ(s.outputEncoding, OutputEncoding::Utf8);
+    for (const OutputKind kind : {OutputKind::Csv, OutputKind::TextFile}) {
+        ui.fileNames.push_back(out);
+        ASSERT_EQ(printReports(s, lucjaAndSian(kind)), RunOutcome::Written);
+        const std::string bytes = test::SetFixture::readFile(out);
+        EXPECT_EQ(bytes.starts_with("\xEF\xBB\xBF"), kind == OutputKind::Csv);
+        EXPECT_NE(bytes.find("Name:\xC5\x81ucja Wi\xC5\x9Bniewska"), std::string::npos);
+        EXPECT_NE(bytes.find("\xC5\x81ucja likes reading."), std::string::npos);
+        EXPECT_NE(bytes.find("Name:Si\xC3\xA2n Jones"), std::string::npos);
+    }
+    EXPECT_TRUE(ui.questions.empty());
+}
+
+// Windows-1252 that cannot write a name asks before any file is replaced:
+// No keeps the old file, Yes writes the run in UTF-8.
+TEST_F(PrintRealNames, Windows1252AsksAndOffersUtf8) {
+    s.outputEncoding = OutputEncoding::Windows1252;
+    test::SetFixture::writeFile(out, "old report");
+    ui.fileNames.push_back(out);
+    EXPECT_EQ(printReports(s, lucjaAndSian(OutputKind::Csv)), RunOutcome::NotWritable);
+    ASSERT_EQ(ui.questions.size(), 1u);
+    EXPECT_EQ(ui.questions[0].rfind("The first name of \xC5\x81ucja Wi\xC5\x9Bniewska holds \"\xC5\x81\", which "
+                                    "Windows-1252 cannot write.\n\nWrite the file in UTF-8 instead?",
+                                    0),
+              0u);
+    EXPECT_EQ(test::SetFixture::readFile(out), "old report");
+    EXPECT_EQ(s.session.currentPupil, 1) << "the buffer is given back";
+
+    ui.fileNames.push_back(out);
+    ui.answers.push_back(true);
+    EXPECT_EQ(printReports(s, lucjaAndSian(OutputKind::Csv)), RunOutcome::Written);
+    const std::string bytes = test::SetFixture::readFile(out);
+    EXPECT_TRUE(bytes.starts_with("\xEF\xBB\xBF\"ANNUAL REVIEW \",\"Name:Si\xC3\xA2n Jones \"")) << bytes.substr(0, 40);
+    EXPECT_NE(bytes.find("\xC5\x81ucja likes reading."), std::string::npos);
+    EXPECT_EQ(s.outputEncoding, OutputEncoding::Windows1252) << "the choice stays for the next run";
+
+    // What Windows-1252 can write it writes as older copies did.
+    ui.fileNames.push_back(out);
+    EXPECT_EQ(printReports(s, select({{15, 1}}, OutputKind::Csv)), RunOutcome::Written);
+    EXPECT_TRUE(test::SetFixture::readFile(out).starts_with("\"ANNUAL REVIEW \",\"Name:Si\xE2n Jones \""));
+}
+
+// The message names where the character stands: the pupil's own fields, then
+// what every report shares, then the comments.
+TEST_F(PrintRealNames, WhereACharacterStands) {
+    const int sian = 15;
+    loadPupilReports(s, sian, 1);
+    s.set.pupilTable[sian].gender.set("\xC3\xB0");  // ð fits; only here to be found
+    s.session.reportBuffer.setNotes(1, "Speaks Welsh: \xC5\xB5");
+    s.settings.headings.subjectHeadings[2].set("Cymraeg \xC5\xB7");
+    s.settings.testNames[4].testName[1].set("Prawf \xC4\x87");
+    s.set.classTable[test::kRealNamesClass].className.set("Year \xC5\xBB");
+    const struct {
+        char32_t character;
+        const char* where;
+    } cases[] = {
+        {U'\u00E2', "the first name of Si\xC3\xA2n Jones"},
+        {U'\u00C2', "the first name of Si\xC3\xA2n Jones"},  // the name in capitals
+        {U'\u00F0', "the gender of Si\xC3\xA2n Jones"},
+        {U'\u017B', "the class name of Si\xC3\xA2n Jones"},
+        {U'\u0175', "the notes of report 2 of Si\xC3\xA2n Jones"},
+        {U'\u0176', "the heading of subject 3 (report 2 of Si\xC3\xA2n Jones)"},
+        {U'\u0107', "the name of test 2 of subject 5 (report 2 of Si\xC3\xA2n Jones)"},
+        {U'\u01FF', "a comment in report 2 of Si\xC3\xA2n Jones"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(whereInReport(s, sian, 1, c.character), c.where);
+    EXPECT_EQ(whereInExport(s, 12, U'\u0131'), "the surname of Elif Y\xC4\xB1lmaz");
 }
 
 }  // namespace

@@ -334,7 +334,7 @@ TEST_F(SetSafetyTest, ADiscThatFillsUpDuringABackupLeavesTheSetUntouchedAndSaysS
         std::string counted;  // a backup of the open set made to count its writes, then removed
         backupWrites =
             test::stepsMadeBy([&] { counted = makeBackup(openSetFiles(session.s), std::time(nullptr), false); });
-        ASSERT_TRUE(fs::remove(data() + "/backups/" + counted + ".tbk")) << counted;
+        ASSERT_TRUE(fs::remove(data() + "/backups/" + counted + ".tar.zst")) << counted;
     }
     ASSERT_GT(backupWrites, 0);
     for (int n = 1; n <= backupWrites; ++n) {

@@ -83,6 +83,22 @@ TEST_F(MainLists, PupilListSortsWholeTextsWithoutRegardToCase) {
     EXPECT_EQ(s.session.currentReport, 0);
 }
 
+// Without regard to case in any script: "łucja" and "Łucja" are the same
+// letters, and a name sorts by its letters, not by the bytes that spell them.
+TEST(MainListLines, ListOrderIgnoresCaseInAnyScript) {
+    const std::pair<const char*, const char*> lessThan[] = {
+        {"Łucja", "ŁUCJB"}, {"łucja", "ŁUCJB"}, {"ŁUCJA", "łucjb"}, {"Ömer", "ömerz"},
+        {"Ena", "Émile"},   {"Zoe", "Zoë"},     {"Sian", "Siân"},   {"Ștefan", "Țara"},
+    };
+    for (const auto& [a, b] : lessThan) {
+        EXPECT_TRUE(listOrderLess(a, b)) << a << " < " << b;
+        EXPECT_FALSE(listOrderLess(b, a)) << b << " < " << a;
+    }
+    EXPECT_FALSE(listOrderLess("Łucja", "łUCJA"));  // the same without regard to case
+    EXPECT_FALSE(listOrderLess("łUCJA", "Łucja"));
+    EXPECT_TRUE(listOrderLess("Smith", "smith Cy"));
+}
+
 TEST_F(MainLists, ChoosingWhatIsAlreadyCurrentChangesAndSavesNothing) {
     s.session.selectionGrid[gridIndex(0, 0, 0)] = 5;
     const auto before = store();

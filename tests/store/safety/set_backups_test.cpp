@@ -9,6 +9,7 @@
 
 #include "store/file_io.h"
 #include "store/program_folder.h"
+#include "store/safety/backup_archive.h"
 #include "store/safety/set_backups.h"
 #include "support/write_faults.h"
 
@@ -103,7 +104,7 @@ TEST_F(SetBackupsTest, RecordsTheSetAndSkipsAnUnchangedOne) {
     EXPECT_EQ(list[0].time, now);
     EXPECT_EQ(list[0].pupils, 3);
     EXPECT_EQ(list[0].classes, 10);  // named in this set: all ten
-    EXPECT_TRUE(fs::exists(folder.data() + "/backups/2024-10-16_09-30-12.tbk"));
+    EXPECT_TRUE(fs::exists(folder.data() + "/backups/2024-10-16_09-30-12.tar.zst"));
 
     EXPECT_EQ(makeBackup(files, now + 60, true), "");  // the same bytes: nothing new
     EXPECT_EQ(makeBackup(files, now, false), "2024-10-16_09-30-12_2");  // asked for: a second in the same second
@@ -168,7 +169,7 @@ TEST_F(SetBackupsTest, AFailedBackupLeavesTheSetAndTheBackupsAsTheyWere) {
     std::string counted;  // a backup made to count its writes, then removed
     const int writes = test::stepsMadeBy([&] { counted = makeBackup(files, now + 60, true); });
     ASSERT_GT(writes, 0);
-    ASSERT_TRUE(fs::remove(folder.data() + "/backups/" + counted + ".tbk")) << counted;
+    ASSERT_TRUE(fs::remove(folder.data() + "/backups/" + counted + ".tar.zst")) << counted;
     const auto before = listBackups(folder.data());
     const auto store = bytes("senchild"), table = bytes("senpname"), classes = bytes("sentname");
     for (int n = 1; n <= writes; ++n) {
@@ -230,7 +231,7 @@ TEST_F(SetBackupsTest, BackupsWithinOneSecondSortByTheirNumber) {
 // in full calls the damaged one so.
 TEST_F(SetBackupsTest, ADamagedNewestBackupDoesNotStopTheNext) {
     const std::string first = makeBackup(files, now, true);
-    const std::string path = folder.data() + "/backups/" + first + ".tbk";
+    const std::string path = folder.data() + "/backups/" + first + ".tar.zst";
     std::vector<uint8_t> archive = test::ProgramFolder::read(path);
     archive[archive.size() - 30] ^= 0x55;
     test::ProgramFolder::write(path, archive);
@@ -243,6 +244,42 @@ TEST_F(SetBackupsTest, ADamagedNewestBackupDoesNotStopTheNext) {
     EXPECT_FALSE(list[0].damaged);
     EXPECT_TRUE(list[1].damaged);
     EXPECT_EQ(makeBackup(files, now + 120, true), "");  // the sound newest holds these bytes
+}
+
+// A backup of the first format (".tbk", made by the program before the
+// change; the demonstration set of 40 slots) lists among the new ones and
+// restores byte for byte: every file matches the size and checksum that
+// program recorded for it.
+TEST_F(SetBackupsTest, ABackupOfTheFirstFormatListsAndRestoresByteForByte) {
+    fs::create_directories(folder.data() + "/backups");
+    fs::copy_file(std::string(TALLOWBY_SOURCE_DIR) + "/tests/store/safety/fixtures/2024-10-16_09-30-12.tbk",
+                  folder.data() + "/backups/2024-10-16_09-30-12.tbk");
+    EXPECT_EQ(makeBackup(files, now, false), "2024-10-16_09-30-12_2");  // the name is the old backup's
+    const auto list = listBackups(folder.data(), true);
+    ASSERT_EQ(list.size(), 2u);
+    const BackupInfo& old = list[1];
+    EXPECT_EQ(old.name, "2024-10-16_09-30-12");
+    EXPECT_EQ(old.pupils, 12);
+    EXPECT_EQ(old.classes, 2);
+    EXPECT_FALSE(old.damaged);
+    EXPECT_EQ(findBackup(folder.data(), "2024-10-16_09-30-12")->path, old.path);
+
+    const SetContents back = readBackupSet(old);
+    EXPECT_EQ(setContentsProblem(back), "");
+    replaceSet(files, back);
+    const struct {
+        const char* name;
+        uint64_t size, checksum;
+    } expected[] = {{"senchild", 488000, 0x489849189aa3892dull},
+                    {"senpname", 4760, 0x918c9e4a6ad1e222ull},
+                    {"sentname", 260, 0xfaad685a45d4a744ull}};
+    for (const auto& file : expected) {
+        const auto restored = bytes(file.name);
+        EXPECT_EQ(restored.size(), file.size) << file.name;
+        EXPECT_EQ(backup::checksum(restored), file.checksum) << file.name;
+    }
+    const auto classes = bytes("sentname");
+    EXPECT_EQ(std::string(classes.begin(), classes.begin() + 18), "Oak Class (Year 3)");
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "store/unicode_text.h"
 #include "ui/text_codec.h"
 
 namespace tallowby::ui {
@@ -50,7 +51,7 @@ ClassOverviewDialog::ClassOverviewDialog(const AppState& s, const std::vector<Ov
     for (int column = 0; column < kOverviewColumns; ++column) {
         auto* header = new QTableWidgetItem(toQt(headings[column]));
         if (column >= kFirstSubjectColumn && column < kFirstSubjectColumn + kSubjects) {
-            header->setText(toQt(headings[column].substr(0, 3)));  // as on the subject buttons
+            header->setText(toQt(std::string(firstCharacters(headings[column], 3))));  // as on the subject buttons
             header->setToolTip(toQt(headings[column]));
         }
         table_->setHorizontalHeaderItem(column, header);

@@ -5,6 +5,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "store/records.h"
+#include "ui/dialogs/field_limit.h"
+
 namespace tallowby::ui {
 
 TestNameDialog::TestNameDialog(AppState& s, QWidget* parent)
@@ -14,6 +17,7 @@ TestNameDialog::TestNameDialog(AppState& s, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     auto* promptLabel = new QLabel(QStringLiteral("Please enter the name of the test:"), this);
     nameBox_ = new QLineEdit(this);
+    limitToField(nameBox_, decltype(TestNames::testName)::value_type::width());
     nameBox_->setMinimumWidth(420);
     okButton_ = new QPushButton(QStringLiteral("OK"), this);
     okButton_->setDefault(true);
