@@ -48,6 +48,7 @@ int cmdRestore(CliContext& ctx, const std::vector<std::string>& args);
 int cmdSpell(CliContext& ctx, const std::vector<std::string>& args);
 int cmdOverview(CliContext& ctx, const std::vector<std::string>& args);
 int cmdSimilar(CliContext& ctx, const std::vector<std::string>& args);
+int cmdFind(CliContext& ctx, const std::vector<std::string>& args);
 
 const char* usageText();
 

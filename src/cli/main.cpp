@@ -71,7 +71,7 @@ int main(int argc, char** argv) {
         {"check", cmdCheck},   {"setup", cmdSetup},   {"classes", cmdClasses}, {"pupils", cmdPupils},
         {"report", cmdReport}, {"export", cmdExport}, {"import", cmdImport}, {"backups", cmdBackups},
         {"backup", cmdBackup}, {"restore", cmdRestore}, {"spell", cmdSpell}, {"overview", cmdOverview},
-        {"similar", cmdSimilar},
+        {"similar", cmdSimilar}, {"find", cmdFind},
     };
     CliContext ctx;
     ctx.executableFolder = executableFolder(argc > 0 ? argv[0] : nullptr);

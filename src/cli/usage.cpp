@@ -31,6 +31,8 @@ const char* usageText() {
            "                                          comments, half-entered tests (subject.test), words\n"
            "  similar --class N --report R [--min PERCENT]  pairs of reports that read alike (default 80 %):\n"
            "                                          slotA TAB slotB TAB percent, most alike first\n"
+           "  find WORDS...                           sentences of the comment bank holding every word (any order,\n"
+           "                                          any case), placed as spell places a word, TAB the sentence\n"
            "setup, import, backup and restore hold the set's lock for their run: a set open elsewhere is refused\n"
            "exit status: 0 success, 1 a data problem, 2 a usage error\n";
 }

@@ -46,6 +46,20 @@ TEST_F(CliAids, SpellWithASetChecksTheNotesToo) {
     EXPECT_EQ(run("spell --notes").status, 0);  // the main set's notes hold no such word
 }
 
+TEST_F(CliAids, FindListsThePlantedSentenceByTwoOfItsWordsInAnyOrder) {
+    test::fillStandardSet(set);
+    set.comment(3, 2, 11, 6, "X enjoys reading picture books with an adult");
+    set.write();
+    const CliRun found = run("find BOOKS enjoy");
+    EXPECT_EQ(found.status, 0) << found.err;
+    EXPECT_EQ(found.out, "subject 4\tsection 3\tcolumn 12\talternative 7\tX enjoys reading picture books with an adult\n");
+    const CliRun none = run("find books dragons");
+    EXPECT_EQ(none.status, 0);
+    EXPECT_EQ(none.out, "");
+    EXPECT_NE(none.err.find("No sentence"), std::string::npos);
+    EXPECT_EQ(run("find").status, 2);
+}
+
 TEST_F(CliAids, TheInstalledBankPassesSpell) {
     const CliRun installed = runInstalled("spell");
     EXPECT_EQ(installed.status, 0) << installed.err;

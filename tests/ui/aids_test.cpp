@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QFile>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -21,9 +22,11 @@
 #include "ui/aids/spelling_highlighter.h"
 #include "ui/dialogs/aids/class_overview_dialog.h"
 #include "ui/dialogs/aids/similar_reports_dialog.h"
+#include "ui/dialogs/comments/find_sentence_dialog.h"
 #include "ui/dialogs/comments/selection_dialog.h"
 #include "ui/dialogs/comments/sentence_edit_dialog.h"
-#include "window_harness.h"
+#include "keyboard_support.h"
+#include "store/selection_grid.h"
 
 using namespace tallowby;
 using namespace tallowby::test;
@@ -123,6 +126,43 @@ private slots:
         QVERIFY(comments.open(QIODevice::ReadOnly));
         QVERIFY(comments.readAll().contains("will receive help from Kwabenaa\r\n"));
         QCOMPARE(cliSpell(folder->path()), 0);
+    }
+
+    // Ctrl+F, two words of a sentence in any order, Enter: the sentence is
+    // chosen in its cell and stored; then again by mouse, a double-click on
+    // a row of the list.
+    void findASentenceByTwoOfItsWordsAndChooseIt() {
+        WindowHarness h(folder->path());
+        h.window->show();
+        QVERIFY(activate(h.window.get()));
+        const int pupil = h.state->session.currentPupil;
+        QVERIFY(pupil >= 0);
+        whenShown<ui::FindSentenceDialog>(h, [](ui::FindSentenceDialog& d) {
+            QCOMPARE(QApplication::focusWidget(), d.wordsBox());
+            type(QStringLiteral("A7 c2"));  // "X text s0 c2 i3 a7"
+            QCOMPARE(d.matchTable()->rowCount(), 1);
+            QCOMPARE(d.matchTable()->item(0, 1)->text(), QStringLiteral("X text s0 c2 i3 a7"));
+            QVERIFY(d.matchTable()->item(0, 0)->text().endsWith(QStringLiteral(" - Column 4")));
+            press(Qt::Key_Return);
+        });
+        press(Qt::Key_F, Qt::ControlModifier);
+        QCOMPARE(int(h.state->session.selectionGrid[gridIndex(0, 2, 3)]), 8);  // the eighth sentence, a7
+        QCOMPARE(folder->storedRecord(pupil).selectionCount(0), 1);  // stored as soon as it was chosen
+
+        h.then<ui::FindSentenceDialog>([](ui::FindSentenceDialog& d) {
+            QTest::keyClicks(d.wordsBox(), QStringLiteral("i3 a1"));  // in each of the six sections
+            QCOMPARE(d.matchTable()->rowCount(), 6);
+            QTableWidget* table = d.matchTable();
+            const QRect row = table->visualItemRect(table->item(1, 1));
+            QCOMPARE(table->item(1, 1)->text(), QStringLiteral("X text s0 c1 i3 a1"));
+            QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, row.center());
+            QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, row.center());
+        });
+        h.window->action(QStringLiteral("findSentence"))->trigger();
+        QCOMPARE(int(h.state->session.selectionGrid[gridIndex(0, 1, 3)]), 2);
+        QCOMPARE(folder->storedRecord(pupil).selectionCount(0), 2);
+        QVERIFY(h.actions.empty());
+        QVERIFY(h.script.messages.empty());
     }
 
     void overviewAndReportsThatReadAlike() {

@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QStringDecoder>
 #include <QTest>
+#include <QTextBrowser>
 #include <QToolButton>
 #include <filesystem>
 
@@ -18,6 +19,7 @@
 #include "app/shared_routines.h"
 #include "app/startup/comment_bank_files.h"
 #include "cli_check.h"
+#include "keyboard_support.h"
 #include "comments/comment_files.h"
 #include "program_folder.h"
 #include "store/file_io.h"
@@ -220,6 +222,42 @@ private slots:
         QFile remembered(QString::fromStdString(folder->path() + "/data-folder"));
         QVERIFY(remembered.open(QIODevice::ReadOnly));
         QCOMPARE(remembered.readAll(), QByteArray("/srv/school/tallowby\n"));
+    }
+
+    // The first start as a teacher meets it: no pupil files yet, so the banner
+    // offers the demonstration pupils, and a click opens them; F1 shows the
+    // user guide, Help, Keyboard its keyboard table.
+    void theFirstStartOffersTheDemonstrationPupilsAndHelp() {
+        wholeSet = false;
+        folder = std::make_unique<ProgramFolder>();
+        folder->writeSharedFilesAndSet();
+        std::filesystem::create_directories(folder->file("examples/SENDATA"));
+        for (const char* name : {"senchild", "senpname", "sentname"})
+            std::filesystem::rename(folder->file(std::string("SENDATA/") + name), folder->file(std::string("examples/SENDATA/") + name));
+        WindowHarness h(folder->path());
+        QVERIFY(h.started);
+        ui::MainWindow& w = *h.window;
+        w.show();
+        QVERIFY(activate(&w));
+        auto* demonstration = w.banner()->findChild<QPushButton*>(QStringLiteral("openDemonstration"));
+        QVERIFY(demonstration && demonstration->isVisibleTo(&w));
+        QTest::mouseClick(demonstration, Qt::LeftButton);
+        QVERIFY(!w.banner()->isVisibleTo(&w));
+        QVERIFY(w.grid()->isVisibleTo(&w));
+        QVERIFY(h.state->set.classTablePath.find("examples/SENDATA") != std::string::npos);
+        QVERIFY(h.fatalMessages.empty());
+
+        QString guide;
+        h.then<QDialog>([&guide](QDialog& d) { guide = d.findChild<QTextBrowser*>(QStringLiteral("guideText"))->toPlainText(); });
+        QVERIFY(activate(&w));
+        press(Qt::Key_F1);
+        QVERIFY(guide.contains(QStringLiteral("Backups and restore")));
+        QVERIFY(guide.contains(QStringLiteral("Find a Sentence")));
+        h.then<QDialog>([&guide](QDialog& d) { guide = d.findChild<QTextBrowser*>(QStringLiteral("guideText"))->toPlainText(); });
+        w.action(QStringLiteral("helpKeys"))->trigger();
+        QVERIFY(guide.startsWith(QStringLiteral("Keyboard")));
+        QVERIFY(guide.contains(QStringLiteral("Ctrl+F")));
+        QVERIFY(!guide.contains(QStringLiteral("Backups and restore")));
     }
 
     void missingFilesEndTheProgramWithTheirMessage() {

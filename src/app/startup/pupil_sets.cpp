@@ -224,7 +224,16 @@ void loadAdditionalSet(AppState& s) {
     const std::string chosen = s.ui->chooseFolder("Load Additional Pupil File", "Load",
                                                   "Please click on the appropriate folder SENdata:");
     if (chosen.empty()) return;
-    const std::string folder = withoutTrailingSeparator(chosen);
+    openAdditionalSet(s, withoutTrailingSeparator(chosen));
+}
+
+std::string demonstrationSetFolder(const AppState& s) { return s.files.folder + "/examples/SENDATA"; }
+
+bool hasDemonstrationSet(const AppState& s) {
+    return fileio::exists(fileio::matchCase(demonstrationSetFolder(s), "SENCHILD"));
+}
+
+void openAdditionalSet(AppState& s, const std::string& folder) {
     if (folder.size() < 7 || upper(folder.substr(folder.size() - 7)) != kSetFolderName) {
         s.ui->showMessage(kNotADataFolder, kProgramTitle, MessageIcon::None);
         return;

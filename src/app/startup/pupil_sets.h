@@ -37,5 +37,10 @@ using ShowSetup = std::function<void(SetupForm&)>;
 void runSetup(AppState& s, bool additional, const ShowSetup& show);
 void loadMainSet(AppState& s);
 void loadAdditionalSet(AppState& s);  // asks for the folder through the UI
+void openAdditionalSet(AppState& s, const std::string& folder);  // a folder named SENDATA, as Load does
+// The demonstration set that comes with the program, opened as an additional
+// set: what a teacher can look around in before making pupil files.
+std::string demonstrationSetFolder(const AppState& s);
+bool hasDemonstrationSet(const AppState& s);
 
 }  // namespace tallowby

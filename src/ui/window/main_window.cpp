@@ -21,6 +21,7 @@
 #include "app/safety/restore_backup.h"
 #include "app/safety/set_guard.h"
 #include "app/safety/set_safety.h"
+#include "app/startup/pupil_sets.h"
 #include "app/startup/startup.h"
 #include "app/window/grid_status.h"
 #include "app/window/main_lists.h"
@@ -47,6 +48,9 @@ namespace {
 
 constexpr const char* kNoDataText =
     "No pupil data files found in Tallowby's folder. Please Click on Setup to create files for Tallowby to use.";
+constexpr const char* kWelcomeText =
+    "New to Tallowby? Look around in the demonstration pupils first: nothing you do there touches your own "
+    "pupils. When you are ready, make the pupil files for your classes.";
 
 struct ChooserButton {
     int index;
@@ -124,11 +128,27 @@ MainWindow::MainWindow(AppState& s, UserDialogs& dialogs, QWidget* parent)
     banner_ = new QFrame(central);
     banner_->setObjectName(QStringLiteral("Frame2"));
     banner_->setFrameStyle(QFrame::Box | QFrame::Plain);
-    auto* bannerLayout = new QHBoxLayout(banner_);
+    auto* bannerLayout = new QVBoxLayout(banner_);
     auto* noDataLabel = new QLabel(QString::fromLatin1(kNoDataText), banner_);
     noDataLabel->setObjectName(QStringLiteral("Label1"));
     noDataLabel->setTextFormat(Qt::PlainText);
+    noDataLabel->setWordWrap(true);
     bannerLayout->addWidget(noDataLabel);
+    auto* welcome = new QLabel(QString::fromLatin1(kWelcomeText), banner_);
+    welcome->setTextFormat(Qt::PlainText);
+    welcome->setWordWrap(true);
+    bannerLayout->addWidget(welcome);
+    auto* welcomeButtons = new QHBoxLayout;
+    demonstrationButton_ = new QPushButton(QStringLiteral("Open the &Demonstration Pupils"), banner_);
+    demonstrationButton_->setObjectName(QStringLiteral("openDemonstration"));
+    auto* makeFiles = new QPushButton(QStringLiteral("&Make My Pupil Files..."), banner_);
+    makeFiles->setObjectName(QStringLiteral("makePupilFiles"));
+    welcomeButtons->addWidget(demonstrationButton_);
+    welcomeButtons->addWidget(makeFiles);
+    welcomeButtons->addStretch();
+    bannerLayout->addLayout(welcomeButtons);
+    connect(demonstrationButton_, &QPushButton::clicked, this, &MainWindow::openDemonstrationClicked);
+    connect(makeFiles, &QPushButton::clicked, this, [this] { setupClicked(0); });
     layout->addWidget(banner_);
     layout->addStretch();
     setCentralWidget(central);
@@ -309,6 +329,7 @@ void MainWindow::enableDataControls(bool on) {
     };
     for (QWidget* w : {subjectRow_, chooserRow_, statusFrame_, static_cast<QWidget*>(grid_)}) show(w, on);
     show(banner_, !on);
+    if (!on) show(demonstrationButton_, hasDemonstrationSet(s_));
     applyReadOnly(on && safety_ && safety_->readOnly());
     dataShown_ = on;
     showWhereYouAre();

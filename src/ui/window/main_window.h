@@ -125,6 +125,9 @@ public slots:
     void restoreClick();           // Setup, Restore Backup
     void overviewClick();  // Report, Class Overview
     void similarClick();   // Report, Reports That Read Alike
+    void findSentenceClick();  // Report, Find a Sentence (Ctrl+F)
+    void openDemonstrationClicked();  // the banner's button: the demonstration pupils as an additional set
+    void helpClicked(bool keyboardOnly);  // Help, User Guide (F1) / Keyboard
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -177,6 +180,7 @@ private:
     CommentGrid* grid_ = nullptr;
     GridKeyboard* gridKeys_ = nullptr;
     QFrame* banner_ = nullptr;
+    QPushButton* demonstrationButton_ = nullptr;  // on the banner while no pupil files are open
     LocationBar* locationBar_ = nullptr;
     bool dataShown_ = false;
     int shownZoom_ = 0;  // the zoom the grid's cells have now

@@ -7,6 +7,7 @@
 #include <QMenuBar>
 
 #include "app/clipboard/clipboard.h"
+#include "app/dialogs/find_sentence_logic.h"
 #include "app/dialogs/headings_dialog_logic.h"
 #include "app/dialogs/layout_dialog_logic.h"
 #include "app/editing/editing_buttons.h"
@@ -16,12 +17,15 @@
 #include "ui/aids/aids_menu.h"
 #include "ui/aids/spelling_highlighter.h"
 #include "ui/dialogs/clipboard_menu.h"
+#include "ui/dialogs/comments/find_sentence_dialog.h"
 #include "ui/dialogs/export_options_dialog.h"
+#include "ui/dialogs/help_dialog.h"
 #include "ui/dialogs/report_output_window.h"
 #include "ui/dialogs/restore_dialog.h"
 #include "ui/dialogs/setup_dialog.h"
 #include "ui/print/encoding_menu.h"
 #include "ui/print/print_menu.h"
+#include "ui/text_codec.h"
 #include "ui/window/main_window.h"
 #include "ui/window/read_only_tips.h"
 
@@ -96,6 +100,11 @@ void MainWindow::buildMenus() {
     QAction* similar = namedAction(reportMenu_, "Reports That Read &Alike", "similar");
     reportMenu_->addAction(similar);
     connect(similar, &QAction::triggered, this, &MainWindow::similarClick);
+    reportMenu_->addSeparator();
+    QAction* find = namedAction(reportMenu_, "&Find a Sentence...", "findSentence");
+    find->setShortcut(QKeySequence::Find);
+    reportMenu_->addAction(find);
+    connect(find, &QAction::triggered, this, &MainWindow::findSentenceClick);
 
     QMenu* loadMenu = bar->addMenu(QStringLiteral("&Load"));
     loadMenu->menuAction()->setObjectName(QStringLiteral("loadmenu"));
@@ -137,6 +146,16 @@ void MainWindow::buildMenus() {
     exitAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
     bar->addAction(exitAction);
     connect(exitAction, &QAction::triggered, this, &MainWindow::exitClicked);
+
+    QMenu* helpMenu = bar->addMenu(QStringLiteral("&Help"));
+    helpMenu->menuAction()->setObjectName(QStringLiteral("helpmenu"));
+    QAction* guide = namedAction(helpMenu, "&User Guide", "helpGuide");
+    guide->setShortcut(QKeySequence::HelpContents);
+    helpMenu->addAction(guide);
+    connect(guide, &QAction::triggered, this, [this] { helpClicked(false); });
+    QAction* keys = namedAction(helpMenu, "&Keyboard", "helpKeys");
+    helpMenu->addAction(keys);
+    connect(keys, &QAction::triggered, this, [this] { helpClicked(true); });
 }
 
 QAction* MainWindow::action(const QString& name) const {
@@ -149,6 +168,12 @@ void MainWindow::outputKindChosen(int index) {
     s_.outputKind = ui::kPrintToChoices[index];
     outputKindActions_[index]->setChecked(true);
 }
+
+void MainWindow::openDemonstrationClicked() {
+    guarded([&] { openOrOfferRestore([&] { openAdditionalSet(s_, demonstrationSetFolder(s_)); }); });
+}
+
+void MainWindow::helpClicked(bool keyboardOnly) { showUserGuide(this, runner_, keyboardOnly); }
 
 void MainWindow::loadSetClicked(int index) {
     guarded([&] {
@@ -213,6 +238,14 @@ void MainWindow::overviewClick() {
 }
 void MainWindow::similarClick() {
     guarded([&] { showReportsThatReadAlike(s_, runner_, this); });
+}
+
+void MainWindow::findSentenceClick() {
+    guarded([&] {
+        FindSentenceDialog dialog([this](const QString& words) { return foundSentences(s_, fromQt(words)); },
+                                  [this](const SentenceMatch& at) { return chooseFoundSentence(s_, at); }, this);
+        runner_(dialog);
+    });
 }
 
 }  // namespace tallowby::ui
