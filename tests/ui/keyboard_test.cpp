@@ -162,7 +162,7 @@ private slots:
 
     void everyMenuAndItemHasItsOwnAccessKey() {
         const QList<QAction*> bar = w().menuBar()->actions();
-        QCOMPARE(bar.size(), 10);
+        QCOMPARE(bar.size(), 11);
         std::function<void(const QList<QAction*>&, const QString&)> check = [&](const QList<QAction*>& items,
                                                                                 const QString& where) {
             QSet<QChar> keys;

@@ -147,7 +147,7 @@ void MainWindow::buildMenus() {
     bar->addAction(exitAction);
     connect(exitAction, &QAction::triggered, this, &MainWindow::exitClicked);
 
-    QMenu* helpMenu = bar->addMenu(QStringLiteral("&Help"));
+    QMenu* helpMenu = bar->addMenu(QStringLiteral("Help (F&1)"));  // H, e, l and p already open other menus
     helpMenu->menuAction()->setObjectName(QStringLiteral("helpmenu"));
     QAction* guide = namedAction(helpMenu, "&User Guide", "helpGuide");
     guide->setShortcut(QKeySequence::HelpContents);
