@@ -49,10 +49,11 @@ TEST(StoredText, OldFieldsReadAsBeforeEvenWhenTheyStartWithEsc) {
         {std::string("\x1b" "abc    "), "\x1b" "abc"},             // ESC then plain text
         {std::string("\x1b" "Ren\xe9" "e  "), "\x1bRenée"},          // ESC then no UTF-8
         {std::string("\x1b\xc3\xa9" "     "), "\x1b" "Ã©"},          // ESC then UTF-8 that Windows-1252 could write
-        {std::string("\xc5\x81" "ucja   "), "Å\xc2\x81" "ucja"},   // valid UTF-8 without the mark
+        {std::string("\xc5\x81" "ucja  "), "Å\xc2\x81" "ucja"},    // valid UTF-8 without the mark
     };
     for (const auto& [bytes, text] : cases) {
         FixedText<8> field;
+        ASSERT_EQ(bytes.size(), field.chars.size()) << text;
         std::copy(bytes.begin(), bytes.end(), field.chars.begin());
         EXPECT_EQ(trimSpaces(textOfField(field.chars)), text);
     }
