@@ -55,20 +55,9 @@ void CsvRecordReader::finishField(CsvField& field) {
         field.text.swap(raw_);
         return;
     }
-    // A stray byte in a file marked as UTF-8: shown as U+FFFD and marked, never
-    // guessed at.
-    for (std::size_t i = 0; i < raw_.size();) {
-        char32_t codePoint = 0;
-        const std::size_t length = decodeUtf8At(raw_, i, codePoint);
-        if (length == 0) {
-            appendUtf8(field.text, U'\uFFFD');
-            field.unreadableBytes = true;
-            ++i;
-            continue;
-        }
-        field.text.append(raw_, i, length);
-        i += length;
-    }
+    bool replaced = false;
+    field.text = utf8WithStrayBytesMarked(raw_, replaced);
+    field.unreadableBytes = field.unreadableBytes || replaced;
 }
 
 bool CsvRecordReader::next(CsvRecord& record) {

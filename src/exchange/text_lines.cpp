@@ -31,20 +31,7 @@ void decodeLine(std::span<const uint8_t> bytes, bool utf8, TextLine& line) {
         line.text = utf8FromWindows1252(view);
         return;
     }
-    line.text.clear();
-    line.text.reserve(bytes.size());
-    for (std::size_t i = 0; i < view.size();) {
-        char32_t codePoint = 0;
-        const std::size_t length = decodeUtf8At(view, i, codePoint);
-        if (length == 0) {
-            appendUtf8(line.text, U'\uFFFD');
-            line.hadUnmappable = true;
-            ++i;
-            continue;
-        }
-        line.text.append(view.substr(i, length));
-        i += length;
-    }
+    line.text = utf8WithStrayBytesMarked(view, line.hadUnmappable);
 }
 
 }  // namespace

@@ -123,6 +123,25 @@ std::string utf8FromUnknownBytes(std::string_view bytes) {
     return isWellFormedUtf8(bytes) ? std::string(bytes) : utf8FromWindows1252(bytes);
 }
 
+std::string utf8WithStrayBytesMarked(std::string_view bytes, bool& replaced) {
+    replaced = false;
+    std::string out;
+    out.reserve(bytes.size());
+    for (std::size_t i = 0; i < bytes.size();) {
+        char32_t codePoint = 0;
+        const std::size_t length = decodeUtf8At(bytes, i, codePoint);
+        if (length == 0) {
+            appendUtf8(out, U'\uFFFD');
+            replaced = true;
+            ++i;
+            continue;
+        }
+        out.append(bytes.substr(i, length));
+        i += length;
+    }
+    return out;
+}
+
 std::size_t characterCount(std::string_view text) {
     std::size_t count = 0;
     for (const char c : text) count += (static_cast<uint8_t>(c) & 0xC0) != 0x80;

@@ -41,6 +41,9 @@ std::optional<std::string> windows1252FromUtf8(std::string_view text);
 // UTF-8 as it is, and any other bytes read as Windows-1252: how a text of
 // unknown kind (an old file's field, a line of an 8-bit file) is taken in.
 std::string utf8FromUnknownBytes(std::string_view bytes);
+// Bytes of a file that says it is UTF-8, with each stray byte shown as U+FFFD,
+// never guessed at; replaced tells whether there was one.
+std::string utf8WithStrayBytesMarked(std::string_view bytes, bool& replaced);
 
 // Counting and cutting by whole characters.
 std::size_t characterCount(std::string_view text);
