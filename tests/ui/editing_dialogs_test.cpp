@@ -17,11 +17,11 @@
 #include "app/editing/editing_buttons.h"
 #include "app/editing/editing_rules.h"
 #include "cli_check.h"
+#include "editing_window.h"
 #include "program_folder.h"
 #include "store/dates.h"
 #include "store/file_io.h"
 #include "store/records_codec.h"
-#include "ui/dialogs/editing_dialogs_qt.h"
 #include "ui/dialogs/headings_form.h"
 #include "ui/dialogs/layout_form.h"
 #include "ui/dialogs/list_order_form.h"
@@ -36,31 +36,6 @@ using namespace tallowby::test;
 using namespace tallowby::ui;
 
 namespace {
-
-// The window with the editing dialogs attached, run by the harness's script.
-struct EditingWindow {
-    explicit EditingWindow(const std::string& folder) : h(folder), editing(*h.state, h.window.get()) {
-        editing.setModalRunner([this](QDialog& dialog) {
-            ++h.dialogsShown;
-            if (h.actions.empty()) return;  // like closing it with the close box
-            auto next = std::move(h.actions.front());
-            h.actions.pop_front();
-            next(dialog);
-        });
-        h.window->setEditingDialogs(&editing);
-    }
-    MainWindow& w() { return *h.window; }
-    AppState& s() { return *h.state; }
-
-    WindowHarness h;
-    QtEditingDialogs editing;
-};
-
-QStringList entries(const QComboBox* combo) {
-    QStringList list;
-    for (int i = 0; i < combo->count(); ++i) list << combo->itemText(i);
-    return list;
-}
 
 // What `tallowby-cli pupils` reads from the files while the window is open.
 QString cliPupils(const std::string& programFolder) { return runCliOn(programFolder, {"pupils"}).said; }

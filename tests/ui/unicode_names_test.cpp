@@ -15,6 +15,7 @@
 
 #include "app/editing/editing_buttons.h"
 #include "cli_check.h"
+#include "editing_window.h"
 #include "program_folder.h"
 #include "store/file_io.h"
 #include "store/records_codec.h"
@@ -23,7 +24,6 @@
 #include "ui/aids/spelling_service.h"
 #include "ui/aids/text_positions.h"
 #include "ui/dialogs/class_form.h"
-#include "ui/dialogs/editing_dialogs_qt.h"
 #include "ui/dialogs/field_limit.h"
 #include "ui/dialogs/headings_form.h"
 #include "ui/dialogs/pupil_form.h"
@@ -36,31 +36,6 @@ using namespace tallowby::test;
 using namespace tallowby::ui;
 
 namespace {
-
-// The window with the editing dialogs attached, run by the harness's script.
-struct EditingWindow {
-    explicit EditingWindow(const std::string& folder) : h(folder), editing(*h.state, h.window.get()) {
-        editing.setModalRunner([this](QDialog& dialog) {
-            ++h.dialogsShown;
-            if (h.actions.empty()) return;
-            auto next = std::move(h.actions.front());
-            h.actions.pop_front();
-            next(dialog);
-        });
-        h.window->setEditingDialogs(&editing);
-    }
-    MainWindow& w() { return *h.window; }
-    AppState& s() { return *h.state; }
-
-    WindowHarness h;
-    QtEditingDialogs editing;
-};
-
-QStringList entries(const QComboBox* combo) {
-    QStringList list;
-    for (int i = 0; i < combo->count(); ++i) list << combo->itemText(i);
-    return list;
-}
 
 // Types text key by key, as a keyboard with these letters would (QTest's
 // keyClicks knows Latin-1 alone): each character, a surrogate pair whole, in
