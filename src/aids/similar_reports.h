@@ -38,7 +38,7 @@ struct ChosenPlace {
 struct PupilSentences {
     int slot = 0;
     std::vector<std::string> sentences;  // in report order, each once
-    std::vector<ChosenPlace> places;     // by cell; none: sentences alone are compared
+    std::vector<ChosenPlace> places{};   // by cell; none: sentences alone are compared
 };
 
 inline constexpr const char* kAlikeRule =

@@ -164,11 +164,11 @@ void PrintClassTest::kindAndFolderAreRememberedAcrossARestart() {
 
     // A folder since removed is proposed no more; an unknown kind is the default.
     std::filesystem::remove_all(folder);
-    QFile ini(QString::fromStdString(w.file("window.ini")));
-    QVERIFY(ini.open(QIODevice::Append));
-    ini.write("printTo=Carrier Pigeon\n");
-    ini.close();
     w.h.reset();
+    QFile ini(QString::fromStdString(w.file("window.ini")));
+    QVERIFY(ini.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    ini.write("printTo=Carrier Pigeon\nreportFolder=" + QByteArray::fromStdString(folder) + "\n");
+    ini.close();
     w.h = std::make_unique<WindowHarness>(w.folder.path());
     QCOMPARE(w.s().outputKind, OutputKind::TextFile);
     QVERIFY(w.h->window->action(QStringLiteral("rtype0"))->isChecked());

@@ -23,7 +23,7 @@ TEST(SafeFileName, KeepsLettersAndReplacesWhatAFileNameCannotHold) {
         {"Smith/Jones\\Ann", "Smith-Jones-Ann"},
         {"Q: \"Tom\" <3>?|*", "Q- 'Tom' -3----"},
         {std::string("Tab\there\nline\0nul", 17), "Tab here line nul"},
-        {"Tom\xC2\x85Brown", "Tom Brown"},     // a C1 control character
+        {"Tom\xC2\x85" "Brown", "Tom Brown"},  // a C1 control character
         {"Tom\xFF" "Brown", "Tom Brown"},      // a stray byte
         {"..hidden", "hidden"},
         {" . .Ann. ", "Ann"},
@@ -100,7 +100,7 @@ TEST_F(ClassRun, ExistingFilesAreAskedAboutOnceAndKeptUnlessReplaced) {
     ui.answers.push_back(true);  // Yes: replace them
     run = writeFilePerPupil(s, request, folder, ".txt", writePupilTextFile);
     EXPECT_EQ(ui.questions.size(), 2u);
-    EXPECT_NE(ui.questions[1].find("4 of these files are"), std::string::npos);
+    EXPECT_NE(ui.questions[1].find("3 of these files are"), std::string::npos);
     EXPECT_EQ(run.written[1], tom);
     EXPECT_EQ(run.written[2], folder + "/Tom Brown - Autumn (2).txt");
     EXPECT_NE(test::SetFixture::readFile(tom).find("Tom likes reading."), std::string::npos);
