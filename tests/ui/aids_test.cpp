@@ -182,6 +182,7 @@ private slots:
         QCOMPARE(h.state->session.currentPupil, 1);
 
         h.then<ClassOverviewDialog>([](ClassOverviewDialog& d) {
+            d.show();  // as exec() shows it, so the mouse finds the rows
             QTableWidget* table = d.table();
             QCOMPARE(table->rowCount(), 2);
             // The name heads its row, so it stays in view however far the table scrolls.
@@ -198,14 +199,16 @@ private slots:
                 QCOMPARE(table->verticalHeaderItem(row)->text() == QStringLiteral("Tom Brown"),
                          table->item(row, ui::kFirstSubjectColumn)->data(Qt::UserRole + 1).toInt() == 0);
             const int tom = table->verticalHeaderItem(0)->text() == QStringLiteral("Tom Brown") ? 0 : 1;
-            QTest::mouseDClick(table->viewport(), Qt::LeftButton, {},
-                               table->visualItemRect(table->item(tom, ui::kProgressColumn)).center());
+            const QPoint at = table->visualItemRect(table->item(tom, ui::kProgressColumn)).center();
+            QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, at);
+            QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, at);
         });
         w.action(QStringLiteral("overview"))->trigger();
         QCOMPARE(h.state->session.currentPupil, 0);
         QCOMPARE(w.chooser(1)->currentText(), QStringLiteral("Brown Tom"));
 
         h.then<SimilarReportsDialog>([](SimilarReportsDialog& d) {
+            d.show();
             QCOMPARE(d.thresholdBox()->value(), 80);
             QCOMPARE(d.pairTable()->rowCount(), 1);
             QCOMPARE(d.pairTable()->item(0, 0)->text(), QStringLiteral("Tom Brown"));
@@ -215,7 +218,9 @@ private slots:
             QCOMPARE(d.pairTable()->rowCount(), 1);
             // A double-click on the second name opens that pupil.
             QTableWidget* pairs = d.pairTable();
-            QTest::mouseDClick(pairs->viewport(), Qt::LeftButton, {}, pairs->visualItemRect(pairs->item(0, 1)).center());
+            const QPoint at = pairs->visualItemRect(pairs->item(0, 1)).center();
+            QTest::mouseClick(pairs->viewport(), Qt::LeftButton, {}, at);
+            QTest::mouseDClick(pairs->viewport(), Qt::LeftButton, {}, at);
         });
         w.action(QStringLiteral("similar"))->trigger();
         QCOMPARE(h.state->session.currentPupil, 1);
