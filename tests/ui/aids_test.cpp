@@ -233,13 +233,20 @@ private slots:
     void theAidsOpenAPupilWithEnter() {
         WindowHarness h(folder->path());
         ui::MainWindow& w = *h.window;
-        h.then<SelectionDialogView>([](SelectionDialogView& d) { d.brickClicked(3); });
-        w.gridCellClicked(cellNumber(1, 3));
-        w.comboClick(2, 2);  // report 3 on screen
+        const auto choose = [&h, &w] {
+            h.then<SelectionDialogView>([](SelectionDialogView& d) { d.brickClicked(3); });
+            w.gridCellClicked(cellNumber(1, 3));
+        };
+        choose();            // Adams Amy, report 1
+        w.comboClick(1, 1);  // Brown Tom
+        choose();
+        w.comboClick(1, 0);
+        w.comboClick(2, 2);  // Amy's report 3 on screen
         w.show();
         QVERIFY(activate(&w));
         whenShown<ClassOverviewDialog>(h, [](ClassOverviewDialog& d) {
             QCOMPARE(QApplication::focusWidget(), d.table());
+            QCOMPARE(d.table()->item(0, ui::kProgressColumn)->text(), QStringLiteral("not started"));
             press(Qt::Key_Down);  // Tom Brown, second in the list
             press(Qt::Key_Return);
             QCOMPARE(d.chosenSlot(), 0);
@@ -247,18 +254,20 @@ private slots:
         });
         w.action(QStringLiteral("overview"))->trigger();
         QCOMPARE(h.state->session.currentPupil, 0);
-        QCOMPARE(h.state->session.currentReport, 2);
+        QCOMPARE(h.state->session.currentReport, 2);  // the report the overview showed
 
+        w.comboClick(1, 0);  // back to Amy, report 1
         whenShown<SimilarReportsDialog>(h, [](SimilarReportsDialog& d) {
-            d.thresholdBox()->setValue(0);
-            QCOMPARE(d.pairTable()->rowCount(), 0);  // report 3 of Tom and Amy holds nothing alike
             QVERIFY(d.findChild<QLabel*>(QStringLiteral("alikeRule"))->text().contains(QStringLiteral("counts half")));
+            QCOMPARE(d.pairTable()->rowCount(), 1);
             d.pairTable()->setFocus();
             press(Qt::Key_Return);
-            QCOMPARE(d.chosenSlot(), -1);
+            QCOMPARE(d.chosenSlot(), 0);  // the pair's first pupil, Tom
+            QVERIFY(!d.isVisible());
         });
         w.action(QStringLiteral("similar"))->trigger();
         QCOMPARE(h.state->session.currentPupil, 0);
+        QCOMPARE(h.state->session.currentReport, 0);
         QVERIFY(h.fatalMessages.empty());
     }
 };
