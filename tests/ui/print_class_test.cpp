@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QFile>
 #include <QFileInfo>
+#include <QScrollBar>
 #include <QUrl>
 
 #include <filesystem>
@@ -51,6 +52,7 @@ private slots:
     void pickedByMouseToPdfFilesThenShowInFolder();
     void kindAndFolderAreRememberedAcrossARestart();
     void singleFileIsProposedByPupilAndOpened();
+    void listsStayWhereTheyWereWhileAdding();
 };
 
 // Home, Shift+Down twice, the Add button, a report by the arrow keys and
@@ -198,6 +200,44 @@ void PrintClassTest::singleFileIsProposedByPupilAndOpened() {
     w.pickPupils({{"Adams Amy", 0}, {"Brown Tom", 0}});
     w.trigger("pone1");
     QCOMPARE(w.script().proposedNames.back(), std::string("Oak - Autumn.txt"));
+    QVERIFY(w.h->fatalMessages.empty());
+}
+
+// A class long enough to scroll: adding a pupil from the middle leaves the
+// pupil list scrolled as it was, with the next pupil ready where it stood.
+void PrintClassTest::listsStayWhereTheyWereWhileAdding() {
+    MenuWindow w;
+    AppState& s = w.s();
+    for (int slot = 4; slot < 20; ++slot) {
+        PupilEntry& pupil = s.set.pupilTable[slot];
+        pupil.inUse = -1;
+        pupil.christianName.set("Pupil");
+        pupil.surname.set("Mid" + std::to_string(slot + 10));
+        pupil.gender.set("B");
+        pupil.classIndex = 0;
+        savePupilEntry(s, slot);
+    }
+    fillPupilList(s, 0);
+    w.h->then<ui::SelectPupilsDialog>([](ui::SelectPupilsDialog& d) {
+        d.show();
+        QListWidget* pupils = d.list(kPupilList);
+        QScrollBar* bar = pupils->verticalScrollBar();
+        QVERIFY(bar->maximum() > 0);
+        pupils->scrollToItem(pupils->item(10), QAbstractItemView::PositionAtCenter);
+        const int scrolled = bar->value();
+        QVERIFY(scrolled > 0);
+        const QString next = pupils->item(11)->text();
+        QTest::mouseClick(pupils->viewport(), Qt::LeftButton, {}, centreOf(pupils, 10));
+        QTest::mouseClick(d.button(kAddButton), Qt::LeftButton);
+        QListWidget* reports = d.list(kReportList);
+        QTest::mouseClick(reports->viewport(), Qt::LeftButton, {}, centreOf(reports, 0));
+        QCOMPARE(d.list(kPrintList)->count(), 1);
+        QCOMPARE(bar->value(), scrolled);
+        QCOMPARE(pupils->currentItem()->text(), next);
+        QVERIFY(pupils->currentItem()->isSelected());
+        d.reject();
+    });
+    w.trigger("pone1");
     QVERIFY(w.h->fatalMessages.empty());
 }
 
