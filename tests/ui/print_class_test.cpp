@@ -4,6 +4,9 @@
 #include <QCheckBox>
 #include <QFile>
 #include <QFileInfo>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
 #include <QScrollBar>
 #include <QUrl>
 
@@ -12,6 +15,7 @@
 #include "keyboard_support.h"
 #include "menus_fixture.h"
 #include "printing_suite.h"
+#include "ui/dialogs/qt_dialogs.h"
 #include "ui/print/desktop_open.h"
 #include "ui/print/print_settings.h"
 
@@ -53,6 +57,7 @@ private slots:
     void kindAndFolderAreRememberedAcrossARestart();
     void singleFileIsProposedByPupilAndOpened();
     void listsStayWhereTheyWereWhileAdding();
+    void writtenMessageOffersOpenAndShowInFolder();
 };
 
 // Home, Shift+Down twice, the Add button, a report by the arrow keys and
@@ -239,6 +244,31 @@ void PrintClassTest::listsStayWhereTheyWereWhileAdding() {
     });
     w.trigger("pone1");
     QVERIFY(w.h->fatalMessages.empty());
+}
+
+// The window's own message box: "Open" only where one file can be opened,
+// "Show in folder" always, OK the default; the button clicked is the answer.
+void PrintClassTest::writtenMessageOffersOpenAndShowInFolder() {
+    ui::QtDialogs dialogs;
+    const auto answerBy = [&dialogs](bool canOpen, const QString& button, QStringList& seen) {
+        QTimer::singleShot(0, [&seen, button] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box) return;
+            for (QAbstractButton* b : box->buttons()) seen << b->text();
+            QVERIFY(box->defaultButton() == box->button(QMessageBox::Ok));
+            for (QAbstractButton* b : box->buttons())
+                if (b->text() == button) b->click();
+        });
+        return dialogs.reportsWritten("1 report written to /tmp/x.pdf", canOpen);
+    };
+    QStringList seen;
+    QCOMPARE(answerBy(true, QStringLiteral("Open"), seen), AfterWriting::Open);
+    QVERIFY(seen.contains(QStringLiteral("Open")) && seen.contains(QStringLiteral("Show in folder")));
+    seen.clear();
+    QCOMPARE(answerBy(false, QStringLiteral("Show in folder"), seen), AfterWriting::ShowFolder);
+    QVERIFY(!seen.contains(QStringLiteral("Open")));
+    seen.clear();
+    QCOMPARE(answerBy(true, QStringLiteral("OK"), seen), AfterWriting::Close);
 }
 
 static const bool registered = registerPrintingSuite<PrintClassTest>();
