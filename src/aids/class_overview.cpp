@@ -69,15 +69,43 @@ std::vector<OverviewRow> classOverview(AppState& s, int classIndex, int report) 
     return rows;
 }
 
+std::vector<int> subjectsInUse(const AppState& s) {
+    std::vector<int> subjects;
+    for (int subject = 0; subject < kSubjects; ++subject)
+        if (!s.settings.headings.subjectHeadings[subject].trimmed().empty()) subjects.push_back(subject);
+    if (subjects.empty())
+        for (int subject = 0; subject < kSubjects; ++subject) subjects.push_back(subject);
+    return subjects;
+}
+
+ReportProgress progressOf(const OverviewRow& row, const std::vector<int>& inUse) {
+    bool any = false, every = true;
+    for (int subject = 0; subject < kSubjects; ++subject) any = any || row.comments[subject] > 0;
+    for (int subject : inUse) every = every && subject >= 0 && subject < kSubjects && row.comments[subject] > 0;
+    if (!any) return ReportProgress::NotStarted;
+    return every ? ReportProgress::EverySubject : ReportProgress::InProgress;
+}
+
+const char* progressText(ReportProgress progress) {
+    switch (progress) {
+        case ReportProgress::NotStarted: return "not started";
+        case ReportProgress::EverySubject: return "has every subject";
+        case ReportProgress::InProgress: break;
+    }
+    return "in progress";
+}
+
+std::string subjectName(const AppState& s, int subject) {
+    const std::string heading = s.settings.headings.subjectHeadings[subject].trimmed();
+    return heading.empty() ? "Subject " + std::to_string(subject + 1) : heading;
+}
+
 std::array<std::string, kOverviewColumns> overviewHeadings(const AppState& s) {
     std::array<std::string, kOverviewColumns> h;
     h[0] = "Slot";
     h[1] = "Pupil";
     h[2] = "Date";
-    for (int subject = 0; subject < kSubjects; ++subject) {
-        const std::string heading = s.settings.headings.subjectHeadings[subject].trimmed();
-        h[3 + subject] = heading.empty() ? "Subject " + std::to_string(subject + 1) : heading;
-    }
+    for (int subject = 0; subject < kSubjects; ++subject) h[3 + subject] = subjectName(s, subject);
     h[3 + kSubjects] = "No comments in";
     h[4 + kSubjects] = "Range but no score";
     h[5 + kSubjects] = "Scores but no range";

@@ -35,6 +35,15 @@ std::vector<OverviewRow> classOverview(AppState& s, int classIndex, int report);
 // One row from the record in the buffer and the choices in the grid.
 OverviewRow overviewOfLoadedReport(AppState& s, int pupil, int report);
 
+// How far a report has got. "Every subject" is every subject with a heading
+// (the subjects the school uses); with no heading at all, all fifteen.
+enum class ReportProgress { NotStarted, InProgress, EverySubject };
+std::vector<int> subjectsInUse(const AppState& s);  // 0..14
+ReportProgress progressOf(const OverviewRow& row, const std::vector<int>& subjectsInUse);
+const char* progressText(ReportProgress progress);  // "not started", "in progress", "has every subject"
+// The subject's heading, or "Subject 3" when it has none.
+std::string subjectName(const AppState& s, int subject);
+
 // The overview as text, one cell per column, for the window and the batch
 // tool alike. Subjects are listed by number ("3 7"), tests as subject.test
 // ("1.2" is test 2 of subject 1).

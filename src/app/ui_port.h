@@ -15,6 +15,11 @@ enum class MessageIcon { None, Error, Stop, Information };
 inline constexpr const char* kProgramTitle = "Tallowby";
 inline constexpr const char* kQuestionTitle = "Message from Tallowby";
 
+// What the teacher chose in the message that a report file was written.
+enum class AfterWriting { Close, Open, ShowFolder };
+inline constexpr const char* kOpenCaption = "Open";
+inline constexpr const char* kShowInFolderCaption = "Show in folder";
+
 // Messages, questions and file choices: what the core asks of the user.
 class UserDialogs {
 public:
@@ -36,6 +41,18 @@ public:
     // Save dialog for a PDF file (type "PDF files (*.pdf)"); "" when cancelled.
     virtual std::string choosePdfFile(const std::string& proposedName, const std::string& initialFolder) {
         return chooseSaveFile(proposedName, initialFolder);
+    }
+    // The message that reports were written, with "Open" (when canOpen) and
+    // "Show in folder" beside OK; where no such buttons can be, a message.
+    virtual AfterWriting reportsWritten(const std::string& text, bool canOpen) {
+        (void)canOpen;
+        showMessage(text, kProgramTitle, MessageIcon::Information);
+        return AfterWriting::Close;
+    }
+    // A folder for one file per pupil, starting in initialFolder; "" when cancelled.
+    virtual std::string chooseOutputFolder(const std::string& initialFolder) {
+        (void)initialFolder;
+        return chooseFolder("Folder for the Reports", "OK", "Choose the folder for the reports:");
     }
     // Folder chooser (FolderDialog): "" when the user quits.
     virtual std::string chooseFolder(const std::string& caption, const std::string& confirmText,

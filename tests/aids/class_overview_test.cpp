@@ -49,6 +49,25 @@ TEST_F(ClassOverview, ShowsHowFarEachReportHasGot) {
     EXPECT_EQ(jane[6 + kSubjects], "6");  // the header alone
 }
 
+// "Every subject" is every subject with a heading; none at all means all fifteen.
+TEST_F(ClassOverview, SaysHowFarEachReportHasGot) {
+    const auto rows = classOverview(s, 0, 1);  // Tom: subjects 1 and 3; Jane: none
+    for (int subject = 0; subject < kSubjects; ++subject) s.settings.headings.subjectHeadings[subject].set("");
+    EXPECT_EQ(subjectsInUse(s).size(), std::size_t(kSubjects));
+    EXPECT_EQ(progressOf(rows[0], subjectsInUse(s)), ReportProgress::InProgress);
+    EXPECT_EQ(progressOf(rows[1], subjectsInUse(s)), ReportProgress::NotStarted);
+    s.settings.headings.subjectHeadings[0].set("Reading");
+    s.settings.headings.subjectHeadings[2].set("Writing");
+    EXPECT_EQ(subjectsInUse(s), (std::vector<int>{0, 2}));
+    EXPECT_EQ(progressOf(rows[0], subjectsInUse(s)), ReportProgress::EverySubject);
+    s.settings.headings.subjectHeadings[3].set("Spelling");
+    EXPECT_EQ(progressOf(rows[0], subjectsInUse(s)), ReportProgress::InProgress);
+    EXPECT_STREQ(progressText(ReportProgress::NotStarted), "not started");
+    EXPECT_STREQ(progressText(ReportProgress::InProgress), "in progress");
+    EXPECT_STREQ(progressText(ReportProgress::EverySubject), "has every subject");
+    EXPECT_EQ(subjectName(s, 1), "Subject 2");
+}
+
 TEST_F(ClassOverview, CountsTheChoicesOnScreenAndGivesThemBack) {
     // Tom is on screen with report 2; a choice made but not yet saved counts.
     s.session.currentReport = 1;

@@ -45,6 +45,18 @@ TEST(FindAlike, SharedSentencesOverTheLargerReport) {
     EXPECT_TRUE(findAlike({{1, {}}, {2, {}}}, 0).empty());  // two empty reports share nothing
 }
 
+// The same cell chosen with another of its sentences counts half a shared sentence.
+TEST(FindAlike, TheSameCommentWordedDifferentlyCountsHalf) {
+    const PupilSentences a{1, {"a.", "b.", "c.", "d."}, {{10, 0}, {11, 1}, {12, 2}, {13, 3}}};
+    const PupilSentences b{2, {"a.", "b.", "c2.", "e."}, {{10, 0}, {11, 1}, {12, 2}, {40, 3}}};
+    const PupilSentences c{3, {"x.", "y."}, {{12, 0}, {99, 1}}};
+    // a and b: two shared, one place worded differently: (2 + 0.5) / 4.
+    expectPairs(findAlike({a, b, c}, 0), {{1, 2, 62}, {1, 3, 12}, {2, 3, 12}});
+    EXPECT_EQ(sentencesSaidDifferently(a, b), (std::vector<std::pair<std::string, std::string>>{{"c.", "c2."}}));
+    // Without the places, only the sentences count, as before.
+    expectPairs(findAlike({{1, a.sentences, {}}, {2, b.sentences, {}}}, 0), {{1, 2, 50}});
+}
+
 TEST(FindAlike, RoundsDown) {
     // 2 of 3 is 66.7 %: below a threshold of 67.
     expectPairs(findAlike({{1, {"a.", "b.", "c."}}, {2, {"a.", "b."}}}, 67), {});
@@ -86,7 +98,7 @@ TEST_F(ClassReports, ABoyAndAGirlGivenTheSameChoicesAreWhollyAlike) {
     EXPECT_TRUE(reportsThatReadAlike(s, 0, 0, 0).empty());  // report 1 is empty for both
 }
 
-TEST_F(ClassReports, ReportsWithNoSentenceInCommonAreNotReported) {
+TEST_F(ClassReports, ReportsWithNothingInCommonAreNotReported) {
     chooseFor(1, {0, 1, 2});
     chooseFor(3, {3, 4, 5});
     open();

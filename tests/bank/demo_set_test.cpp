@@ -2,6 +2,7 @@
 // "Additional Pupil File") with the installed settings and comment bank.
 #include <gtest/gtest.h>
 
+#include "aids/similar_reports.h"
 #include "app/data_files.h"
 #include "app/printing/print_run.h"
 #include "app/report_buffer.h"
@@ -79,6 +80,18 @@ TEST_F(DemoSet, EveryReportComposesFromChosenTexts) {
     }
     EXPECT_GE(reports, 5);
     EXPECT_TRUE(girl && nameEndingInS && nameWithX) << "the demonstration should show the name and pronoun rules";
+}
+
+// Willow Class's spring reports of Megan and Ellie were written one from the
+// other: Reports That Read Alike finds them at its first threshold.
+TEST_F(DemoSet, ReportsThatReadAlikeFindsTheNearCopies) {
+    const std::vector<AlikePair> pairs = reportsThatReadAlike(s, 1, 1, kDefaultAlikePercent);
+    ASSERT_EQ(pairs.size(), 1u);
+    EXPECT_EQ(s.set.pupilTable[pairs[0].slotA].christianName.trimmed(), "Megan");
+    EXPECT_EQ(s.set.pupilTable[pairs[0].slotB].christianName.trimmed(), "Ellie");
+    EXPECT_EQ(pairs[0].percent, 81);  // six sentences shared and one said differently, of eight
+    // Oak Class's reports deal with different subjects each: nothing alike.
+    EXPECT_TRUE(reportsThatReadAlike(s, 0, 0, 5).empty());
 }
 
 }  // namespace

@@ -16,6 +16,8 @@ public:
     std::deque<bool> answers;            // next askYesNo answers; No when empty
     std::deque<std::string> fileNames;   // next save/open file choices; cancel when empty
     std::deque<std::string> folders;     // next folder choices; quit when empty
+    std::deque<AfterWriting> afterWriting;  // next choices after a report file is written; OK when empty
+    std::vector<bool> openOffered;          // per "reports written" message: whether "Open" was offered
     std::vector<Message> messages;
     std::vector<std::string> questions;
     std::vector<std::string> proposedNames, initialFolders;
@@ -46,6 +48,18 @@ public:
     }
     std::string chooseOpenFile() override { return next(fileNames); }
     std::string chooseFolder(const std::string&, const std::string&, const std::string&) override {
+        return next(folders);
+    }
+    AfterWriting reportsWritten(const std::string& text, bool canOpen) override {
+        showMessage(text, kProgramTitle, MessageIcon::Information);
+        openOffered.push_back(canOpen);
+        if (afterWriting.empty()) return AfterWriting::Close;
+        const AfterWriting choice = afterWriting.front();
+        afterWriting.pop_front();
+        return choice;
+    }
+    std::string chooseOutputFolder(const std::string& initialFolder) override {
+        initialFolders.push_back(initialFolder);
         return next(folders);
     }
     void showDataControls(bool on) override { dataShown = on; }

@@ -3,6 +3,8 @@
 #include <QAction>
 #include <QComboBox>
 #include <QFile>
+#include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -180,30 +182,92 @@ private slots:
         QCOMPARE(h.state->session.currentPupil, 1);
 
         h.then<ClassOverviewDialog>([](ClassOverviewDialog& d) {
+            d.show();  // as exec() shows it, so the mouse finds the rows
             QTableWidget* table = d.table();
             QCOMPARE(table->rowCount(), 2);
-            QCOMPARE(table->item(0, 1)->text(), QStringLiteral("Amy Adams"));
-            QCOMPARE(table->item(0, 3)->text(), QStringLiteral("1"));  // Reading
-            QCOMPARE(table->item(0, 18)->text(), QStringLiteral("2 3 4 5 6 7 8 9 10 11 12 13 14 15"));
-            table->sortByColumn(1, Qt::DescendingOrder);
-            QCOMPARE(table->item(0, 1)->text(), QStringLiteral("Tom Brown"));
-            d.rowDoubleClicked(0);
+            // The name heads its row, so it stays in view however far the table scrolls.
+            QCOMPARE(table->verticalHeaderItem(0)->text(), QStringLiteral("Amy Adams"));
+            QCOMPARE(table->item(0, ui::kProgressColumn)->text(), QStringLiteral("in progress"));
+            QCOMPARE(table->horizontalHeaderItem(ui::kFirstSubjectColumn)->text(), QStringLiteral("Reading"));
+            QCOMPARE(table->item(0, ui::kFirstSubjectColumn)->text(), QStringLiteral("1"));
+            QVERIFY(table->item(0, ui::kFirstSubjectColumn + kSubjects)->text().startsWith(QStringLiteral("Phonics, ")));
+            table->sortByColumn(ui::kFirstSubjectColumn, Qt::AscendingOrder);
+            table->sortByColumn(ui::kOverviewDateColumn, Qt::DescendingOrder);
+            table->horizontalHeader()->setSortIndicator(ui::kProgressColumn, Qt::DescendingOrder);
+            // Sorted rows keep their names.
+            for (int row = 0; row < 2; ++row)
+                QCOMPARE(table->verticalHeaderItem(row)->text() == QStringLiteral("Tom Brown"),
+                         table->item(row, ui::kFirstSubjectColumn)->data(Qt::UserRole + 1).toInt() == 0);
+            const int tom = table->verticalHeaderItem(0)->text() == QStringLiteral("Tom Brown") ? 0 : 1;
+            const QPoint at = table->visualItemRect(table->item(tom, ui::kProgressColumn)).center();
+            QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, at);
+            QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, at);
         });
         w.action(QStringLiteral("overview"))->trigger();
         QCOMPARE(h.state->session.currentPupil, 0);
         QCOMPARE(w.chooser(1)->currentText(), QStringLiteral("Brown Tom"));
 
         h.then<SimilarReportsDialog>([](SimilarReportsDialog& d) {
+            d.show();
             QCOMPARE(d.thresholdBox()->value(), 80);
             QCOMPARE(d.pairTable()->rowCount(), 1);
-            QCOMPARE(d.pairTable()->item(0, 0)->text(), QStringLiteral("Tom Brown (0)"));
+            QCOMPARE(d.pairTable()->item(0, 0)->text(), QStringLiteral("Tom Brown"));
             QCOMPARE(d.pairTable()->item(0, 2)->text(), QStringLiteral("100"));
             QCOMPARE(d.sharedText()->toPlainText(), QStringLiteral("X text s0 c1 i3 a2."));
             d.thresholdBox()->setValue(100);
             QCOMPARE(d.pairTable()->rowCount(), 1);
+            // A double-click on the second name opens that pupil.
+            QTableWidget* pairs = d.pairTable();
+            const QPoint at = pairs->visualItemRect(pairs->item(0, 1)).center();
+            QTest::mouseClick(pairs->viewport(), Qt::LeftButton, {}, at);
+            QTest::mouseDClick(pairs->viewport(), Qt::LeftButton, {}, at);
         });
         w.action(QStringLiteral("similar"))->trigger();
+        QCOMPARE(h.state->session.currentPupil, 1);
         QVERIFY(h.actions.empty());
+        QVERIFY(h.fatalMessages.empty());
+    }
+
+    // Enter on a row opens its pupil at the report the aid looked at, from
+    // both aids; it never just closes them.
+    void theAidsOpenAPupilWithEnter() {
+        WindowHarness h(folder->path());
+        ui::MainWindow& w = *h.window;
+        const auto choose = [&h, &w] {
+            h.then<SelectionDialogView>([](SelectionDialogView& d) { d.brickClicked(3); });
+            w.gridCellClicked(cellNumber(1, 3));
+        };
+        choose();            // Adams Amy, report 1
+        w.comboClick(1, 1);  // Brown Tom
+        choose();
+        w.comboClick(1, 0);
+        w.comboClick(2, 2);  // Amy's report 3 on screen
+        w.show();
+        QVERIFY(activate(&w));
+        whenShown<ClassOverviewDialog>(h, [](ClassOverviewDialog& d) {
+            QCOMPARE(QApplication::focusWidget(), d.table());
+            QCOMPARE(d.table()->item(0, ui::kProgressColumn)->text(), QStringLiteral("not started"));
+            press(Qt::Key_Down);  // Tom Brown, second in the list
+            press(Qt::Key_Return);
+            QCOMPARE(d.chosenSlot(), 0);
+            QVERIFY(!d.isVisible());
+        });
+        w.action(QStringLiteral("overview"))->trigger();
+        QCOMPARE(h.state->session.currentPupil, 0);
+        QCOMPARE(h.state->session.currentReport, 2);  // the report the overview showed
+
+        w.comboClick(1, 0);  // back to Amy, report 1
+        whenShown<SimilarReportsDialog>(h, [](SimilarReportsDialog& d) {
+            QVERIFY(d.findChild<QLabel*>(QStringLiteral("alikeRule"))->text().contains(QStringLiteral("counts half")));
+            QCOMPARE(d.pairTable()->rowCount(), 1);
+            d.pairTable()->setFocus();
+            press(Qt::Key_Return);
+            QCOMPARE(d.chosenSlot(), 0);  // the pair's first pupil, Tom
+            QVERIFY(!d.isVisible());
+        });
+        w.action(QStringLiteral("similar"))->trigger();
+        QCOMPARE(h.state->session.currentPupil, 0);
+        QCOMPARE(h.state->session.currentReport, 0);
         QVERIFY(h.fatalMessages.empty());
     }
 };

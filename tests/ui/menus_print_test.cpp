@@ -40,7 +40,7 @@ void MenusPrintTest::selectionOfThreeToEachFileKind() {
         w.pickPupils({{"Cole Cal", 0}, {"Adams Amy", 1}, {"Brown Tom", 2}});
         w.trigger("pone1");
     }
-    QCOMPARE(w.script().proposedNames.back(), std::string("Report"));
+    QCOMPARE(w.script().proposedNames.back(), std::string("Oak - Review"));  // the class and the report title
     QCOMPARE(w.script().initialFolders.back(), w.file("MailMerge"));
     QCOMPARE(w.script().proposedTypes, (std::vector<std::string>{"txt", "csv", "csv"}));
     // Each finished file says what it holds and where it is.

@@ -33,11 +33,6 @@ bool validLine(const std::vector<std::string>& list, int line) {
     return line >= 0 && line < static_cast<int>(list.size());
 }
 
-void removeLine(std::vector<std::string>& list, int& selected) {
-    list.erase(list.begin() + selected);
-    selected = -1;
-}
-
 void closeReportList(SelectPupilsForm& form) {
     form.reportFrameVisible = false;
     form.pupilListEnabled = true;
@@ -96,7 +91,12 @@ void prepareSelectPupils(AppState& s, SelectMode mode, SelectPupilsForm& form) {
     form.pendingPupil = -1;
     form.printList.clear();
     form.printSelected = -1;
+    form.pupilMarked.clear();
+    form.printMarked.clear();
+    form.pendingPupils.clear();
+    form.pendingLines.clear();
     form.chosenPupils.clear();
+    form.offersFilePerPupil = mode == SelectMode::Print;
 }
 
 bool selectPupils(AppState& s, SelectMode mode, SelectPupilsForm& form, const ShowSelectPupils& show) {
@@ -118,13 +118,48 @@ int reportOfPrintLine(SelectPupilsForm& form, int line) {
     return text[8] - '0';
 }
 
+namespace {
+
+// The lines meant by a button: those picked together, or else the current one;
+// valid ones only, in list order.
+std::vector<int> meantLines(const std::vector<std::string>& list, const std::vector<int>& marked, int current) {
+    std::vector<int> lines;
+    for (int line : marked.empty() ? std::vector<int>{current} : marked)
+        if (validLine(list, line)) lines.push_back(line);
+    std::sort(lines.begin(), lines.end());
+    lines.erase(std::unique(lines.begin(), lines.end()), lines.end());
+    return lines;
+}
+
+// After lines have left a list the keyboard stays where it was: the line that
+// moved up into the first removed place is the current one, picked alone.
+void stayInPlace(const std::vector<std::string>& list, int firstRemoved, int& current, std::vector<int>& marked) {
+    marked.clear();
+    current = list.empty() ? -1 : std::min(firstRemoved, static_cast<int>(list.size()) - 1);
+    if (current >= 0) marked.push_back(current);
+}
+
+// The report line of several pupils at once: their date when they share it.
+std::string sharedReportLine(AppState& s, const std::vector<int>& pupils, int report) {
+    const std::string first = reportLine(s, pupils.front(), report);
+    for (int pupil : pupils)
+        if (reportLine(s, pupil, report) != first) return "Report: " + signPadded(report + 1) + ": dates differ";
+    return first;
+}
+
+}  // namespace
+
 void offerReports(AppState& s, SelectPupilsForm& form) {
+    if (form.pendingPupils.empty()) {
+        form.pendingPupils = {form.pendingPupil};
+        form.pendingLines = {form.pendingLine};
+    }
     form.reportFrameVisible = true;
     form.pupilListEnabled = false;
     form.reportList.clear();
     form.reportListArmed = false;
     for (int report = 0; report <= s.session.maxReportIndex && report < kReports; ++report)
-        form.reportList.push_back(reportLine(s, form.pendingPupil, report));
+        form.reportList.push_back(sharedReportLine(s, form.pendingPupils, report));
     // Selecting the first line raises a click; the list is not armed yet, so it is ignored.
     form.reportSelected = 0;
     selectPupilsListClicked(s, form, kReportList);
@@ -132,35 +167,64 @@ void offerReports(AppState& s, SelectPupilsForm& form) {
 
 void selectPupilsButtonClicked(AppState& s, SelectPupilsForm& form, int index) {
     if (index == kAddButton) {
-        if (!validLine(form.pupilList, form.pupilSelected)) return;
-        form.pendingPupil = slotOfListLine(form, form.pupilSelected, kPupilList);
-        if (form.pendingPupil < 0 || form.pendingPupil >= kPupilSlots) return;
-        form.pendingLine = selectablePupilLine(s, form.pendingPupil);
+        if (!form.pupilListEnabled) return;  // a report is still awaited
+        const std::vector<int> lines = meantLines(form.pupilList, form.pupilMarked, form.pupilSelected);
+        form.pendingPupils.clear();
+        form.pendingLines.clear();
+        for (int line : lines) {
+            const int slot = slotOfListLine(form, line, kPupilList);
+            if (slot < 0 || slot >= kPupilSlots) continue;
+            form.pendingPupils.push_back(slot);
+            form.pendingLines.push_back(selectablePupilLine(s, slot));
+        }
+        if (form.pendingPupils.empty()) return;
+        form.pendingPupil = form.pendingPupils.front();
+        form.pendingLine = form.pendingLines.front();
         if (picksReports(form)) {
             offerReports(s, form);
         } else {
-            form.printList.push_back(form.pendingLine);
+            for (const std::string& line : form.pendingLines) form.printList.push_back(line);
         }
-        removeLine(form.pupilList, form.pupilSelected);
+        for (auto line = lines.rbegin(); line != lines.rend(); ++line) form.pupilList.erase(form.pupilList.begin() + *line);
+        stayInPlace(form.pupilList, lines.front(), form.pupilSelected, form.pupilMarked);
     } else if (index == kRemoveButton) {
-        if (!validLine(form.printList, form.printSelected)) return;
-        const std::string line = trimSpaces(form.printList[form.printSelected]);
-        removeLine(form.printList, form.printSelected);
-        if (picksReports(form)) {
-            addSorted(form.pupilList, line.size() > kReportPrefixLength ? line.substr(kReportPrefixLength) : "");
-            closeReportList(form);
-        } else {
-            addSorted(form.pupilList, line);
+        const std::vector<int> lines = meantLines(form.printList, form.printMarked, form.printSelected);
+        if (lines.empty()) return;
+        for (auto at = lines.rbegin(); at != lines.rend(); ++at) {
+            const std::string line = trimSpaces(form.printList[*at]);
+            form.printList.erase(form.printList.begin() + *at);
+            if (picksReports(form))
+                addSorted(form.pupilList, line.size() > kReportPrefixLength ? line.substr(kReportPrefixLength) : "");
+            else
+                addSorted(form.pupilList, line);
         }
+        form.printSelected = -1;
+        form.printMarked.clear();
+        if (picksReports(form)) closeReportList(form);
     }
 }
 
 void selectPupilsListClicked(AppState&, SelectPupilsForm& form, int index) {
     if (index == kReportList && form.reportListArmed && validLine(form.reportList, form.reportSelected)) {
-        form.printList.push_back(printListLine(form.reportSelected + 1, form.pendingLine));
+        for (const std::string& line : form.pendingLines) form.printList.push_back(printListLine(form.reportSelected + 1, line));
+        form.pendingPupils.clear();
+        form.pendingLines.clear();
         closeReportList(form);
     }
     form.reportListArmed = true;
+}
+
+void selectAllPupils(SelectPupilsForm& form) {
+    if (!form.pupilListEnabled) return;
+    form.pupilMarked.clear();
+    for (int line = 0; line < static_cast<int>(form.pupilList.size()); ++line) form.pupilMarked.push_back(line);
+    if (!form.pupilList.empty() && !validLine(form.pupilList, form.pupilSelected)) form.pupilSelected = 0;
+}
+
+void addWholeClass(AppState& s, SelectPupilsForm& form) {
+    if (!form.pupilListEnabled || form.pupilList.empty()) return;
+    selectAllPupils(form);
+    selectPupilsButtonClicked(s, form, kAddButton);
 }
 
 void selectPupilsOkClicked(AppState& s, SelectPupilsForm& form) {

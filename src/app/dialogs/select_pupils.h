@@ -20,6 +20,10 @@ enum SelectPupilsList { kPrintList = 0, kPupilList = 1, kReportList = 2 };
 inline constexpr int kAddButton = 3;
 inline constexpr int kRemoveButton = 4;
 
+inline constexpr const char* kSelectAllCaption = "Select All";
+inline constexpr const char* kWholeClassCaption = "Whole Class";
+inline constexpr const char* kFilePerPupilCaption = "One file per pupil";
+
 struct SelectPupilsForm {
     SelectMode mode = SelectMode::Print;
     std::string caption;           // "Select Pupils to " + modeWord
@@ -32,9 +36,13 @@ struct SelectPupilsForm {
     std::vector<std::string> pupilList;   // combo(1): sorted without regard to case
     std::vector<std::string> printList;   // combo(0): in the order added
     std::vector<std::string> reportList;  // combo(2): the eight report lines
-    int pupilSelected = -1;
+    int pupilSelected = -1;  // the current line (where the keyboard is)
     int printSelected = -1;
     int reportSelected = -1;
+    // Lines picked together (Shift or Ctrl with a click or the arrow keys,
+    // "Select All"); when empty the current line alone is meant.
+    std::vector<int> pupilMarked;
+    std::vector<int> printMarked;
 
     bool reportFrameVisible = false;
     bool pupilListEnabled = true;
@@ -42,11 +50,19 @@ struct SelectPupilsForm {
     std::string modeWord;          // "Print", "Copy", "Cut" or "Export"
     int pendingPupil = -1;         // pupil taken from the list, waiting for its report
     std::string pendingLine;
+    // Every pupil taken together, waiting for the one report they all get;
+    // pendingPupil and pendingLine are the first of them.
+    std::vector<int> pendingPupils;
+    std::vector<std::string> pendingLines;
     bool reportListArmed = false;  // false while the program fills the report list
     bool confirmed = false;        // OK was clicked (selectPupilsOkClicked)
     // After OK in copy and cut: the slots of the print list, in its order.
     // Print and export put their pupils and reports into s.pupilReportList.
     std::vector<int> chosenPupils;
+    // Print mode only: a run to a file kind writes each report to a file of
+    // its own in a chosen folder instead of all into one file.
+    bool offersFilePerPupil = false;
+    bool oneFilePerPupil = false;
 
     std::vector<std::string>& list(int index);
     int& selected(int index);
@@ -68,6 +84,11 @@ void offerReports(AppState& s, SelectPupilsForm& form);
 void selectPupilsButtonClicked(AppState& s, SelectPupilsForm& form, int index);
 void selectPupilsListClicked(AppState& s, SelectPupilsForm& form, int index);
 void selectPupilsOkClicked(AppState& s, SelectPupilsForm& form);  // the caller hides the dialog
+// "Select All": every line of the pupil list picked (not while a report is awaited).
+void selectAllPupils(SelectPupilsForm& form);
+// "Whole Class": every pupil still in the pupil list added at once; print and
+// export then show the report list for all of them.
+void addWholeClass(AppState& s, SelectPupilsForm& form);
 
 // "REPORT:" + sign-padded report number + two spaces + the pupil line.
 std::string printListLine(int report, const std::string& pupilLine);

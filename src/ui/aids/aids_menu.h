@@ -11,8 +11,11 @@ namespace tallowby::ui {
 inline constexpr const char* kOverviewCaption = "Class Overview";
 inline constexpr const char* kSimilarCaption = "Reports That Read Alike";
 
-// Shows the overview; the slot of the pupil the teacher double-clicked, or -1.
+// Shows the overview, then opens the pupil the teacher chose there (by a
+// double-click or Enter) at the report the overview showed; the slot of that
+// pupil, or -1.
 int showClassOverview(AppState& s, const ModalRunner& runner, QWidget* window);
-void showReportsThatReadAlike(AppState& s, const ModalRunner& runner, QWidget* window);
+// The same for "Reports That Read Alike".
+int showReportsThatReadAlike(AppState& s, const ModalRunner& runner, QWidget* window);
 
 }  // namespace tallowby::ui

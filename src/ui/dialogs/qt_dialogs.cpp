@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPushButton>
 
 #include "ui/dialogs/folder_dialog.h"
 #include "ui/text_codec.h"
@@ -108,6 +109,28 @@ std::string QtDialogs::chooseFolder(const std::string& caption, const std::strin
                                     const std::string& frameText) {
     const QString folder = chooseFolderWithQt(parent_, toQt(caption), toQt(confirmText), toQt(frameText));
     return folder.isEmpty() ? std::string() : pathFromQt(folder);
+}
+
+AfterWriting QtDialogs::reportsWritten(const std::string& text, bool canOpen) {
+    QMessageBox box(QMessageBox::Information, QString::fromLatin1(kProgramTitle), toQt(text), QMessageBox::Ok, parent_);
+    box.setObjectName(QStringLiteral("reportsWritten"));
+    QPushButton* open = canOpen ? box.addButton(QString::fromLatin1(kOpenCaption), QMessageBox::ActionRole) : nullptr;
+    QPushButton* folder = box.addButton(QString::fromLatin1(kShowInFolderCaption), QMessageBox::ActionRole);
+    box.setDefaultButton(QMessageBox::Ok);
+    box.setEscapeButton(QMessageBox::Ok);
+    box.exec();
+    if (open && box.clickedButton() == open) return AfterWriting::Open;
+    if (box.clickedButton() == folder) return AfterWriting::ShowFolder;
+    return AfterWriting::Close;
+}
+
+std::string QtDialogs::chooseOutputFolder(const std::string& initialFolder) {
+    QFileDialog dialog(parent_, QStringLiteral("Folder for the Reports"));
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOption(QFileDialog::ShowDirsOnly, true);
+    if (!initialFolder.empty()) dialog.setDirectory(pathToQt(initialFolder));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+    return pathFromQt(dialog.selectedFiles().first());
 }
 
 }  // namespace tallowby::ui

@@ -19,6 +19,8 @@ public:
     std::string choosePdfFile(const std::string& proposedName, const std::string& initialFolder) override;
     std::string chooseFolder(const std::string& caption, const std::string& confirmText,
                              const std::string& frameText) override;
+    AfterWriting reportsWritten(const std::string& text, bool canOpen) override;
+    std::string chooseOutputFolder(const std::string& initialFolder) override;
 
 private:
     QPointer<QWidget> parent_;

@@ -1,12 +1,16 @@
 #include "ui/dialogs/select_pupils_dialog.h"
 
+#include <QCheckBox>
 #include <QGroupBox>
+#include <QItemSelectionModel>
+#include <QScrollBar>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "ui/accessibility.h"
 #include "ui/dialogs/list_keys.h"
@@ -18,12 +22,27 @@ namespace tallowby::ui {
 namespace {
 
 // The pupil and print lists end each line with the pupil's slot, which is
-// not for the eye; the report list's lines are shown whole.
-void fill(QListWidget* widget, const std::vector<std::string>& lines, int selected, bool pupilLines) {
+// not for the eye; the report list's lines are shown whole. A list whose lines
+// have not changed is left alone, and one that has keeps its scroll position,
+// so that adding a pupil never makes the lists jump.
+void fill(QListWidget* widget, const std::vector<std::string>& lines, int current, const std::vector<int>& marked,
+          bool pupilLines) {
     const QSignalBlocker quiet(widget);
-    widget->clear();
-    for (const std::string& line : lines) widget->addItem(pupilLines ? visiblePupilText(line) : toQt(line));
-    widget->setCurrentRow(selected);
+    QStringList texts;
+    for (const std::string& line : lines) texts << (pupilLines ? visiblePupilText(line) : toQt(line));
+    bool same = widget->count() == texts.size();
+    for (int row = 0; same && row < texts.size(); ++row) same = widget->item(row)->text() == texts[row];
+    if (!same) {
+        const int scrolled = widget->verticalScrollBar()->value();
+        widget->clear();
+        widget->addItems(texts);
+        widget->verticalScrollBar()->setValue(scrolled);
+    }
+    widget->setCurrentRow(current, QItemSelectionModel::NoUpdate);
+    widget->clearSelection();
+    for (int row : marked.empty() ? std::vector<int>{current} : marked)
+        if (row >= 0 && row < widget->count()) widget->item(row)->setSelected(true);
+    if (QListWidgetItem* item = widget->currentItem()) widget->scrollToItem(item, QAbstractItemView::EnsureVisible);
 }
 
 QListWidget* newList(QWidget* parent) {
@@ -46,11 +65,19 @@ SelectPupilsDialog::SelectPupilsDialog(AppState& s, SelectPupilsForm& form, QWid
         combo_[k]->setObjectName(QStringLiteral("combo%1").arg(k));
         connect(combo_[k], &QListWidget::itemClicked, this,
                 [this, k](QListWidgetItem* item) { listClicked(k, combo_[k]->row(item)); });
-        connect(combo_[k], &QListWidget::itemActivated, this,
-                [this, k](QListWidgetItem* item) { listClicked(k, combo_[k]->row(item)); });
+        // Enter or a double-click on a pupil adds it, as the Add button does.
+        connect(combo_[k], &QListWidget::itemActivated, this, [this, k](QListWidgetItem* item) {
+            listClicked(k, combo_[k]->row(item));
+            if (k == kPupilList) buttonClicked(kAddButton);
+        });
         // Moving with the keys selects a line without raising a click.
-        connect(combo_[k], &QListWidget::currentRowChanged, this, [this, k](int row) { form_.selected(k) = row; });
+        connect(combo_[k], &QListWidget::currentRowChanged, this, [this, k](int row) {
+            if (!refreshing_) form_.selected(k) = row;
+        });
+        connect(combo_[k], &QListWidget::itemSelectionChanged, this, [this, k] { pickedLinesChanged(k); });
     }
+    combo_[kPupilList]->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    combo_[kPrintList]->setSelectionMode(QAbstractItemView::ExtendedSelection);
     frames_[kPupilList]->setTitle(QStringLiteral("Pupil List:"));
     frames_[kReportList]->setTitle(QStringLiteral("Report List:"));
 
@@ -60,11 +87,27 @@ SelectPupilsDialog::SelectPupilsDialog(AppState& s, SelectPupilsForm& form, QWid
     remove_->setObjectName(QStringLiteral("chcom4"));
     connect(add_, &QPushButton::clicked, this, [this] { buttonClicked(kAddButton); });
     connect(remove_, &QPushButton::clicked, this, [this] { buttonClicked(kRemoveButton); });
+    selectAll_ = new QPushButton(QStringLiteral("Select &All"), frames_[kPupilList]);
+    selectAll_->setObjectName(QStringLiteral("selectAll"));
+    wholeClass_ = new QPushButton(QStringLiteral("&Whole Class"), frames_[kPupilList]);
+    wholeClass_->setObjectName(QStringLiteral("wholeClass"));
+    wholeClass_->setToolTip(QStringLiteral("Adds every pupil of the class at once"));
+    connect(selectAll_, &QPushButton::clicked, this, &SelectPupilsDialog::selectAllClicked);
+    connect(wholeClass_, &QPushButton::clicked, this, &SelectPupilsDialog::wholeClassClicked);
+    filePerPupil_ = new QCheckBox(QStringLiteral("One &file per pupil"), this);
+    filePerPupil_->setObjectName(QStringLiteral("filePerPupil"));
+    filePerPupil_->setToolTip(
+        QStringLiteral("Each pupil's report in a file of its own, named after the pupil, in a folder you choose"));
+    connect(filePerPupil_, &QCheckBox::toggled, this, [this](bool on) { form_.oneFilePerPupil = on; });
     reportLabel_ = new QLabel(frames_[kReportList]);
     reportLabel_->setObjectName(QStringLiteral("Label1"));
 
     auto* pupilBox = new QVBoxLayout(frames_[kPupilList]);
     pupilBox->addWidget(combo_[kPupilList]);
+    auto* picking = new QHBoxLayout;
+    picking->addWidget(selectAll_);
+    picking->addWidget(wholeClass_);
+    pupilBox->addLayout(picking);
     pupilBox->addWidget(add_);
     auto* printBox = new QVBoxLayout(frames_[kPrintList]);
     printBox->addWidget(combo_[kPrintList]);
@@ -96,8 +139,13 @@ SelectPupilsDialog::SelectPupilsDialog(AppState& s, SelectPupilsForm& form, QWid
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(lists);
     layout->addWidget(reportArea_);
-    layout->addWidget(ok_, 0, Qt::AlignRight);
+    auto* foot = new QHBoxLayout;
+    foot->addWidget(filePerPupil_);
+    foot->addStretch(1);
+    foot->addWidget(ok_);
+    layout->addLayout(foot);
     refresh();
+    adjustSize();
     for (QListWidget* list : combo_) {
         activateLinesWithEnter(list);
         nameAfterFrame(list);
@@ -105,16 +153,47 @@ SelectPupilsDialog::SelectPupilsDialog(AppState& s, SelectPupilsForm& form, QWid
 }
 
 void SelectPupilsDialog::refresh() {
+    refreshing_ = true;
+    const bool wasAwaitingReport = frames_[kReportList]->isVisibleTo(this);
     setWindowTitle(toQt(form_.caption));
     frames_[kPrintList]->setTitle(toQt(form_.printListCaption));
     add_->setText(toQt(form_.addCaption));
     remove_->setText(toQt(form_.removeCaption));
     reportLabel_->setText(toQt(form_.reportLabel));
-    for (int k = 0; k < 3; ++k) fill(combo_[k], form_.list(k), form_.selected(k), k != kReportList);
+    fill(combo_[kPupilList], form_.pupilList, form_.pupilSelected, form_.pupilMarked, true);
+    fill(combo_[kPrintList], form_.printList, form_.printSelected, form_.printMarked, true);
+    fill(combo_[kReportList], form_.reportList, form_.reportSelected, {}, false);
     combo_[kPupilList]->setEnabled(form_.pupilListEnabled);
+    selectAll_->setEnabled(form_.pupilListEnabled && !form_.pupilList.empty());
+    wholeClass_->setEnabled(form_.pupilListEnabled && !form_.pupilList.empty());
+    filePerPupil_->setVisible(form_.offersFilePerPupil);
+    filePerPupil_->setChecked(form_.oneFilePerPupil);
     reportArea_->setVisible(form_.fullHeight);
     frames_[kReportList]->setVisible(form_.reportFrameVisible);
-    adjustSize();
+    // The keyboard follows the choice: to the reports when one is awaited, back after.
+    if (form_.reportFrameVisible && !wasAwaitingReport) combo_[kReportList]->setFocus();
+    if (!form_.reportFrameVisible && wasAwaitingReport) combo_[kPupilList]->setFocus();
+    refreshing_ = false;
+}
+
+void SelectPupilsDialog::pickedLinesChanged(int index) {
+    if (refreshing_ || index == kReportList) return;
+    std::vector<int>& marked = index == kPupilList ? form_.pupilMarked : form_.printMarked;
+    marked.clear();
+    for (const QModelIndex& line : combo_[index]->selectionModel()->selectedRows()) marked.push_back(line.row());
+    std::sort(marked.begin(), marked.end());
+    if (marked.empty()) form_.selected(index) = -1;  // a line Ctrl-clicked off is not meant either
+}
+
+void SelectPupilsDialog::selectAllClicked() {
+    selectAllPupils(form_);
+    refresh();
+    combo_[kPupilList]->setFocus();
+}
+
+void SelectPupilsDialog::wholeClassClicked() {
+    addWholeClass(s_, form_);
+    refresh();
 }
 
 void SelectPupilsDialog::listClicked(int index, int row) {

@@ -8,6 +8,7 @@
 #include "app/dialogs/select_pupils.h"
 #include "ui/dialogs/modal_runner.h"
 
+class QCheckBox;
 class QGroupBox;
 class QLabel;
 class QListWidget;
@@ -25,14 +26,20 @@ public:
     QPushButton* button(int index) const { return index == kAddButton ? add_ : remove_; }
     QPushButton* okButton() const { return ok_; }
     QLabel* reportLabel() const { return reportLabel_; }
+    QPushButton* selectAllButton() const { return selectAll_; }
+    QPushButton* wholeClassButton() const { return wholeClass_; }
+    QCheckBox* filePerPupilBox() const { return filePerPupil_; }
 
 public slots:
     void listClicked(int index, int row);  // selectPupilsListClicked(index) on a line
     void buttonClicked(int index);         // selectPupilsButtonClicked(3) or (4)
     void okClicked();
+    void selectAllClicked();
+    void wholeClassClicked();
 
 private:
     void refresh();
+    void pickedLinesChanged(int index);  // Shift/Ctrl picks into the form
 
     AppState& s_;
     SelectPupilsForm& form_;
@@ -43,6 +50,10 @@ private:
     QPushButton* add_ = nullptr;
     QPushButton* remove_ = nullptr;
     QPushButton* ok_ = nullptr;
+    QPushButton* selectAll_ = nullptr;
+    QPushButton* wholeClass_ = nullptr;
+    QCheckBox* filePerPupil_ = nullptr;
+    bool refreshing_ = false;  // the lists are being filled from the form
 };
 
 // selectPupils's way of showing the dialog: made afresh each time, run modally.

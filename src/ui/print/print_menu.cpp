@@ -1,53 +1,136 @@
 #include "ui/print/print_menu.h"
 
 #include "app/dialogs/select_pupils.h"
+#include "app/printing/class_run.h"
 #include "app/printing/output_choice.h"
 #include "app/printing/output_messages.h"
 #include "app/printing/print_run.h"
 #include "app/ui_port.h"
 #include "pages/pdf_report.h"
+#include "store/file_io.h"
 #include "ui/dialogs/progress.h"
 #include "ui/dialogs/select_pupils_dialog.h"
+#include "ui/grid/zoom_setting.h"
 #include "ui/print/default_printer.h"
+#include "ui/print/desktop_open.h"
+#include "ui/print/print_settings.h"
 
 namespace tallowby::ui {
 
 namespace {
 
-RunOutcome printToPdfFile(AppState& s, PrintRequest request) {
-    const std::string chosen = s.ui->choosePdfFile("Report", s.files.outputFolder());
-    if (chosen.empty() || chosen == "Report") return RunOutcome::Cancelled;
-    const std::string path = unlessProgramFile(s, chosen);
-    if (path.empty()) return RunOutcome::Cancelled;
-    s.outputFileName = path;
-    return print::printToPdf(s, std::move(request), path);
+// The file kinds' extension, as their save dialogs give it.
+std::string extensionOf(OutputKind kind) {
+    switch (kind) {
+        case OutputKind::Csv:
+        case OutputKind::CsvWithHeader: return ".csv";
+        case OutputKind::Pdf: return ".pdf";
+        case OutputKind::TextFile:
+        case OutputKind::Printer:
+        case OutputKind::ScreenLines: break;
+    }
+    return ".txt";
 }
 
-// A finished file says what it holds and where it is.
-void tellWhatWasWritten(AppState& s, const PrintRequest& request) {
-    s.ui->showMessage(reportsWrittenMessage(reportsInRun(s, request), s.outputFileName), kProgramTitle,
-                      MessageIcon::Information);
+// Where report files are proposed: the folder last written to, while it is
+// there, else the program's output folder.
+std::string proposedFolder(const AppState& s) {
+    const std::string remembered = readReportFolderSetting(s.files.settingsFolder());
+    return remembered.empty() ? s.files.outputFolder() : remembered;
+}
+
+void remember(AppState& s, const std::function<void()>& write) {
+    try {
+        write();
+    } catch (const IoError& error) {
+        // Only a preference is lost; the reports are written.
+        s.ui->showMessage("Sorry, but the folder could not be remembered in file " +
+                              zoomSettingPath(s.files.settingsFolder()) + ": " + error.description,
+                          kProgramTitle, MessageIcon::Information);
+    }
+}
+
+std::string folderOf(const std::string& path) {
+    const std::size_t slash = path.find_last_of('/');
+    return slash == std::string::npos || slash == 0 ? path.substr(0, slash == 0 ? 1 : 0) : path.substr(0, slash);
+}
+
+// The run's one file, proposed by pupil or class in the remembered folder;
+// "" when the teacher cancels or chooses one of the program's own files.
+std::string chooseRunFile(AppState& s, const PrintRequest& request) {
+    const std::string name = proposedRunName(s, request.entries);
+    const std::string folder = proposedFolder(s);
+    std::string chosen;
+    if (request.kind == OutputKind::Pdf)
+        chosen = s.ui->choosePdfFile(name, folder);
+    else if (isCsv(request.kind))
+        chosen = s.ui->chooseCsvFile(name, folder);
+    else
+        chosen = s.ui->chooseSaveFile(name + extensionOf(request.kind), folder);
+    // A bare proposed name back means the dialog was closed without a choice.
+    if (chosen.empty() || chosen == name || chosen == name + extensionOf(request.kind)) return {};
+    return unlessProgramFile(s, chosen);
+}
+
+void offerToOpen(AppState& s, const std::string& message, const std::string& openable, const std::string& folder) {
+    switch (s.ui->reportsWritten(message, !openable.empty())) {
+        case AfterWriting::Open: openWrittenFile(s, openable); break;
+        case AfterWriting::ShowFolder: showFolder(s, folder); break;
+        case AfterWriting::Close: break;
+    }
+}
+
+RunOutcome writeOneFile(AppState& s, PrintRequest request) {
+    const std::string path = chooseRunFile(s, request);
+    if (path.empty()) return RunOutcome::Cancelled;
+    s.outputFileName = path;
+    request.file = path;
+    if (request.kind == OutputKind::Pdf) return print::printToPdf(s, std::move(request), path);
+    return printReports(s, request);
+}
+
+void writeFilePerPupil(AppState& s, const PrintRequest& request) {
+    const std::string folder = s.ui->chooseOutputFolder(proposedFolder(s));
+    if (folder.empty()) return;
+    const WritePupilFile write = request.kind == OutputKind::Pdf ? WritePupilFile([](AppState& st, const PrintRequest& single, const std::string& path) {
+        return print::printToPdf(st, single, path);
+    }) : WritePupilFile(writePupilTextFile);
+    const FilePerPupilRun run = tallowby::writeFilePerPupil(s, request, folder, extensionOf(request.kind), write);
+    if (run.written.empty()) return;
+    remember(s, [&] { writeReportFolderSetting(s.files.settingsFolder(), folder); });
+    offerToOpen(s, filesWrittenMessage(static_cast<int>(run.written.size()), folder),
+                run.written.size() == 1 ? run.written.front() : std::string(), folder);
 }
 
 }  // namespace
 
 void printClicked(AppState& s, int index, const PrintMenuSeams& seams) {
     const bool forSelection = index == 1;
+    SelectPupilsForm form;
     if (forSelection) {
-        SelectPupilsForm form;
-        if (!chooseReportsToPrint(s, form, selectPupilsShower(s, seams.runner, seams.parent))) return;
+        form.oneFilePerPupil = readFilePerPupilSetting(s.files.settingsFolder());
+        const bool wasOneFilePerPupil = form.oneFilePerPupil;
+        const bool chosen = chooseReportsToPrint(s, form, selectPupilsShower(s, seams.runner, seams.parent));
+        if (form.confirmed && form.oneFilePerPupil != wasOneFilePerPupil)
+            remember(s, [&] { writeFilePerPupilSetting(s.files.settingsFolder(), form.oneFilePerPupil); });
+        if (!chosen) return;
     }
     RunProgressDialog progress(s, seams.parent);
     progress.afterStep = seams.afterProgressStep;
     PrintRequest request = menuRequest(s, forSelection, s.outputKind);
     request.progress = progress.callback();
-    RunOutcome outcome = RunOutcome::Cancelled;
-    switch (s.outputKind) {
-        case OutputKind::Pdf: outcome = printToPdfFile(s, request); break;
-        case OutputKind::Printer: printOnDefaultPrinter(s, std::move(request), seams.runner, seams.parent); break;
-        default: outcome = printReports(s, request); break;
+    if (s.outputKind == OutputKind::Printer) {
+        printOnDefaultPrinter(s, std::move(request), seams.runner, seams.parent);
+        return;
     }
-    if (outcome == RunOutcome::Written) tellWhatWasWritten(s, request);
+    if (forSelection && form.oneFilePerPupil && reportsInRun(s, request) > 1) {
+        writeFilePerPupil(s, request);
+        return;
+    }
+    if (writeOneFile(s, request) != RunOutcome::Written) return;
+    remember(s, [&] { writeReportFolderSetting(s.files.settingsFolder(), folderOf(s.outputFileName)); });
+    offerToOpen(s, reportsWrittenMessage(reportsInRun(s, request), s.outputFileName), s.outputFileName,
+                folderOf(s.outputFileName));
 }
 
 }  // namespace tallowby::ui

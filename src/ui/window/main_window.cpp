@@ -35,6 +35,7 @@
 #include "ui/grid/grid_zoom.h"
 #include "ui/grid/zoom_setting.h"
 #include "ui/print/encoding_menu.h"
+#include "ui/print/print_to_memory.h"
 #include "ui/text_codec.h"
 #include "ui/window/chooser_box.h"
 #include "ui/window/location_bar.h"
@@ -255,6 +256,7 @@ bool MainWindow::startUp(const std::string& programFolder, std::future<CommentBa
     if (!ended) setZoomPercent(readZoomSetting(s_.files.settingsFolder()));
     if (!ended && locationBar_) locationBar_->showDataFolder(pathToQt(s_.files.folder));
     if (!ended) encodingMenu_->showStored();
+    if (!ended) printToMemory_->showStored();
     return !ended;
 }
 

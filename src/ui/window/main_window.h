@@ -34,6 +34,7 @@ namespace tallowby::ui {
 
 class CommentGrid;
 class EncodingMenu;
+class PrintToMemory;
 class GridKeyboard;
 class LinkDialogView;
 class LocationBar;
@@ -194,6 +195,7 @@ private:
     QActionGroup* printTo_ = nullptr;
     std::array<QAction*, 5> outputKindActions_{};  // the fifth is "PDF File"
     EncodingMenu* encodingMenu_ = nullptr;  // under "Print to": the files' encoding
+    PrintToMemory* printToMemory_ = nullptr;  // the "Print to" choice kept in window.ini
 
     LinkDialogView* linkDialog_ = nullptr;
     SelectionDialogView* selectionDialog_ = nullptr;

@@ -15,6 +15,7 @@
 #include "app/startup/pupil_sets.h"
 #include "app/window/main_lists.h"
 #include "ui/aids/aids_menu.h"
+#include "ui/print/print_to_memory.h"
 #include "ui/aids/spelling_highlighter.h"
 #include "ui/dialogs/clipboard_menu.h"
 #include "ui/dialogs/comments/find_sentence_dialog.h"
@@ -85,6 +86,7 @@ void MainWindow::buildMenus() {
     }
     outputKindActions_[0]->setChecked(true);
     encodingMenu_ = new EncodingMenu(s_, *printToMenu, this);
+    printToMemory_ = new PrintToMemory(s_, outputKindActions_, this);
     reportMenu_->addSeparator();
     const char* printItems[2] = {"&One", "&Selection"};
     for (int k = 0; k < 2; ++k) {
@@ -230,11 +232,7 @@ void MainWindow::restoreClick() {
     guarded([&] { tallowby::ui::restoreClick(s_, runner_, this); });
 }
 void MainWindow::overviewClick() {
-    guarded([&] {
-        const int slot = showClassOverview(s_, runner_, this);
-        const int line = slot >= 0 ? pupilListIndex(s_, slot) : -1;
-        if (line >= 0) pupilChosen(s_, line);
-    });
+    guarded([&] { showClassOverview(s_, runner_, this); });
 }
 void MainWindow::similarClick() {
     guarded([&] { showReportsThatReadAlike(s_, runner_, this); });

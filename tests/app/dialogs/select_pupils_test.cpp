@@ -45,7 +45,10 @@ protected:
     // Selects the pupil list line whose text begins with prefix.
     void pick(const std::string& prefix) {
         for (size_t i = 0; i < form.pupilList.size(); ++i)
-            if (form.pupilList[i].rfind(prefix, 0) == 0) form.pupilSelected = static_cast<int>(i);
+            if (form.pupilList[i].rfind(prefix, 0) == 0) {
+                form.pupilSelected = static_cast<int>(i);
+                form.pupilMarked = {form.pupilSelected};
+            }
     }
     void addWithReport(const std::string& prefix, int reportLine) {
         pick(prefix);
@@ -187,6 +190,70 @@ TEST_F(SelectPupilsTest, ButtonsWithoutASelectionDoNothing) {
     EXPECT_EQ(form.pupilList.size(), 3u);
     EXPECT_TRUE(form.printList.empty());
     EXPECT_FALSE(form.reportFrameVisible);
+}
+
+// Several pupils at once: picked together (Shift or Ctrl), "Select All" or
+// "Whole Class"; in print and export one report click serves them all.
+TEST_F(SelectPupilsTest, PupilsPickedTogetherShareOneReport) {
+    s.set.pupilTable[7].reportDates[1] = 36590;
+    s.set.pupilTable[12].reportDates[1] = 36590;
+    open(SelectMode::Print);
+    form.pupilSelected = 0;
+    form.pupilMarked = {1, 0};  // Adams and Smith John, picked in any order
+    selectPupilsButtonClicked(s, form, kAddButton);
+    EXPECT_EQ(form.pendingPupils, (std::vector<int>{12, 7}));
+    EXPECT_EQ(form.reportList[1], "Report:  2:  5/ 3/ 2000");  // both have that date
+    EXPECT_EQ(form.reportList[0], "Report:  1: ");
+    // The keyboard stays in place: the line that moved up is the current one.
+    ASSERT_EQ(form.pupilList.size(), 1u);
+    EXPECT_EQ(form.pupilSelected, 0);
+    form.reportSelected = 1;
+    selectPupilsListClicked(s, form, kReportList);
+    EXPECT_EQ(form.printList, (std::vector<std::string>{"REPORT: 2  " + pupilLineOf("Adams Bob", 12),
+                                                        "REPORT: 2  " + pupilLineOf("Smith John", 7)}));
+    EXPECT_TRUE(form.pendingPupils.empty());
+
+    // Two picked in the print list go back together.
+    form.printMarked = {0, 1};
+    selectPupilsButtonClicked(s, form, kRemoveButton);
+    EXPECT_TRUE(form.printList.empty());
+    EXPECT_EQ(form.pupilList.size(), 3u);
+
+    // Select All picks every line; dates that differ are said so.
+    s.set.pupilTable[3].reportDates[1] = 36591;
+    selectAllPupils(form);
+    EXPECT_EQ(form.pupilMarked, (std::vector<int>{0, 1, 2}));
+    selectPupilsButtonClicked(s, form, kAddButton);
+    EXPECT_EQ(form.reportList[1], "Report:  2: dates differ");
+    EXPECT_TRUE(form.pupilList.empty());
+    EXPECT_EQ(form.pupilSelected, -1);
+    selectAllPupils(form);  // nothing to pick while a report is awaited
+    form.reportSelected = 0;
+    selectPupilsListClicked(s, form, kReportList);
+    selectPupilsOkClicked(s, form);
+    ASSERT_EQ(s.pupilReportList.size(), 3u);
+    EXPECT_EQ(s.pupilReportList[2].pupil, 3);
+    EXPECT_EQ(s.pupilReportList[2].report, 0);
+}
+
+TEST_F(SelectPupilsTest, WholeClassAddsEveryPupilLeft) {
+    for (SelectMode mode : {SelectMode::Print, SelectMode::Copy}) {
+        open(mode);
+        addWholeClass(s, form);
+        if (mode == SelectMode::Print) {
+            EXPECT_TRUE(form.reportFrameVisible);
+            form.reportSelected = 3;
+            selectPupilsListClicked(s, form, kReportList);
+            EXPECT_TRUE(form.offersFilePerPupil);
+        } else {
+            EXPECT_FALSE(form.offersFilePerPupil);
+        }
+        EXPECT_TRUE(form.pupilList.empty());
+        ASSERT_EQ(form.printList.size(), 3u);
+        EXPECT_NE(form.printList[2].find("smithson anna"), std::string::npos);
+        addWholeClass(s, form);  // nobody left: nothing happens
+        EXPECT_EQ(form.printList.size(), 3u);
+    }
 }
 
 TEST_F(SelectPupilsTest, EveryUseStartsAfreshAndClosingIsNoChoice) {

@@ -3,6 +3,8 @@
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
+#include <QPushButton>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QSignalBlocker>
@@ -30,6 +32,13 @@ SimilarReportsDialog::SimilarReportsDialog(QWidget* parent) : QDialog(parent) {
     summary_ = new QLabel(this);
     top->addWidget(summary_, 1);
     layout->addLayout(top);
+    auto* rule = new QLabel(QString::fromLatin1(kAlikeRule) +
+                                QStringLiteral(" Double-click a pair, or press Enter, to open the first pupil's report "
+                                               "(double-click a name to open that pupil's)."),
+                            this);
+    rule->setObjectName(QStringLiteral("alikeRule"));
+    rule->setWordWrap(true);
+    layout->addWidget(rule);
 
     pairs_ = new QTableWidget(0, 3, this);
     pairs_->setHorizontalHeaderLabels({QStringLiteral("Pupil"), QStringLiteral("Pupil"), QStringLiteral("Alike (%)")});
@@ -40,22 +49,26 @@ SimilarReportsDialog::SimilarReportsDialog(QWidget* parent) : QDialog(parent) {
     pairs_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     layout->addWidget(pairs_, 2);
 
-    layout->addWidget(new QLabel(QStringLiteral("Sentences both reports hold:"), this));
+    layout->addWidget(new QLabel(QStringLiteral("Sentences both reports hold, then those said differently:"), this));
     shared_ = new QPlainTextEdit(this);
     shared_->setReadOnly(true);
     layout->addWidget(shared_, 1);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    buttons->button(QDialogButtonBox::Close)->setAutoDefault(false);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons);
 
     connect(threshold_, &QSpinBox::valueChanged, this, &SimilarReportsDialog::refresh);
     connect(pairs_, &QTableWidget::currentCellChanged, this, [this](int row) { pairChosen(row); });
+    connect(pairs_, &QTableWidget::cellDoubleClicked, this, &SimilarReportsDialog::pairActivated);
+    pairs_->installEventFilter(this);
     resize(720, 560);
 }
 
 void SimilarReportsDialog::setReports(std::vector<PupilSentences> reports, std::vector<QString> names,
                                       const QString& caption) {
+    chosenSlot_ = -1;
     reports_ = std::move(reports);
     names_ = std::move(names);
     setWindowTitle(caption);
@@ -64,7 +77,7 @@ void SimilarReportsDialog::setReports(std::vector<PupilSentences> reports, std::
 
 QString SimilarReportsDialog::pupilName(int slot) const {
     const QString name = slot >= 0 && slot < static_cast<int>(names_.size()) ? names_[slot] : QString();
-    return QStringLiteral("%1 (%2)").arg(name).arg(slot);
+    return name;
 }
 
 void SimilarReportsDialog::refresh() {
@@ -96,7 +109,26 @@ void SimilarReportsDialog::pairChosen(int row) {
     const AlikePair& pair = found_[row];
     for (const std::string& sentence : sharedSentences(reports_[pair.reportA], reports_[pair.reportB]))
         lines << toQt(sentence);
+    for (const auto& [mine, theirs] : sentencesSaidDifferently(reports_[pair.reportA], reports_[pair.reportB]))
+        lines << QStringLiteral("%1 / %2").arg(toQt(mine), toQt(theirs));
     shared_->setPlainText(lines.join(QLatin1Char('\n')));
+}
+
+void SimilarReportsDialog::pairActivated(int row, int column) {
+    if (row < 0 || row >= static_cast<int>(found_.size())) return;
+    chosenSlot_ = column == 1 ? found_[row].slotB : found_[row].slotA;
+    accept();
+}
+
+bool SimilarReportsDialog::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == pairs_ && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            pairActivated(pairs_->currentRow(), 0);
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 }  // namespace tallowby::ui
