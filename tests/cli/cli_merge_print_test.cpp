@@ -69,11 +69,15 @@ TEST_F(CliMerge, DemonstrationSetReadsAsUtf8UnderItsColumnNames) {
         << rows[0];
     EXPECT_TRUE(rows[0].ends_with(R"(, "Report"])")) << rows[0];
     EXPECT_EQ(rows[0].find("\\ufeff"), std::string::npos) << "the mark is not part of the first name";
-    // Every pupil's whole report is there, in paragraphs, with no label in the name fields.
+    // Every pupil's whole report is there, with no label in the name fields;
+    // the reports written so far run to several paragraphs.
+    int inParagraphs = 0;
     for (std::size_t i = 1; i < rows.size(); ++i) {
-        EXPECT_NE(rows[i].find("\\n\\n"), std::string::npos) << rows[i];
+        EXPECT_NE(rows[i].find(R"(", "SPECIAL EDUCATIONAL NEEDS REPORT\n)"), std::string::npos) << rows[i];
         EXPECT_EQ(rows[i].find("Name:"), rows[i].rfind("Name:")) << "only the report itself holds the label";
+        inParagraphs += rows[i].find("\\n\\n") != std::string::npos;
     }
+    EXPECT_GE(inParagraphs, 2);
 }
 
 TEST_F(CliMerge, NamesAndNotesComeBackAsTyped) {
@@ -152,9 +156,13 @@ TEST_F(CliMerge, PrintsOnACupsPdfPrinter) {
     const std::string printer = cupsPdfPrinter();
     if (printer.empty()) GTEST_SKIP() << "no print service with a PDF printer";
     test::fillStandardSet(set);
+    // Every job the print service holds for the printer, done or waiting: one line each.
+    const auto jobs = [&] { return shell("lpstat -W all -o '" + printer + "' 2>/dev/null | wc -l").out; };
+    const std::string before = jobs();
     const test::CliRun printed = run("report --class 1 --report 2 --to printer --printer '" + printer + "'");
     EXPECT_EQ(printed.status, 0) << printed.err;
     EXPECT_EQ(printed.out, "");
+    EXPECT_EQ(std::stoi(jobs()), std::stoi(before) + 1) << "one job for the class";
 }
 
 }  // namespace

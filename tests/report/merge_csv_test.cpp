@@ -36,7 +36,7 @@ TEST(MergeCsv, FieldsQuotedAndFormulasKeptAsText) {
         {"@mention", R"("'@mention")"},
         {"\tindented", "\"'\tindented\""},
         {"\r\nafter a blank line", "\"'\nafter a blank line\""},
-        {"=HYPERLINK(\"x\")", R"("'=HYPERLINK(""x"")")"},
+        {"=HYPERLINK(\"x\")", R"~("'=HYPERLINK(""x"")")~"},
         {"first\r\nsecond\rthird\nfourth", "\"first\nsecond\nthird\nfourth\""},
         {"a=b, c-d", R"("a=b, c-d")"},
         {"'quoted already", R"("'quoted already")"},
@@ -110,7 +110,7 @@ TEST_F(MergeRun, OneRowOfPlainValuesUnderTheNames) {
     // The report as composed: headings and header items on lines of their
     // own, a subject's sentences run on, paragraphs apart by an empty line.
     EXPECT_EQ(rows[1].back(),
-              "ANNUAL REVIEW\nName:Jane Smith\n'=2+3\nSecond line\n\n"  // not a formula: it does not start the field
+              "ANNUAL REVIEW\nName:Jane Smith\n=2+3\nSecond line\n\n"  // inside the field: no formula
               "READING\nJane reads. She spells.\nMATHS\nShe counts.\nShe listens.");
 }
 
