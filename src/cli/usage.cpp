@@ -17,7 +17,7 @@ const char* usageText() {
            "  classes                                 number TAB name of every class\n"
            "  pupils [--class N]                      the pupils in use, by slot\n"
            "  report (--pupil SLOT | --class N) --report R --to lines|text|csv|csv-header|merge|pdf [--out FILE]\n"
-           "         [--encoding utf-8|windows-1252]   without --out: to standard output (a PDF too);\n"
+           "         [--encoding utf-8|windows-1252]  without --out: to standard output (a PDF too);\n"
            "                                          merge: plain columns for a mail merge\n"
            "  report (--pupil SLOT | --class N) --report R --to printer [--printer NAME]\n"
            "                                          print through the print service (default printer\n"

@@ -5,6 +5,7 @@
 #include "report/merge_csv.h"
 
 #include <cctype>
+#include <iterator>
 
 #include "report/names.h"
 #include "store/dates.h"
