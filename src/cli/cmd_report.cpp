@@ -1,7 +1,8 @@
 // report (--pupil SLOT | --class N) --report R --to FORMAT [--out FILE]
-// [--encoding utf-8|windows-1252]: reports composed from the stored records,
-// as a print run writes them, and through the same path: a temporary file
-// renamed over FILE at the end.
+// [--encoding utf-8|windows-1252] [--printer NAME]: reports composed from the
+// stored records, as a print run writes them, and through the same path: a
+// temporary file renamed over FILE at the end. Without --out a run goes to
+// standard output (a PDF too); --to printer sends it to the print service.
 #include <array>
 #include <iostream>
 #include <map>
@@ -49,7 +50,7 @@ void loadNeededComments(AppState& s, const std::vector<PupilReportPair>& entries
 }  // namespace
 
 int cmdReport(CliContext& ctx, const std::vector<std::string>& args) {
-    const Options options(args, {"--pupil", "--class", "--report", "--to", "--out", "--encoding"}, {});
+    const Options options(args, {"--pupil", "--class", "--report", "--to", "--out", "--encoding", "--printer"}, {});
     const auto reportText = options.value("--report");
     const auto to = options.value("--to");
     if (!reportText || !to) throw UsageError{"report needs --report and --to"};
@@ -57,24 +58,28 @@ int cmdReport(CliContext& ctx, const std::vector<std::string>& args) {
     static const std::map<std::string, OutputKind> formats = {{"lines", OutputKind::ScreenLines},
                                                               {"text", OutputKind::TextFile},
                                                               {"csv", OutputKind::Csv},
-                                                              {"csv-header", OutputKind::CsvWithHeader}};
-    const bool pdf = *to == "pdf";
-    if (pdf) {
-        requirePdfFile(options.value("--out"));
+                                                              {"csv-header", OutputKind::CsvWithHeader},
+                                                              {"merge", OutputKind::MergeCsv}};
+    const bool pdf = *to == "pdf", printer = *to == "printer";
+    if (options.value("--printer") && !printer) throw UsageError{"--printer goes with --to printer"};
+    if (printer && options.value("--out")) throw UsageError{"--to printer takes no --out"};
+    if (pdf || printer) {
         if (const auto handedOver = handOverPdfRun(ctx)) return *handedOver;
     }
     const auto format = formats.find(*to);
-    if (!pdf && format == formats.end()) throw UsageError{"--to must be lines, text, csv, csv-header or pdf"};
+    if (!pdf && !printer && format == formats.end())
+        throw UsageError{"--to must be lines, text, csv, csv-header, merge, pdf or printer"};
     const OutputEncoding encoding = encodingOption(options);
     const auto chosen = chosenPupils(ctx, options, "report");
     if (!chosen) return kExitDataProblem;
     AppState& s = *ctx.state;
-    if (const auto out = options.value("--out")) refuseProgramFile(ctx, *out);
+    if (const auto out = options.value("--out"); out && !(pdf && pdfToStandardOutput(out))) refuseProgramFile(ctx, *out);
     requireCommentFolder(s);
     std::vector<PupilReportPair> entries;
     for (int slot : *chosen) entries.push_back({slot, report});
     loadNeededComments(s, entries);
-    if (pdf) return writePdfReports(s, entries, *options.value("--out"));
+    if (pdf) return writePdfReports(s, entries, options.value("--out"));
+    if (printer) return printReportsOn(s, entries, options.value("--printer").value_or(""));
     // Written while composed, so that memory does not grow with the number of reports.
     const PrintRequest request = storedReportsRequest(entries, format->second, encoding);
     try {

@@ -4,12 +4,16 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <vector>
 
+#include "app/fatal_error.h"
 #include "app/startup/data_location.h"
+#include "cli/cli_support.h"
 
 #ifdef TALLOWBY_PDF
+#include "cli/report_printer.h"
 #include "pages/pdf_report.h"
 #endif
 
@@ -44,12 +48,56 @@ private:
     std::string folder_;
 };
 
+// A folder of our own for a file that only passes through; gone afterwards.
+class PassingFolder {
+public:
+    PassingFolder() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "tallowby-pdf-XXXXXX").string();
+        if (!::mkdtemp(pattern.data())) throw FatalError("Unexpected error : 75 occurred: no temporary folder for the PDF");
+        folder_ = pattern;
+    }
+    ~PassingFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(folder_, ignored);
+    }
+    PassingFolder(const PassingFolder&) = delete;
+    PassingFolder& operator=(const PassingFolder&) = delete;
+    std::string file(const char* name) const { return (std::filesystem::path(folder_) / name).string(); }
+
+private:
+    std::string folder_;
+};
+
+// The finished PDF copied to standard output: it is made whole in a file
+// first, so that a run that fails part-way sends nothing down the pipe.
+void copyToStandardOutput(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::vector<char> buffer(256 * 1024);
+    while (in) {
+        in.read(buffer.data(), static_cast<std::streamsize>(buffer.size()));
+        if (in.gcount() > 0) writeStandardOutput(std::string_view(buffer.data(), static_cast<std::size_t>(in.gcount())));
+    }
+    if (in.bad()) throw FatalError("Unexpected error : 57 occurred: the PDF could not be read back for standard output");
+}
+
 }  // namespace
 
-int writePdfReports(AppState& s, std::span<const PupilReportPair> entries, const std::string& out) {
+int writePdfReports(AppState& s, std::span<const PupilReportPair> entries, const std::optional<std::string>& out) {
     const RuntimeFolderIfNone runtime;
-    print::writeReportPdf(s, entries, out);
+    if (!pdfToStandardOutput(out)) {
+        print::writeReportPdf(s, entries, *out);
+        return kExitOk;
+    }
+    const PassingFolder folder;
+    const std::string path = folder.file("report.pdf");
+    print::writeReportPdf(s, entries, path);
+    copyToStandardOutput(path);
     return kExitOk;
+}
+
+int printReportsOn(AppState& s, std::span<const PupilReportPair> entries, const std::string& printer) {
+    const RuntimeFolderIfNone runtime;
+    return printOnPrinter(s, entries, printer);
 }
 #else
 std::optional<int> handOverPdfRun(const CliContext& ctx) {
@@ -63,15 +111,14 @@ std::optional<int> handOverPdfRun(const CliContext& ctx) {
         std::cout.flush();
         ::execv(twin.c_str(), argv.data());
     }
-    std::cerr << "tallowby-cli: --to pdf is not available in this build\n";
+    std::cerr << "tallowby-cli: --to pdf is not available in this build, nor --to printer\n";
     return kExitUsage;
 }
 
-int writePdfReports(AppState&, std::span<const PupilReportPair>, const std::string&) { return kExitUsage; }
+int writePdfReports(AppState&, std::span<const PupilReportPair>, const std::optional<std::string>&) { return kExitUsage; }
+int printReportsOn(AppState&, std::span<const PupilReportPair>, const std::string&) { return kExitUsage; }
 #endif
 
-void requirePdfFile(const std::optional<std::string>& out) {
-    if (!out || out->empty() || *out == "-") throw UsageError{"--to pdf needs --out FILE"};
-}
+bool pdfToStandardOutput(const std::optional<std::string>& out) { return !out || *out == "-"; }
 
 }  // namespace tallowby::cli

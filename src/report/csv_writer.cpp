@@ -33,9 +33,16 @@ void CsvRowWriter::delimiter(bool opening) {
     *out_ += '"';
 }
 
-void CsvRowWriter::openField() { delimiter(true); }
+void CsvRowWriter::openField() {
+    delimiter(true);
+    fieldOpen_ = true;
+    if (fields_) fields_->fields.emplace_back();
+}
 
-void CsvRowWriter::closeField() { delimiter(false); }
+void CsvRowWriter::closeField() {
+    delimiter(false);
+    fieldOpen_ = false;
+}
 
 void CsvRowWriter::emptyField() {
     openField();
@@ -45,11 +52,17 @@ void CsvRowWriter::emptyField() {
 void CsvRowWriter::appendLine(std::string_view line) {
     appendQuoted(*out_, line);
     *out_ += ' ';
+    if (!fields_) return;
+    const int field = fieldOpen_ ? static_cast<int>(fields_->fields.size()) - 1 : -1;
+    if (field >= 0) fields_->fields.back().emplace_back(line);
+    fields_->lines.push_back({field, std::string(line)});
 }
 
 void CsvRowWriter::field(std::string_view a) {
     openField();
-    appendQuoted(*out_, trimSpaces(a));
+    const std::string text = trimSpaces(a);
+    appendQuoted(*out_, text);
+    if (fields_) fields_->fields.back().push_back(text);
     closeField();
 }
 

@@ -4,6 +4,7 @@
 // A row: "field","field",...,"field" then CR LF.
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "store/records.h"
 
@@ -11,10 +12,29 @@ namespace tallowby {
 
 struct ReportScope;
 
+// The fields of a row as the composer made them, kept beside its bytes: each
+// field's text pieces (the lines put into it, or a name written whole) and,
+// in order, every line with the field it went into.
+struct RowFields {
+    struct Line {
+        int field = -1;  // index into fields; -1 for a line outside any field
+        std::string text;
+    };
+    std::vector<std::vector<std::string>> fields;
+    std::vector<Line> lines;
+
+    void clear() {
+        fields.clear();
+        lines.clear();
+    }
+};
+
 class CsvRowWriter {
 public:
     CsvRowWriter() : out_(&own_) {}
     explicit CsvRowWriter(std::string& out) : out_(&out) {}
+    // Also keeps each field's pieces in fields (which startRow empties).
+    CsvRowWriter(std::string& out, RowFields& fields) : out_(&out), fields_(&fields) {}
     CsvRowWriter(const CsvRowWriter&) = delete;
     CsvRowWriter& operator=(const CsvRowWriter&) = delete;
 
@@ -23,7 +43,10 @@ public:
     void emptyField();
     void appendLine(std::string_view line);  // the line and one space into the open field
     void field(std::string_view a);          // csv: a whole field holding a, trimmed
-    void startRow() { fieldCount_ = 0; }
+    void startRow() {
+        fieldCount_ = 0;
+        if (fields_) fields_->clear();
+    }
     void endRow();                          // CR LF
 
     const std::string& text() const { return *out_; }
@@ -34,6 +57,8 @@ private:
 
     std::string own_;
     std::string* out_;
+    RowFields* fields_ = nullptr;
+    bool fieldOpen_ = false;
     int fieldCount_ = 0;
 };
 

@@ -21,6 +21,7 @@ class MenusPrintTest : public QObject {
 private slots:
     void selectionOfThreeToEachFileKind();
     void pdfFileItemWritesAPagePerPupil();
+    void mailMergeItemWritesARowPerReport();
     void oneWithoutAPupilStillWritesAnEmptyFile();
     void cancelledFileDialogWritesNothing();
     void defaultPrinterWithoutPrinterSaysSo();
@@ -82,6 +83,25 @@ void MenusPrintTest::pdfFileItemWritesAPagePerPupil() {
     QCOMPARE(w.s().outputKind, OutputKind::Pdf);
     QCOMPARE(w.script().proposedTypes, std::vector<std::string>{"pdf"});
     QCOMPARE(lastMessage(w.script()), "3 reports written to " + w.file("MailMerge/run.pdf"));
+}
+
+void MenusPrintTest::mailMergeItemWritesARowPerReport() {
+    MenuWindow w;
+    QAction* merge = w.h->window->action(QStringLiteral("rtype5"));
+    QVERIFY(merge);
+    QCOMPARE(merge->text(), QStringLiteral("&Mail Merge CSV File"));
+    w.trigger("rtype5");
+    QVERIFY(merge->isChecked());
+    QCOMPARE(w.s().outputKind, OutputKind::MergeCsv);
+    w.script().fileNames.push_back(w.file("MailMerge/letters.csv"));
+    w.pickPupils({{"Brown Tom", 0}, {"Adams Amy", 0}});
+    w.trigger("pone1");
+    QCOMPARE(w.script().proposedTypes, std::vector<std::string>{"csv"});
+    QCOMPARE(lastMessage(w.script()), "2 reports written to " + w.file("MailMerge/letters.csv"));
+    const std::string csv = readFile(w.file("MailMerge/letters.csv"));
+    QVERIFY(csv.rfind("\xEF\xBB\xBF\"First name\",\"Surname\",\"Full name\",", 0) == 0);
+    QCOMPARE(countOf(csv, "\r\n"), 3);
+    QVERIFY(csv.find("\r\n\"Tom\",\"Brown\",\"Tom Brown\",\"he\",\"his\",") < csv.find("\r\n\"Amy\",\"Adams\""));
 }
 
 void MenusPrintTest::oneWithoutAPupilStillWritesAnEmptyFile() {

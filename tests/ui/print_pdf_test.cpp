@@ -242,11 +242,15 @@ void PrintPdfTest::batchToolWritesPdf() {
     QCOMPARE(run.exitCode(), 0);
     QCOMPARE(pdfPageCount(readFile(out.toStdString())), 3);  // three short reports of Oak
 
+    // Without --out the PDF goes to standard output, and nothing else does.
     QProcess noFile;
     noFile.start(cli, {"--program-dir", QString::fromStdString(w.folder.path()), "report", "--pupil", "0",
                        "--report", "1", "--to", "pdf"});
     QVERIFY(noFile.waitForFinished(60000));
-    QCOMPARE(noFile.exitCode(), 2);
+    QCOMPARE(noFile.exitCode(), 0);
+    const QByteArray piped = noFile.readAllStandardOutput();
+    QVERIFY(piped.startsWith("%PDF-"));
+    QCOMPARE(pdfPageCount(piped.toStdString()), 1);
 }
 
 static const bool registered = registerPrintingSuite<PrintPdfTest>();

@@ -9,6 +9,7 @@
 #include "app/ui_port.h"
 #include "report/composer.h"
 #include "report/csv_writer.h"
+#include "report/merge_csv.h"
 #include "report/page_layout.h"
 
 namespace tallowby {
@@ -63,7 +64,7 @@ RunOutcome fileRun(AppState& s, const PrintRequest& request) {
     if (!request.file.empty())
         s.outputFileName = request.file;
     else
-        s.outputFileName = isCsv(request.kind) ? chooseCsvSaveFile(s, "Report") : chooseSaveFile(s, "Report");
+        s.outputFileName = isCsvFile(request.kind) ? chooseCsvSaveFile(s, "Report") : chooseSaveFile(s, "Report");
     if (s.outputFileName.empty()) return RunOutcome::Cancelled;
     if (s.view) s.view->setBusy(true);
     struct Idle {
@@ -114,10 +115,20 @@ bool composeRunTo(AppState& s, const PrintRequest& request, const RunOutput& out
     std::string report;
     CsvRowWriter csvRow(report);
     const OutputKind kind = request.kind;
-    out.append(fileStart(request.encoding, isCsv(kind)));
+    out.append(fileStart(request.encoding, isCsvFile(kind)));
     if (kind == OutputKind::CsvWithHeader) {
         writeCsvHeaderRow(csvRow, s.settings.headings, ReportScope::wholeReport());
         out += report;  // the fields' own names
+        report.clear();
+    }
+    std::optional<ReportComposer> mergeComposer;
+    std::optional<MergeCsvWriter> merge;
+    if (kind == OutputKind::MergeCsv) {
+        mergeComposer.emplace(composerFor(s));
+        merge.emplace(s.settings.headings, s.set.classTable, *mergeComposer);
+        merge->appendHeaderRow(report);  // names the subjects by their headings
+        if (const auto unwritable = appendEncoded(out, report, request.encoding))
+            throw UnwritableTextError({"a subject's heading", *unwritable, request.encoding});
         report.clear();
     }
     bool anyReport = false;  // a report has gone into the file
@@ -127,6 +138,8 @@ bool composeRunTo(AppState& s, const PrintRequest& request, const RunOutput& out
                 appendScreenText(lines, report);
             else if (isCsv(kind))
                 csvRow.endRow();
+            else if (merge)
+                merge->appendRow(s.set.pupilTable[e.pupil], s.session.reportBuffer, s.session.selectionGrid, e.report, lines, report);
             else
                 appendTextFilePages(lines, s.settings.headings, report, !anyReport);
             if (const auto unwritable = appendEncoded(out, report, request.encoding))
