@@ -23,7 +23,8 @@ namespace {
 std::string extensionOf(OutputKind kind) {
     switch (kind) {
         case OutputKind::Csv:
-        case OutputKind::CsvWithHeader: return ".csv";
+        case OutputKind::CsvWithHeader:
+        case OutputKind::MergeCsv: return ".csv";
         case OutputKind::Pdf: return ".pdf";
         case OutputKind::TextFile:
         case OutputKind::Printer:
