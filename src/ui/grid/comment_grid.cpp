@@ -61,6 +61,10 @@ CommentGrid::CommentGrid(QWidget* parent) : QWidget(parent) {
 
 bool CommentGrid::event(QEvent* event) {
     if (event->type() == QEvent::Polish && !framesFitted_) fitTestFrames();
+    // The zoom draws the text larger too: the frames are fitted again once
+    // every frame has its new font.
+    if (event->type() == QEvent::FontChange && framesFitted_)
+        QMetaObject::invokeMethod(this, [this] { fitTestFrames(); }, Qt::QueuedConnection);
     return QWidget::event(event);
 }
 

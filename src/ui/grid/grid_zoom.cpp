@@ -13,14 +13,16 @@ namespace tallowby::ui {
 namespace {
 
 int zoomPercent = kNormalZoom;
-std::optional<QFont> normalFont;  // the program's font at the normal zoom
+std::optional<QFont> normalFont;  // the program's font at the normal zoom, while zoomed
 
 // The text grows with the cells: every window and dialog takes the zoomed font.
-void zoomText() {
+void zoomText(int fromPercent) {
     if (!qobject_cast<QApplication*>(QCoreApplication::instance())) return;
-    if (!normalFont) {
-        if (zoomPercent == kNormalZoom) return;
-        normalFont = QApplication::font();
+    if (fromPercent == kNormalZoom || !normalFont) normalFont = QApplication::font();  // the system's own size
+    if (zoomPercent == kNormalZoom) {
+        QApplication::setFont(*normalFont);
+        normalFont.reset();
+        return;
     }
     QFont font = *normalFont;
     if (font.pointSizeF() > 0)
@@ -39,8 +41,9 @@ qreal gridZoom() { return zoomPercent / 100.0; }
 void setGridZoomPercent(int percent) {
     const int wanted = steppedZoom(percent, 0);
     if (wanted == zoomPercent) return;
+    const int from = zoomPercent;
     zoomPercent = wanted;
-    zoomText();
+    zoomText(from);
 }
 
 QSize zoomedCellSize() {

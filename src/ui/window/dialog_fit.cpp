@@ -7,6 +7,8 @@
 #include <QVBoxLayout>
 #include <QVariant>
 
+#include "ui/grid/grid_zoom.h"
+#include "ui/grid/zoom_setting.h"
 #include "ui/window/fitting_scroll_area.h"
 
 namespace tallowby::ui {
@@ -49,7 +51,8 @@ void fitDialogToScreen(QDialog& dialog, const QWidget* over) {
     QSize wanted = wantedSize(dialog);
     if (wanted.width() <= room.width() && wanted.height() <= room.height() && !dialog.property(kScrolledProperty).toBool())
         return;
-    scrollContents(dialog);
+    // At the normal zoom a dialog keeps its own layout and keyboard order.
+    if (gridZoomPercent() != kNormalZoom) scrollContents(dialog);
     wanted = wantedSize(dialog);
     dialog.setMinimumSize(dialog.minimumSizeHint().boundedTo(room));
     dialog.setMaximumSize(room);

@@ -9,6 +9,7 @@ namespace tallowby::ui {
 FittingScrollArea::FittingScrollArea(Qt::Orientations scrolled, QWidget* parent)
     : QScrollArea(parent), scrolled_(scrolled) {
     setWidgetResizable(true);
+    setFocusPolicy(Qt::NoFocus);  // Tab goes to the controls inside, which scroll into view
     setFrameShape(QFrame::NoFrame);
     setHorizontalScrollBarPolicy(scrolled & Qt::Horizontal ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(scrolled & Qt::Vertical ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);

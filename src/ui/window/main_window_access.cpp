@@ -177,9 +177,8 @@ void MainWindow::fitToScreen() {
     if (QLayout* whole = layout()) whole->activate();
     const bool normal = gridZoomPercent() == kNormalZoom;
     const QSize wanted = normal && normalSize_.isValid() ? normalSize_ : sizeHint().expandedTo(minimumSizeHint());
-    resize(wanted.boundedTo(room));
     // Whatever asks for more than the screen scrolls instead of growing the window.
-    setMaximumSize(room.expandedTo(minimumSizeHint()));
+    resize(wanted.boundedTo(room));
 }
 
 void MainWindow::announceGridCell(int cell) {
