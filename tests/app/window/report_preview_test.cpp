@@ -18,6 +18,8 @@ protected:
         s.set.pupilTable[0].surname.set("Morgan");
         s.set.pupilTable[0].gender.set("G");
         s.set.pupilTable[0].inUse = 1;
+        for (int sec = 0; sec < kSections; ++sec) s.settings.headings.printSection[sec] = 1;
+        s.settings.headings.headerPrint[0] = 1;  // the title line: not a comment
         for (int alt = 0; alt < 10; ++alt) {
             s.commentBank.setText(2, 0, 3, alt, "X reads book " + std::to_string(alt + 1) + ".");
             s.commentBank.setText(2, 1, 4, alt, "X writes line " + std::to_string(alt + 1) + ".");
@@ -42,10 +44,10 @@ TEST_F(ReportPreviewTest, ShowsWhatAPrintRunOfTheReportOnScreenWrites) {
     EXPECT_EQ(preview.text(), printedLines());
     const int reads = preview.lineOfCell(2, cellNumber(0, 3));
     ASSERT_GE(reads, 0);
-    EXPECT_EQ(preview.lines()[reads].text, "Jess reads book 2.");
+    EXPECT_EQ(preview.lines()[reads].text, "She reads book 2.");  // the name came with the first subject
     const int counts = preview.lineOfCell(0, cellNumber(0, 0));
     ASSERT_GE(counts, 0);
-    EXPECT_NE(preview.lines()[counts].text.find("counts to 5."), std::string::npos);
+    EXPECT_EQ(preview.lines()[counts].text, "Jess counts to 5.");
     for (const PreviewLine& line : preview.lines())
         if (line.text.find("Morgan") != std::string::npos) EXPECT_EQ(line.subject, -1);  // the header
 }
@@ -55,6 +57,7 @@ TEST_F(ReportPreviewTest, MarksTheSentenceJustAddedOrChangedAndNoneOnAnotherPage
     EXPECT_EQ(preview.markedLine(), -1);
     cell(0, 3) = 1;
     preview.refresh(s);
+    ASSERT_GE(preview.markedLine(), 0);
     EXPECT_EQ(preview.markedLine(), preview.lineOfCell(2, cellNumber(0, 3)));
 
     cell(1, 4) = 3;  // added after the first: the new one is marked
