@@ -46,6 +46,7 @@ CommentGrid::CommentGrid(QWidget* parent) : QWidget(parent) {
         rows->addLayout(row);
     }
     testFrames_[0]->setTitle(QStringLiteral("Test Results"));
+    for (QGroupBox* frame : testFrames_) frame->installEventFilter(this);
     for (int section = 0; section < kSections; ++section) {
         strips_[2 * section] = new CellStrip(section, 0, kFirstTestItem, sectionFrames_[section]);
         strips_[2 * section + 1] = new CellStrip(section, kFirstTestItem, kItems - kFirstTestItem, testFrames_[section]);
@@ -59,12 +60,15 @@ CommentGrid::CommentGrid(QWidget* parent) : QWidget(parent) {
     // grid is first polished: measuring them now would be done again.
 }
 
+bool CommentGrid::eventFilter(QObject* watched, QEvent* event) {
+    // The zoom draws the text larger too: each frame that takes its new font
+    // fits the frames again; the last one to take it fits them for good.
+    if (event->type() == QEvent::FontChange && framesFitted_) fitTestFrames();
+    return QWidget::eventFilter(watched, event);
+}
+
 bool CommentGrid::event(QEvent* event) {
     if (event->type() == QEvent::Polish && !framesFitted_) fitTestFrames();
-    // The zoom draws the text larger too: the frames are fitted again once
-    // every frame has its new font.
-    if (event->type() == QEvent::FontChange && framesFitted_)
-        QMetaObject::invokeMethod(this, [this] { fitTestFrames(); }, Qt::QueuedConnection);
     return QWidget::event(event);
 }
 

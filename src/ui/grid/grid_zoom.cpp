@@ -22,6 +22,7 @@ void zoomText(int fromPercent) {
     if (zoomPercent == kNormalZoom) {
         QApplication::setFont(*normalFont);
         normalFont.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::ApplicationFontChange);
         return;
     }
     QFont font = *normalFont;
@@ -30,6 +31,9 @@ void zoomText(int fromPercent) {
     else
         font.setPixelSize(static_cast<int>(std::lround(font.pixelSize() * zoomPercent / double(kNormalZoom))));
     QApplication::setFont(font);
+    // Every widget takes the new size now, not some events later: the cells,
+    // frames and window are measured against it at once.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::ApplicationFontChange);
 }
 
 }  // namespace

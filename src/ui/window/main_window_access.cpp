@@ -2,6 +2,7 @@
 // grid's focus cell and keys, spoken names of the subject buttons and cells,
 // the zoom of the cells, and the strip that says where the teacher is.
 #include <QAction>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLayout>
@@ -174,6 +175,7 @@ void MainWindow::fitToScreen() {
     if (!shownOn) return;
     const QSize frame = frameGeometry().size() - geometry().size();
     const QSize room = shownOn->availableGeometry().size() - frame;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);  // the new font's sizes
     if (QLayout* whole = layout()) whole->activate();
     const bool normal = gridZoomPercent() == kNormalZoom;
     const QSize wanted = normal && normalSize_.isValid() ? normalSize_ : sizeHint().expandedTo(minimumSizeHint());
