@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QScreen>
 #include <QScrollArea>
 #include <QTemporaryDir>
@@ -15,7 +16,12 @@
 #include "cli_check.h"
 #include "keyboard_support.h"
 #include "program_folder.h"
+#include "app/data_files.h"
+#include "app/editing/editing_buttons.h"
+#include "ui/dialogs/comments/link_dialog.h"
 #include "ui/dialogs/comments/selection_dialog.h"
+#include "ui/dialogs/editing_dialogs_qt.h"
+#include "ui/dialogs/report_form.h"
 #include "ui/grid/comment_grid.h"
 #include "ui/grid/grid_cell.h"
 #include "ui/grid/grid_keyboard.h"
@@ -48,6 +54,22 @@ class WindowRoomTest : public QObject {
 
     std::unique_ptr<ProgramFolder> folder;
     std::unique_ptr<WindowHarness> h;
+    std::unique_ptr<ui::QtEditingDialogs> editing;
+
+    // The window with its editing dialogs, which the script answers too.
+    void openWindow() {
+        h = std::make_unique<WindowHarness>(folder->path());
+        QVERIFY(h->started);
+        editing = std::make_unique<ui::QtEditingDialogs>(s(), h->window.get());
+        editing->setModalRunner([this](QDialog& dialog) {
+            ++h->dialogsShown;
+            if (h->actions.empty()) return;
+            auto next = std::move(h->actions.front());
+            h->actions.pop_front();
+            next(dialog);
+        });
+        w().setEditingDialogs(editing.get());
+    }
 
     ui::MainWindow& w() { return *h->window; }
     AppState& s() { return *h->state; }
@@ -84,12 +106,12 @@ private slots:
         folder->writeSharedFilesAndSet();
         for (int item : {2, 3}) folder->writeCommentFile(0, item);
         folder->writeCommentFile(1, 2);
-        h = std::make_unique<WindowHarness>(folder->path());
-        QVERIFY(h->started);
+        openWindow();
         onScreen(screenSized(1366));
         backToTheWindow();
     }
     void cleanup() {
+        editing.reset();
         h.reset();
         setGridZoomPercent(kNormalZoom);
     }
@@ -123,6 +145,15 @@ private slots:
         clickCell(cellNumber(4, 2));
         QCOMPARE(paneText(), batchLines(pupil));
         QVERIFY(paneText().contains(QStringLiteral("text s1 c4 i2 a9")));
+        s().settings.headings.headerPrint[6] = 1;  // the notes in the report's header, for the batch tool too
+        saveHeadings(s());
+        h->then<ui::ReportFormDialog>([](ui::ReportFormDialog& d) {
+            d.notesBox()->setPlainText(QStringLiteral("Reads with a ruler."));
+            d.accept();
+        });
+        w().chooserButtonClicked(kReportDetailsButton);
+        QVERIFY(paneText().contains(QStringLiteral("Reads with a ruler.")));
+        QCOMPARE(paneText(), batchLines(pupil));
 
         // Hidden with F6, remembered for the next start, and shown again the same.
         press(Qt::Key_F6);
@@ -131,8 +162,9 @@ private slots:
         QVERIFY(ini.open(QIODevice::ReadOnly));
         QVERIFY(ini.readAll().contains("reportPreview=0"));
         ini.close();
+        editing.reset();
         h.reset();
-        h = std::make_unique<WindowHarness>(folder->path());
+        openWindow();
         QVERIFY(w().previewPane()->isHidden());
         w().action(QStringLiteral("reportPreview"))->trigger();
         QVERIFY(!w().previewPane()->isHidden());
@@ -262,10 +294,18 @@ private slots:
             d.reject();
         });
         w().gridCellClicked(cellNumber(0, 3));
+        h->actions.push_back([&](QDialog& d) {
+            h->actions.push_back(fits);
+            dynamic_cast<SelectionDialogView&>(d).linkClicked(0);
+        });
+        w().gridCellClicked(cellNumber(0, 3));
         for (auto open : std::initializer_list<std::function<void()>>{
                  [&] { w().findSentenceClick(); }, [&] { w().helpClicked(false); }, [&] { w().printClicked(1); },
                  [&] { w().overviewClick(); }, [&] { w().similarClick(); }, [&] { w().setupClicked(1); },
-                 [&] { w().exportClicked(0); }}) {
+                 [&] { w().exportClicked(0); }, [&] { w().chooserButtonClicked(kAlterPupilButton); },
+                 [&] { w().chooserButtonClicked(kReportDetailsButton); }, [&] { w().chooserButtonClicked(kDisplayButton); },
+                 [&] { w().chooserButtonClicked(1); }, [&] { w().headingsClick(); }, [&] { w().layoutSetupClicked(); },
+                 [&] { w().chooserButtonClicked(0); }}) {
             h->actions.push_back(fits);
             const int shownBefore = h->dialogsShown;
             open();
