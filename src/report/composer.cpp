@@ -46,6 +46,7 @@ void ReportComposer::startLines() {
         spareLines_.push_back(std::move(*old));
     }
     lines_.clear();
+    commentLines_.clear();
 }
 
 std::string& ReportComposer::nextLine() {
@@ -99,6 +100,7 @@ void ReportComposer::comment(int alternative, int item, int section, int subject
     ++commentsSinceName_;
     if (t.empty() || t.back() != '.') t += '.';
     storeLine(t);
+    commentLines_.push_back({lines_.size() - 1, subject, section, item, alternative});
 }
 
 bool ReportComposer::cellHasContent(int item, int section, int subject) const {

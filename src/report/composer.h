@@ -55,6 +55,17 @@ public:
     // reportLines: the lines of the report composed last.
     const std::vector<std::string>& lines() const { return lines_; }
 
+    // Where each comment line of the report composed last came from: the
+    // window's preview goes from a sentence back to its grid cell.
+    struct CommentLine {
+        std::size_t line;
+        int subject;
+        int section;
+        int item;
+        int alternative;
+    };
+    const std::vector<CommentLine>& commentLines() const { return commentLines_; }
+
     // The alternative (0..9) chosen at a grid cell, or -1 when none. A cell
     // value outside 1..10 can only come from a damaged record and counts as no choice.
     static int chosenAlternative(const SelectionGrid& grid, int subject, int section, int item);
@@ -114,6 +125,7 @@ private:
     const PronounTable& pronouns_;
     // Worded once when the composer is made: a run narrates tens of
     // thousands of tests from these few fields.
+    std::vector<CommentLine> commentLines_;
     TestWords typedTestWords_;  // as typed
     TestWords lowerTestWords_;  // lower-cased, for a place that asks for it
     std::array<std::array<std::string, kTests>, kSubjects> testNameTexts_;

@@ -181,8 +181,8 @@ private slots:
         for (const char* expected : {"Reading", "Add", "Delete pupil", "Delete report", "View All",
                                      "Larger cells (Ctrl++)"})
             QVERIFY2(names.contains(QString::fromLatin1(expected)), expected);
-        // Each subject button shows three letters, and says its whole heading.
-        QCOMPARE(w().subjectButton(13)->text(), QStringLiteral("Gro"));
+        // Each subject button shows what fits of its heading, and says it whole.
+        QVERIFY(w().subjectButton(13)->text().startsWith(QStringLiteral("Gr")));
         QCOMPARE(accessibleName(w().subjectButton(13)), QStringLiteral("Gross Motor"));
         QCOMPARE(w().subjectButton(13)->toolTip(), QStringLiteral("Gross Motor"));
         QCOMPARE(accessibleName(w().subjectButton(14)), QStringLiteral("D&T"));

@@ -286,7 +286,7 @@ private slots:
         });
         e.w().headingsClick();
         QCOMPARE(headingsOnDisk(*folder).subjectHeadings[0].trimmed(), "Reading");
-        QCOMPARE(e.w().subjectButton(0)->text(), QStringLiteral("Rea"));
+        QCOMPARE(e.w().subjectButton(0)->heading(), QStringLiteral("Reading"));
 
         // Every pupil's report prints the headings: OK asks first, and the
         // default answer (No) leaves the headings file as it was, byte for byte.
@@ -300,7 +300,7 @@ private slots:
         QCOMPARE(e.h.script.questions.size(), std::size_t(1));
         QVERIFY(QString::fromStdString(e.h.script.questions[0]).contains(QStringLiteral("every pupil")));
         QCOMPARE(fileio::readAll(folder->file("SENDATA/headname")), before);
-        QCOMPARE(e.w().subjectButton(0)->text(), QStringLiteral("Rea"));
+        QCOMPARE(e.w().subjectButton(0)->heading(), QStringLiteral("Reading"));
 
         e.h.script.answers = {true};
         e.h.then<HeadingsFormDialog>([](HeadingsFormDialog& d) {
@@ -312,7 +312,8 @@ private slots:
         });
         e.w().headingsClick();
         QCOMPARE(headingsOnDisk(*folder).subjectHeadings[0].trimmed(), "Mathematics");
-        QCOMPARE(e.w().subjectButton(0)->text(), QStringLiteral("Mat"));
+        QCOMPARE(e.w().subjectButton(0)->heading(), QStringLiteral("Mathematics"));
+        QCOMPARE(e.w().subjectButton(0)->toolTip(), QStringLiteral("Mathematics"));
     }
 
     // No to the question keeps the dialog open with everything as typed and

@@ -84,8 +84,7 @@ private slots:
         // Into the grid: the focus cell, then across to row 2, column 3.
         QVERIFY(tabUntil([](QWidget*) { return focusedGridCell() >= 0; }));
         QCOMPARE(focusedGridCell(), 0);
-        press(Qt::Key_Right);
-        press(Qt::Key_Right);
+        press(Qt::Key_Right);  // column 2 has no comments: passed by
         press(Qt::Key_Down);
         QCOMPARE(focusedGridCell(), 2 * 6 + 1);
         QCOMPARE(w().statusLabel(2)->text(), QStringLiteral("3: X text s0 c1 i2 a0"));  // the strip follows the keys

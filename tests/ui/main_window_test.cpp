@@ -148,7 +148,8 @@ private slots:
         QCOMPARE(w.chooser(2)->itemText(3), QStringLiteral("Report:  4: "));
         QVERIFY(w.grid()->isVisibleTo(&w));
         QVERIFY(!w.banner()->isVisibleTo(&w));
-        QCOMPARE(w.subjectButton(0)->text(), QStringLiteral("Rea"));
+        QCOMPARE(w.subjectButton(0)->heading(), QStringLiteral("Reading"));
+        QVERIFY(w.subjectButton(0)->text().startsWith(QLatin1Char('R')));  // as much as fits
         QCOMPARE(w.subjectButton(14)->text(), QStringLiteral("D&&T"));  // shows "D&T"
         QCOMPARE(w.subjectButton(14)->toolTip(), QStringLiteral("D&T"));
         QCOMPARE(w.chooserButton(6)->toolTip(), QStringLiteral("Select data displayed in pupil list"));

@@ -206,7 +206,8 @@ private slots:
         });
         e.w().headingsClick();
         QCOMPARE(e.s().settings.headings.subjectHeadings[0].trimmed(), "Łatwe czytanie i pisanie ćwiczenia or");
-        QCOMPARE(e.w().subjectButton(0)->text(), QStringLiteral("Łat"));
+        QCOMPARE(e.w().subjectButton(0)->heading(), QStringLiteral("Łatwe czytanie i pisanie ćwiczenia or"));
+        QVERIFY(e.w().subjectButton(0)->text().startsWith(QStringLiteral("Ła")));  // as much as fits
         e.h.then<ClassFormDialog>([](ClassFormDialog& d) {
             d.show();
             typeInto(d.nameBox(), QStringLiteral("Klasa Łódź Ștefănești Yılmaz"));

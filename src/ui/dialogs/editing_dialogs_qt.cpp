@@ -1,3 +1,4 @@
+#include "ui/window/dialog_fit.h"
 #include "ui/dialogs/editing_dialogs_qt.h"
 
 #include <exception>
@@ -57,6 +58,7 @@ std::function<std::optional<int>(const Form&)> QtEditingDialogs::checkWith(
 }
 
 bool QtEditingDialogs::run(QDialog& dialog) {
+    fitDialogToScreen(dialog, parent_);
     runner_(dialog);
     return dialog.result() == QDialog::Accepted;
 }

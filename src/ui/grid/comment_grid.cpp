@@ -46,6 +46,7 @@ CommentGrid::CommentGrid(QWidget* parent) : QWidget(parent) {
         rows->addLayout(row);
     }
     testFrames_[0]->setTitle(QStringLiteral("Test Results"));
+    for (QGroupBox* frame : testFrames_) frame->installEventFilter(this);
     for (int section = 0; section < kSections; ++section) {
         strips_[2 * section] = new CellStrip(section, 0, kFirstTestItem, sectionFrames_[section]);
         strips_[2 * section + 1] = new CellStrip(section, kFirstTestItem, kItems - kFirstTestItem, testFrames_[section]);
@@ -57,6 +58,13 @@ CommentGrid::CommentGrid(QWidget* parent) : QWidget(parent) {
     }
     // The test frames are fitted when their headings come, or else when the
     // grid is first polished: measuring them now would be done again.
+}
+
+bool CommentGrid::eventFilter(QObject* watched, QEvent* event) {
+    // The zoom draws the text larger too: each frame that takes its new font
+    // fits the frames again; the last one to take it fits them for good.
+    if (event->type() == QEvent::FontChange && framesFitted_) fitTestFrames();
+    return QWidget::eventFilter(watched, event);
 }
 
 bool CommentGrid::event(QEvent* event) {

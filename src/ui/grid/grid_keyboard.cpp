@@ -70,6 +70,11 @@ bool GridKeyboard::eventFilter(QObject* watched, QEvent* event) {
     }
 }
 
+int GridKeyboard::column(int item, int step) const {
+    const int next = columnStep_ ? columnStep_(item, step) : item + step;
+    return std::clamp(next, 0, kItems - 1);
+}
+
 bool GridKeyboard::moveKey(int key, Qt::KeyboardModifiers modifiers) {
     const bool ctrl = modifiers == Qt::ControlModifier;
     if (modifiers != Qt::NoModifier && !ctrl) return false;
@@ -84,16 +89,16 @@ bool GridKeyboard::moveKey(int key, Qt::KeyboardModifiers modifiers) {
     if (ctrl && key != Qt::Key_Home && key != Qt::Key_End) return false;
     int section = focusCell_ % kSections, item = focusCell_ / kSections;
     switch (key) {
-        case Qt::Key_Left: item = std::max(item - 1, 0); break;
-        case Qt::Key_Right: item = std::min(item + 1, kItems - 1); break;
+        case Qt::Key_Left: item = column(item, -1); break;
+        case Qt::Key_Right: item = column(item, 1); break;
         case Qt::Key_Up: section = std::max(section - 1, 0); break;
         case Qt::Key_Down: section = std::min(section + 1, kSections - 1); break;
         case Qt::Key_Home:
-            item = 0;
+            item = column(-1, 1);
             if (ctrl) section = 0;
             break;
         case Qt::Key_End:
-            item = kItems - 1;
+            item = column(kItems, -1);
             if (ctrl) section = kSections - 1;
             break;
         default: return false;

@@ -2,9 +2,10 @@
 // The comment grid from the keyboard. One cell at a time, the focus cell, is
 // a stop of the Tab chain; the arrow keys move it across sections (rows) and
 // columns, the test cells included, Home and End go to the first and last
-// column. Page Up and Page Down, or Ctrl with Left and Right, ask for the
+// column; the columns a step passes by (empty ones) are the window's to say. Page Up and Page Down, or Ctrl with Left and Right, ask for the
 // previous or next subject. Space and Enter click the cell (CellStrip).
 #include <QObject>
+#include <functional>
 
 namespace tallowby::ui {
 
@@ -20,6 +21,10 @@ public:
     void setFocusCell(int cell, bool takeFocus);
     // The cell with the keyboard focus, or -1 while the focus is elsewhere.
     int focusedCell() const;
+    // The column reached from `item` by a step of -1 or 1 (from -1 or 30:
+    // the first or last column); by default the next one.
+    using ColumnStep = std::function<int(int item, int step)>;
+    void setColumnStep(ColumnStep step) { columnStep_ = std::move(step); }
 
 signals:
     void cellFocused(int cell);          // the keyboard focus came to a cell
@@ -32,7 +37,10 @@ private:
     bool moveKey(int key, Qt::KeyboardModifiers modifiers);
 
     CommentGrid& grid_;
+    int column(int item, int step) const;
+
     int focusCell_ = 0;
+    ColumnStep columnStep_;
 };
 
 }  // namespace tallowby::ui

@@ -1,7 +1,8 @@
 #pragma once
 // How large the picture cells are drawn: the grid's cells and the bricks of
 // the comment dialogs, 1x to 3x their 15 x 21 picture. One zoom for the whole
-// program, so a brick looks the same in the grid and in the dialogs.
+// program, so a brick looks the same in the grid and in the dialogs; the
+// program's text is drawn larger by the same factor.
 #include <QSize>
 #include <QtGlobal>
 

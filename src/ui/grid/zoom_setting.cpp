@@ -17,6 +17,7 @@ namespace {
 // A settings file is a few bytes; anything much larger is not ours.
 constexpr qint64 kLargestSettingFile = 4096;
 const QString kZoomKey = QStringLiteral("zoom");
+const QString kPreviewKey = QStringLiteral("reportPreview");
 
 bool knownZoom(int percent) { return std::find(std::begin(kZoomPercents), std::end(kZoomPercents), percent) != std::end(kZoomPercents); }
 
@@ -55,6 +56,22 @@ void writeZoomSetting(const std::string& programFolder, int percent) {
     const QString path = settingsFile(programFolder);
     QSettings settings(path, QSettings::IniFormat);
     settings.setValue(kZoomKey, QString::number(knownZoom(percent) ? percent : kNormalZoom));
+    settings.sync();
+    if (settings.status() != QSettings::NoError)
+        throw IoError(EIO, "the settings file could not be written", zoomSettingPath(programFolder));
+}
+
+bool readPreviewShown(const std::string& programFolder) {
+    const QFileInfo file(settingsFile(programFolder));
+    if (!file.isFile() || file.size() > kLargestSettingFile) return true;
+    const QSettings settings(file.filePath(), QSettings::IniFormat);
+    const QVariant value = settings.value(kPreviewKey);
+    return !value.isValid() || value.typeId() == QMetaType::QStringList || value.toString().trimmed() != QStringLiteral("0");
+}
+
+void writePreviewShown(const std::string& programFolder, bool shown) {
+    QSettings settings(settingsFile(programFolder), QSettings::IniFormat);
+    settings.setValue(kPreviewKey, shown ? QStringLiteral("1") : QStringLiteral("0"));
     settings.sync();
     if (settings.status() != QSettings::NoError)
         throw IoError(EIO, "the settings file could not be written", zoomSettingPath(programFolder));

@@ -22,6 +22,11 @@ int readZoomSetting(const std::string& programFolder);
 // IoError (store/file_io.h).
 void writeZoomSetting(const std::string& programFolder, int percent);
 
+// Whether the report beside the grid is shown (key "reportPreview", 1 or 0);
+// shown unless the file says 0. A failed write throws IoError.
+bool readPreviewShown(const std::string& programFolder);
+void writePreviewShown(const std::string& programFolder, bool shown);
+
 // The next zoom step up (direction 1) or down (-1); the same at either end.
 int steppedZoom(int percent, int direction);
 

@@ -30,12 +30,15 @@ LocationBar::LocationBar(QWidget* parent) : QWidget(parent) {
     where_->setObjectName(QStringLiteral("whereYouAre"));
     where_->setTextFormat(Qt::PlainText);
     where_->setTextInteractionFlags(Qt::TextSelectableByMouse);  // to be copied
+    // A long line never widens the window past the screen: it is cut, and whole in its tip.
+    where_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     layout->addWidget(where_, 1);
     dataFolder_ = new QLabel(this);
     dataFolder_->setObjectName(QStringLiteral("dataFolder"));
     dataFolder_->setTextFormat(Qt::PlainText);
     dataFolder_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    layout->addWidget(dataFolder_);
+    dataFolder_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    layout->addWidget(dataFolder_, 1);
 
     zoomOut_ = zoomButton(this, QStringLiteral("\u2212"), QStringLiteral("zoomOut"), QStringLiteral("Smaller cells (Ctrl+-)"));
     zoom_ = new QLabel(this);
@@ -48,7 +51,10 @@ LocationBar::LocationBar(QWidget* parent) : QWidget(parent) {
     connect(zoomIn_, &QToolButton::clicked, this, [this] { emit zoomStepRequested(1); });
 }
 
-void LocationBar::showWhere(const QString& where) { where_->setText(where); }
+void LocationBar::showWhere(const QString& where) {
+    where_->setText(where);
+    where_->setToolTip(where);
+}
 
 void LocationBar::showDataFolder(const QString& folder) {
     dataFolder_->setText(QStringLiteral("Data: ") + folder);

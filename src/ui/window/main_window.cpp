@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QAction>
 #include <QCloseEvent>
+#include <QShowEvent>
 #include <QComboBox>
 #include <QFrame>
 #include <QGroupBox>
@@ -12,6 +13,7 @@
 #include <QCoreApplication>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QSplitter>
 #include <QVBoxLayout>
 #include <cstdlib>
 
@@ -40,7 +42,10 @@
 #include "ui/window/chooser_box.h"
 #include "ui/window/location_bar.h"
 #include "ui/window/program_icon.h"
+#include "ui/window/fitting_scroll_area.h"
 #include "ui/window/read_only_tips.h"
+#include "ui/window/report_preview_pane.h"
+#include "ui/window/subject_button.h"
 #include "ui/window/visible_pupil_text.h"
 
 namespace tallowby::ui {
@@ -68,9 +73,6 @@ const ChooserButton kReportButtons[] = {{7, "Details", "Enter report details"},
                                      {8, "Delete", "Delete report"},
                                      {9, "View Part", "View report for current subject"},
                                      {0, "View All", "View whole report"}};
-
-// A caption shown on a button or frame title, where '&' would mark a shortcut.
-QString literalCaption(const std::string& text) { return toQt(text).replace(QLatin1Char('&'), QStringLiteral("&&")); }
 
 QLabel* makeStatusLabel(QWidget* parent, int minimumWidth) {
     auto* label = new QLabel(parent);
@@ -104,27 +106,48 @@ MainWindow::MainWindow(AppState& s, UserDialogs& dialogs, QWidget* parent)
     subjects->setContentsMargins(0, 0, 0, 0);
     subjects->setSpacing(2);
     for (int k = 0; k < kSubjects; ++k) {
-        subjectButtons_[k] = new QPushButton(subjectRow_);
+        subjectButtons_[k] = new SubjectButton(subjectRow_);
         subjectButtons_[k]->setObjectName(QStringLiteral("subicon%1").arg(k));
         subjectButtons_[k]->setCheckable(true);
         subjectButtons_[k]->setAutoExclusive(true);
-        subjectButtons_[k]->setFixedWidth(40);
         subjects->addWidget(subjectButtons_[k]);
         connect(subjectButtons_[k], &QPushButton::clicked, this, [this, k] { subjectButtonClicked(k); });
     }
     subjects->addStretch();
-    layout->addWidget(subjectRow_);
+    // At a large zoom the fifteen buttons may want more than the screen: they scroll.
+    subjectScroll_ = new FittingScrollArea(Qt::Horizontal, central);
+    subjectScroll_->setWidget(subjectRow_);
+    layout->addWidget(subjectScroll_);
 
+    // The choosers and the grid on the left, scrolled when the zoom makes them
+    // larger than the window; the report beside them takes the rest.
+    split_ = new QSplitter(Qt::Horizontal, central);
+    split_->setObjectName(QStringLiteral("gridAndReport"));
+    split_->setChildrenCollapsible(false);
+    auto* work = new QWidget;
+    auto* workLayout = new QVBoxLayout(work);
+    workLayout->setContentsMargins(0, 0, 0, 0);
+    workLayout->setSpacing(4);
     chooserRow_ = buildChoosers();
-    layout->addWidget(chooserRow_);
+    workLayout->addWidget(chooserRow_);
     statusFrame_ = buildStatusStrip();
-    layout->addWidget(statusFrame_);
+    workLayout->addWidget(statusFrame_);
 
-    grid_ = new CommentGrid(central);
+    grid_ = new CommentGrid(work);
     shownZoom_ = gridZoomPercent();
-    layout->addWidget(grid_);
+    workLayout->addWidget(grid_);
+    workLayout->addStretch();
     connect(grid_, &CommentGrid::pointed, this, &MainWindow::gridCellHovered);
     connect(grid_, &CommentGrid::clicked, this, &MainWindow::gridCellClicked);
+    workScroll_ = new FittingScrollArea(Qt::Horizontal | Qt::Vertical, split_);
+    workScroll_->setWidget(work);
+    split_->addWidget(workScroll_);
+    previewPane_ = new ReportPreviewPane(split_);
+    split_->addWidget(previewPane_);
+    split_->setStretchFactor(0, 0);
+    split_->setStretchFactor(1, 1);
+    connect(previewPane_, &ReportPreviewPane::sentenceChosen, this, &MainWindow::goToSentence);
+    layout->addWidget(split_, 1);
 
     banner_ = new QFrame(central);
     banner_->setObjectName(QStringLiteral("Frame2"));
@@ -151,7 +174,7 @@ MainWindow::MainWindow(AppState& s, UserDialogs& dialogs, QWidget* parent)
     connect(demonstrationButton_, &QPushButton::clicked, this, &MainWindow::openDemonstrationClicked);
     connect(makeFiles, &QPushButton::clicked, this, [this] { setupClicked(0); });
     layout->addWidget(banner_);
-    layout->addStretch();
+    layout->addStretch(0);
     setCentralWidget(central);
 
     buildMenus();
@@ -254,6 +277,7 @@ bool MainWindow::startUp(const std::string& programFolder, std::future<CommentBa
     });
     fatal_ = shown;
     if (!ended) setZoomPercent(readZoomSetting(s_.files.settingsFolder()));
+    if (!ended) showReportPreview(readPreviewShown(s_.files.settingsFolder()));
     if (!ended && locationBar_) locationBar_->showDataFolder(pathToQt(s_.files.folder));
     if (!ended) encodingMenu_->showStored();
     if (!ended) printToMemory_->showStored();
@@ -288,6 +312,7 @@ void MainWindow::guarded(const std::function<void()>& work) {
     }
     syncChooserSelections();
     showWhereYouAre();
+    if (outermost) refreshReportView();
 }
 
 // A set whose tables cannot be read is the moment a backup is needed most:
@@ -329,12 +354,13 @@ void MainWindow::enableDataControls(bool on) {
     const auto show = [](QWidget* w, bool visible) {
         if (w->isHidden() == visible) w->setVisible(visible);
     };
-    for (QWidget* w : {subjectRow_, chooserRow_, statusFrame_, static_cast<QWidget*>(grid_)}) show(w, on);
+    for (QWidget* w : {static_cast<QWidget*>(subjectScroll_), static_cast<QWidget*>(split_)}) show(w, on);
     show(banner_, !on);
     if (!on) show(demonstrationButton_, hasDemonstrationSet(s_));
     applyReadOnly(on && safety_ && safety_->readOnly());
     dataShown_ = on;
     showWhereYouAre();
+    refreshReportView();
 }
 
 // Every command that would change the set, the shared settings or the
@@ -373,16 +399,11 @@ void MainWindow::setBusy(bool busy) {
 }
 
 void MainWindow::showSubjectHeadings() {
-    for (int k = 0; k < kSubjects; ++k) {
-        const std::string heading = s_.settings.headings.subjectHeadings[k].trimmed();
-        subjectButtons_[k]->setText(literalCaption(std::string(firstCharacters(heading, 3))));
-        subjectButtons_[k]->setToolTip(toQt(heading));
-    }
+    for (int k = 0; k < kSubjects; ++k) subjectButtons_[k]->setHeading(toQt(s_.settings.headings.subjectHeadings[k].trimmed()));
     std::array<std::string, kSections> sections;
     for (int sec = 0; sec < kSections; ++sec) sections[sec] = s_.settings.headings.sectionHeadings[sec].trimmed();
     grid_->setSectionHeadings(sections);
     nameSubjectButtons();
-    fitSubjectButtons();
     announceFocusCell();
 }
 
@@ -447,6 +468,7 @@ void MainWindow::showStatus(int cell) {
     statusLabels_[2]->setText(toQt(status.comment));
     grid_->setCellPicture(cell, status.pictureCell);
     announceGridCell(cell);
+    showCellInFull(cell);
 }
 
 void MainWindow::gridCellHovered(int cell) { showStatus(cell); }
@@ -475,6 +497,16 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     }
     event->accept();
     quit_();
+}
+
+void MainWindow::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    // Qt sizes a new window to part of the screen; this one wants all its
+    // parts in view, as far as the screen allows.
+    if (!fitted_ && !event->spontaneous()) {
+        fitted_ = true;
+        fitToScreen();
+    }
 }
 
 void MainWindow::exitClicked() {

@@ -12,10 +12,12 @@
 
 #include "app/app_state.h"
 #include "app/ui_port.h"
+#include "app/window/report_preview.h"
 #include "comments/comment_files.h"
 #include "ui/dialogs/modal_runner.h"
 #include "ui/fatal_guard.h"
 #include "ui/window/chooser_box.h"
+#include "ui/window/subject_button.h"
 
 class QAction;
 class QActionGroup;
@@ -24,6 +26,8 @@ class QGroupBox;
 class QLabel;
 class QMenu;
 class QPushButton;
+class QScrollArea;
+class QSplitter;
 
 namespace tallowby {
 class EditingDialogs;
@@ -35,6 +39,8 @@ namespace tallowby::ui {
 class CommentGrid;
 class EncodingMenu;
 class PrintToMemory;
+class FittingScrollArea;
+class ReportPreviewPane;
 class GridKeyboard;
 class LinkDialogView;
 class LocationBar;
@@ -86,7 +92,7 @@ public:
 
     // Parts, for tests and the screenshot.
     ChooserBox* chooser(int index) const { return combo_[index]; }
-    QPushButton* subjectButton(int subject) const { return subjectButtons_[subject]; }
+    SubjectButton* subjectButton(int subject) const { return subjectButtons_[subject]; }
     QPushButton* chooserButton(int index) const { return chooserButtons_[index]; }
     QLabel* statusLabel(int index) const { return statusLabels_[index]; }
     QGroupBox* chooserFrame(int index) const { return chooserFrames_[index]; }
@@ -98,6 +104,15 @@ public:
     QAction* action(const QString& name) const;  // by object name, e.g. "pastepup"
     GridKeyboard* gridKeyboard() const { return gridKeys_; }
     LocationBar* locationBar() const { return locationBar_; }
+    ReportPreviewPane* previewPane() const { return previewPane_; }
+    const ReportPreview& preview() const { return preview_; }
+    QScrollArea* gridScroll() const;
+
+    // The report beside the grid, shown or hidden; remembered in window.ini.
+    void showReportPreview(bool shown);
+    // The window in the screen's room: at its wanted size, never larger than
+    // the screen; at the normal zoom the size it had there before.
+    void fitToScreen();
 
     // The grid's zoom (100..300): cells and bricks redrawn at once. zoomBy
     // steps it (0 back to normal) and remembers it in the program folder.
@@ -129,9 +144,11 @@ public slots:
     void findSentenceClick();  // Report, Find a Sentence (Ctrl+F)
     void openDemonstrationClicked();  // the banner's button: the demonstration pupils as an additional set
     void helpClicked(bool keyboardOnly);  // Help, User Guide (F1) / Keyboard
+    void goToSentence(int subject, int cell);  // a sentence of the report beside the grid chosen
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void buildMenus();
@@ -151,7 +168,9 @@ private:
     void addZoomActions();
     void beforeShowing(QDialog& dialog);
     void nameSubjectButtons();
-    void fitSubjectButtons();
+    void refreshReportView();  // the report beside the grid and the subjects' counts, after an action
+    void showCellInFull(int cell);
+    void rememberPreviewShown(bool shown);
     void announceGridCell(int cell);
     void announceFocusCell();
     void showWhereYouAre();
@@ -171,7 +190,15 @@ private:
     bool pasteWanted_ = false;  // "Paste" as copy and cut left it, whatever read only does to it
 
     QWidget* subjectRow_ = nullptr;
-    std::array<QPushButton*, kSubjects> subjectButtons_{};
+    FittingScrollArea* subjectScroll_ = nullptr;
+    std::array<SubjectButton*, kSubjects> subjectButtons_{};
+    QSplitter* split_ = nullptr;
+    FittingScrollArea* workScroll_ = nullptr;  // the choosers, the status strip and the grid
+    ReportPreviewPane* previewPane_ = nullptr;
+    ReportPreview preview_;
+    QAction* previewAction_ = nullptr;
+    bool fitted_ = false;  // laid out in the screen's room when first shown
+    QSize normalSize_;  // the window's size at the normal zoom, given back by Ctrl+0
     QWidget* chooserRow_ = nullptr;
     std::array<QGroupBox*, 3> chooserFrames_{};
     std::array<ChooserBox*, 3> combo_{};

@@ -2,15 +2,19 @@
 // grid's focus cell and keys, spoken names of the subject buttons and cells,
 // the zoom of the cells, and the strip that says where the teacher is.
 #include <QAction>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLayout>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
 #include <QStatusBar>
 #include <QStyle>
 #include <algorithm>
 
 #include "app/window/cell_description.h"
+#include "app/window/subject_choices.h"
 #include "app/window/grid_status.h"
 #include "app/window/where_you_are.h"
 #include "store/file_io.h"
@@ -26,14 +30,17 @@
 #include "ui/text_codec.h"
 #include "ui/window/chooser_box.h"
 #include "ui/window/location_bar.h"
+#include "ui/window/dialog_fit.h"
+#include "ui/window/fitting_scroll_area.h"
 #include "ui/window/main_window.h"
+#include "ui/window/report_preview_pane.h"
+#include "ui/window/subject_button.h"
 
 namespace tallowby::ui {
 
 namespace {
 
 constexpr const char* kNoPupilFiles = "No pupil files open";
-constexpr int kNarrowSubjectButton = 40;
 
 QAction* shortcutAction(QWidget* window, const char* name, const QList<QKeySequence>& keys) {
     auto* action = new QAction(window);
@@ -47,6 +54,8 @@ QAction* shortcutAction(QWidget* window, const char* name, const QList<QKeySeque
 
 void MainWindow::setUpKeyboardAndNames() {
     gridKeys_ = new GridKeyboard(*grid_);
+    // Columns without any comment in the bank are passed by: nothing to choose there.
+    gridKeys_->setColumnStep([this](int item, int step) { return nextUsedColumn(s_, s_.session.currentSubject, item, step); });
     grid_->setSpeech([this](int cell, QAccessible::Text what) {
         if (what == QAccessible::Name) return toQt(cellAccessibleName(s_, cell));
         if (what == QAccessible::Description) return toQt(cellAccessibleDescription(s_, cell));
@@ -95,23 +104,83 @@ void MainWindow::beforeShowing(QDialog& dialog) {
         describeLinkDialog(*linkDialog_, s_);
         linkDialog_->brick(s_.session.currentSection)->setFocus(Qt::OtherFocusReason);
     }
+    fitDialogToScreen(dialog, this);
+}
+
+void MainWindow::rememberPreviewShown(bool shown) {
+    if (s_.files.folder.empty()) return;
+    try {
+        writePreviewShown(s_.files.settingsFolder(), shown);
+    } catch (const IoError& error) {
+        s_.ui->showMessage("Sorry, but the report beside the grid could not be remembered in file " +
+                               zoomSettingPath(s_.files.settingsFolder()) + ": " + error.description,
+                           kProgramTitle, MessageIcon::Information);
+    }
 }
 
 void MainWindow::nameSubjectButtons() {
     for (int k = 0; k < kSubjects; ++k) {
-        const QString heading = toQt(s_.settings.headings.subjectHeadings[k].trimmed());
+        const QString heading = subjectButtons_[k]->heading();
         const QString number = QStringLiteral("Subject %1").arg(k + 1);
-        nameControl(subjectButtons_[k], heading.isEmpty() ? number : heading, number);
+        const int chosen = subjectButtons_[k]->choices();
+        const QString held = chosen == 0   ? QStringLiteral("nothing chosen")
+                             : chosen == 1 ? QStringLiteral("1 chosen")
+                                           : QStringLiteral("%1 chosen").arg(chosen);
+        nameControl(subjectButtons_[k], heading.isEmpty() ? number : heading, number + QStringLiteral(", ") + held);
     }
 }
 
-void MainWindow::fitSubjectButtons() {
-    // Narrow buttons keep the fifteen in one row; a large font widens them all alike.
-    int width = kNarrowSubjectButton;
-    const int padding = 2 * (style()->pixelMetric(QStyle::PM_ButtonMargin) + style()->pixelMetric(QStyle::PM_DefaultFrameWidth));
-    for (QPushButton* button : subjectButtons_)
-        width = std::max(width, button->fontMetrics().horizontalAdvance(button->text().replace(QStringLiteral("&&"), QStringLiteral("&"))) + padding + 4);
-    for (QPushButton* button : subjectButtons_) button->setFixedWidth(width);
+// After each action of the teacher, not on every paint or movement of the
+// mouse: one report is composed, and only while it is shown.
+void MainWindow::refreshReportView() {
+    const std::array<int, kSubjects> counts = choicesPerSubject(s_);
+    bool changed = false;
+    for (int k = 0; k < kSubjects; ++k) {
+        changed = changed || subjectButtons_[k]->choices() != counts[k];
+        subjectButtons_[k]->setChoices(counts[k]);
+    }
+    if (changed) nameSubjectButtons();
+    if (previewPane_->isHidden()) return;
+    preview_.refresh(s_);
+    previewPane_->showPreview(preview_);
+}
+
+void MainWindow::showCellInFull(int cell) {
+    const QString sentence = toQt(cellAccessibleDescription(s_, cell));
+    const QString where = toQt(cellAccessibleName(s_, cell));
+    previewPane_->showCellText(where, sentence);
+    // The status strip cuts the sentence; its tool tip and the cell's hold it whole.
+    statusLabels_[2]->setToolTip(sentence);
+    if (CellStrip* strip = grid_->stripOf(cell)) strip->setToolTip(sentence.isEmpty() ? where : sentence);
+}
+
+void MainWindow::goToSentence(int subject, int cell) {
+    if (subject < 0 || subject >= kSubjects || cell < 0 || cell >= kGridCells) return;
+    if (subject != s_.session.currentSubject) subjectButtonClicked(subject);
+    gridKeys_->setFocusCell(cell, true);
+    gridCellHovered(cell);
+}
+
+QScrollArea* MainWindow::gridScroll() const { return workScroll_; }
+
+void MainWindow::showReportPreview(bool shown) {
+    previewAction_->setChecked(shown);
+    if (previewPane_->isHidden() == shown) previewPane_->setVisible(shown);
+    if (shown) refreshReportView();
+}
+
+void MainWindow::fitToScreen() {
+    if (isMaximized() || isFullScreen()) return;
+    const QScreen* shownOn = screen();
+    if (!shownOn) return;
+    const QSize frame = frameGeometry().size() - geometry().size();
+    const QSize room = shownOn->availableGeometry().size() - frame;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);  // the new font's sizes
+    if (QLayout* whole = layout()) whole->activate();
+    const bool normal = gridZoomPercent() == kNormalZoom;
+    const QSize wanted = normal && normalSize_.isValid() ? normalSize_ : sizeHint().expandedTo(minimumSizeHint());
+    // Whatever asks for more than the screen scrolls instead of growing the window.
+    resize(wanted.boundedTo(room));
 }
 
 void MainWindow::announceGridCell(int cell) {
@@ -139,6 +208,7 @@ void MainWindow::stepSubjectFromGrid(int step) {
 }
 
 void MainWindow::setZoomPercent(int percent) {
+    if (gridZoomPercent() == kNormalZoom && isVisible() && !isMaximized() && !isFullScreen()) normalSize_ = size();
     setGridZoomPercent(percent);
     locationBar_->showZoom(gridZoomPercent());
     // The cells were made at the zoom they show: at start-up at the normal
@@ -157,6 +227,7 @@ void MainWindow::setZoomPercent(int percent) {
     for (QDialog* dialog : {static_cast<QDialog*>(selectionDialog_), static_cast<QDialog*>(linkDialog_)})
         if (dialog)
             for (GridCell* brick : dialog->findChildren<GridCell*>()) brick->applyZoom();
+    if (isVisible()) fitToScreen();
 }
 
 void MainWindow::zoomBy(int step) {

@@ -109,6 +109,15 @@ void MainWindow::buildMenus() {
     find->setShortcut(QKeySequence::Find);
     reportMenu_->addAction(find);
     connect(find, &QAction::triggered, this, &MainWindow::findSentenceClick);
+    previewAction_ = namedAction(reportMenu_, "Report &Beside the Grid", "reportPreview");
+    previewAction_->setCheckable(true);
+    previewAction_->setChecked(true);
+    previewAction_->setShortcut(QKeySequence(Qt::Key_F6));
+    reportMenu_->addAction(previewAction_);
+    connect(previewAction_, &QAction::triggered, this, [this](bool shown) {
+        showReportPreview(shown);
+        rememberPreviewShown(shown);
+    });
 
     QMenu* loadMenu = bar->addMenu(QStringLiteral("&Load"));
     loadMenu->menuAction()->setObjectName(QStringLiteral("loadmenu"));
