@@ -272,7 +272,10 @@ void MainWindow::guarded(const std::function<void()>& work) {
         work();
         // Save as you go: what the action changed in the pupil on screen is
         // in the report store before the next event is handled.
-        if (outermost) savePupilAsYouGo(s_);
+        if (outermost) {
+            savePupilAsYouGo(s_);
+            undo_.noteAction(s_);  // what it changed becomes one step to undo
+        }
     } catch (const FatalError& error) {
         fatal_(error.what());
         return;
@@ -286,6 +289,7 @@ void MainWindow::guarded(const std::function<void()>& work) {
     }
     syncChooserSelections();
     showWhereYouAre();
+    showUndoState();
 }
 
 // A set whose tables cannot be read is the moment a backup is needed most:
@@ -356,6 +360,7 @@ void MainWindow::applyReadOnly(bool readOnly) {
         chooserButtons_[index]->setEnabled(!readOnly);
         showWhyOff(*chooserButtons_[index], why);
     }
+    showUndoState();
 }
 
 void MainWindow::setPasteEnabled(bool enabled) {

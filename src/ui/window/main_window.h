@@ -11,6 +11,7 @@
 #include <string>
 
 #include "app/app_state.h"
+#include "app/editing/undo_history.h"
 #include "app/ui_port.h"
 #include "comments/comment_files.h"
 #include "ui/dialogs/modal_runner.h"
@@ -126,6 +127,8 @@ public slots:
     void overviewClick();  // Report, Class Overview
     void similarClick();   // Report, Reports That Read Alike
     void findSentenceClick();  // Report, Find a Sentence (Ctrl+F)
+    void undoClicked();  // Report, Undo (Ctrl+Z)
+    void redoClicked();  // Report, Redo (Ctrl+Shift+Z, Ctrl+Y)
     void openDemonstrationClicked();  // the banner's button: the demonstration pupils as an additional set
     void helpClicked(bool keyboardOnly);  // Help, User Guide (F1) / Keyboard
 
@@ -144,6 +147,7 @@ private:
     void syncChooserSelections();
     void showStatus(int cell);
     void applyReadOnly(bool readOnly);  // every changing command off while another program holds the set
+    void showUndoState();  // Undo and Redo on or off, named by the change they would undo or redo
 
     // Keyboard, screen reader, zoom and "where you are" (main_window_access.cpp).
     void setUpKeyboardAndNames();
@@ -194,6 +198,10 @@ private:
     QActionGroup* printTo_ = nullptr;
     std::array<QAction*, 5> outputKindActions_{};  // the fifth is "PDF File"
     EncodingMenu* encodingMenu_ = nullptr;  // under "Print to": the files' encoding
+
+    UndoHistory undo_;  // of the pupil on screen
+    QAction* undoAction_ = nullptr;
+    QAction* redoAction_ = nullptr;
 
     LinkDialogView* linkDialog_ = nullptr;
     SelectionDialogView* selectionDialog_ = nullptr;
