@@ -10,7 +10,11 @@ void UndoHistory::noteAction(const AppState& s) {
         return;
     }
     const bool samePupil = seen_ && now->slot == last_.slot && now->reportStorePath == last_.reportStorePath;
-    if (!samePupil) {
+    // A record read again from the file with other contents was changed by
+    // something other than an edit of this pupil (an import, a new set, a
+    // restored backup): its old states are no longer the teacher's to go back to.
+    const bool readAnew = now->recordLoads != last_.recordLoads && !now->sameContents(last_);
+    if (!samePupil || readAnew) {
         clear();
         seen_ = true;
     } else if (now->sameContents(last_)) {

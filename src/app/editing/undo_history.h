@@ -2,7 +2,8 @@
 // Undo and redo of the changes to the pupil on screen. After each action of
 // the teacher, once save as you go has stored it, the history compares the
 // pupil's record and entry with what it saw last: a difference is one step
-// that can be undone. Opening another pupil, report or set starts afresh.
+// that can be undone. Opening another pupil, report or set, or the pupil's
+// record read anew from the file with other contents, starts afresh.
 #include <string>
 #include <vector>
 
@@ -18,9 +19,7 @@ public:
 
     // After each action of the teacher, once what it changed is stored.
     void noteAction(const AppState& s);
-    // Forgets every step, for actions that change many pupils at once (an
-    // import, a restored backup): their changes are not the teacher's edits.
-    void clear();
+    void clear();  // forgets every step
 
     bool canUndo(const AppState& s) const;
     bool canRedo(const AppState& s) const;

@@ -59,6 +59,7 @@ std::optional<PupilSnapshot> snapshotOfPupilOnScreen(const AppState& s) {
     snapshot.reportStorePath = s.set.reportStorePath;
     snapshot.slot = pupil;
     snapshot.report = session.currentReport;
+    snapshot.recordLoads = session.recordLoads;
     snapshot.record = session.reportBuffer;
     foldGrid(session.selectionGrid, snapshot.record, session.currentReport);
     snapshot.entry = encodePupil(s.set.pupilTable.at(pupil));

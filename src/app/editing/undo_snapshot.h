@@ -16,6 +16,7 @@ struct PupilSnapshot {
     std::string reportStorePath;  // which set the pupil belongs to
     int slot = -1;
     int report = -1;
+    int recordLoads = 0;  // EditingSession::recordLoads when taken
     PupilReports record{};  // with the grid folded in
     std::array<uint8_t, kPupilRecordLength> entry{};
 

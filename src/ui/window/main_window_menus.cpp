@@ -227,25 +227,16 @@ void MainWindow::copyCutClicked(int index) {
     guarded([&] { tallowby::ui::copyCutClicked(s_, index, runner_, this); });
 }
 void MainWindow::pasteClicked() {
-    guarded([&] {
-        pastePupils(s_);
-        undo_.clear();  // a change of many pupils, not an edit of this one
-    });
+    guarded([&] { pastePupils(s_); });
 }
 void MainWindow::exportClicked(int index) {
     guarded([&] { tallowby::ui::exportClicked(s_, index, runner_, guard_, this); });
 }
 void MainWindow::importClicked() {
-    guarded([&] {
-        tallowby::ui::importClicked(s_, runner_, guard_, this);
-        undo_.clear();  // a change of many pupils, not an edit of this one
-    });
+    guarded([&] { tallowby::ui::importClicked(s_, runner_, guard_, this); });
 }
 void MainWindow::restoreClick() {
-    guarded([&] {
-        tallowby::ui::restoreClick(s_, runner_, this);
-        undo_.clear();  // a change of many pupils, not an edit of this one
-    });
+    guarded([&] { tallowby::ui::restoreClick(s_, runner_, this); });
 }
 void MainWindow::overviewClick() {
     guarded([&] {

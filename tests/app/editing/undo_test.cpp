@@ -218,6 +218,21 @@ TEST_F(Undo, OpeningAnotherPupilOrReportEndsTheHistory) {
     }
 }
 
+TEST_F(Undo, ARecordReadAgainEndsTheHistoryOnlyWhenTheFileChangedIt) {
+    act([&] { chooseInDialog(0, kItem, 1); });
+    act([&] { loadPupilReports(s, 0); });  // given back by loading, as after a print run
+    EXPECT_TRUE(history.canUndo(s));
+    act([&] {  // an import changed the pupil's record and the record is read again
+        PupilReports imported = recordOnDisk(0);
+        imported.setTestScore(0, 0, 0, 0, 30);
+        s.set.writeReportRecord(0, imported);
+        loadPupilReports(s, 0);
+    });
+    EXPECT_FALSE(history.canUndo(s));
+    EXPECT_FALSE(history.undo(s));
+    EXPECT_EQ(recordOnDisk(0).testScore(0, 0, 0, 0), 30);
+}
+
 TEST_F(Undo, PutsBackTheReportThatWasOnScreen) {
     act([&] { reportChosen(s, 3); });
     const std::vector<uint8_t> before = setFiles();
