@@ -39,6 +39,7 @@ struct EditingSession {
     // last read or wrote it: saving as you go writes only what differs.
     PupilReports storedRecord{};
     int storedSlot = -1;
+    int recordLoads = 0;  // how often the working record was read from the report store (undo tells edits from loads)
 
     MainLists lists;
 };

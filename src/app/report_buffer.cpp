@@ -58,6 +58,7 @@ void loadPupilReports(AppState& s, int pupilSlot, int report) {
         reportReadError(s, error);
     }
     notePupilStored(s, pupilSlot);
+    ++s.session.recordLoads;
     unfoldBufferReport(s, report);
     s.session.reportBufferSaved = false;
 }

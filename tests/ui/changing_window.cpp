@@ -1,7 +1,7 @@
 // A window that makes one change as a teacher makes it, then waits to be
 // killed: the program the save-as-you-go test starts and kills. Usage:
-//   changing_window PROGRAM_FOLDER choice|score|note|details
-// It prints "changed" once the change is made, and then runs on.
+//   changing_window PROGRAM_FOLDER choice|score|note|details|undone
+// ("undone": two choices, the second taken back with Ctrl+Z). It prints "changed" once the change is made, and then runs on.
 #include <QApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -50,7 +50,7 @@ void clickCell(MainWindow& w, int section, int item) {
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     if (argc != 3) {
-        std::fprintf(stderr, "usage: changing_window PROGRAM_FOLDER choice|score|note|details\n");
+        std::fprintf(stderr, "usage: changing_window PROGRAM_FOLDER choice|score|note|details|undone\n");
         return 2;
     }
     const std::string folder = argv[1];
@@ -80,12 +80,24 @@ int main(int argc, char* argv[]) {
     if (!QTest::qWaitForWindowExposed(&w)) return 1;
     w.waitForOpeningBackup();
 
-    if (change == QLatin1String("choice")) {
-        answer = [](QDialog& dialog) {  // the fourth comment, by its bricks
+    const auto chooseByBrick = [&](int section, int item, int brick) {
+        answer = [brick](QDialog& dialog) {
             auto& d = dynamic_cast<SelectionDialogView&>(dialog);
-            QTest::mouseClick(d.brick(3), Qt::LeftButton);
+            QTest::mouseClick(d.brick(brick), Qt::LeftButton);
         };
-        clickCell(w, 1, 3);
+        clickCell(w, section, item);
+    };
+    if (change == QLatin1String("choice")) {
+        chooseByBrick(1, 3, 3);  // the fourth comment, by its bricks
+    } else if (change == QLatin1String("undone")) {
+        chooseByBrick(1, 3, 3);
+        if (!answer) chooseByBrick(2, 3, 5);
+        if (!answer) {
+            w.activateWindow();
+            if (!QTest::qWaitForWindowActive(&w)) return 5;
+            QWidget* focus = QApplication::focusWidget();
+            QTest::keyClick(focus ? focus : &w, Qt::Key_Z, Qt::ControlModifier);
+        }
     } else if (change == QLatin1String("score")) {
         answer = [](QDialog& dialog) {  // a raw score of 17 for the subject's first test
             auto& d = dynamic_cast<SelectionDialogView&>(dialog);

@@ -36,6 +36,7 @@ void SaveAsYouGoTest::eachKindOfChangeSurvivesAKillOneSecondLater_data() {
     QTest::newRow("score") << "score";
     QTest::newRow("note") << "note";
     QTest::newRow("details") << "details";
+    QTest::newRow("undone") << "undone";
 }
 
 void SaveAsYouGoTest::eachKindOfChangeSurvivesAKillOneSecondLater() {
@@ -63,6 +64,10 @@ void SaveAsYouGoTest::eachKindOfChangeSurvivesAKillOneSecondLater() {
     QCOMPARE(s.session.currentPupil, kAmy);
     if (change == QLatin1String("choice")) {
         QCOMPARE(s.session.selectionGrid[gridIndexOf(0, 1, 3)], 3);  // the fourth comment
+        QCOMPARE(folder.storedRecord(kAmy).selectionCount(0), 1);
+    } else if (change == QLatin1String("undone")) {
+        QCOMPARE(s.session.selectionGrid[gridIndexOf(0, 1, 3)], 3);  // the first choice stays
+        QCOMPARE(s.session.selectionGrid[gridIndexOf(0, 2, 3)], 0);  // the second was taken back
         QCOMPARE(folder.storedRecord(kAmy).selectionCount(0), 1);
     } else if (change == QLatin1String("score")) {
         QCOMPARE(s.session.reportBuffer.testScore(0, 0, 0, 0), 18);  // a score is kept one above, 0 being none

@@ -298,7 +298,10 @@ void MainWindow::guarded(const std::function<void()>& work) {
         work();
         // Save as you go: what the action changed in the pupil on screen is
         // in the report store before the next event is handled.
-        if (outermost) savePupilAsYouGo(s_);
+        if (outermost) {
+            savePupilAsYouGo(s_);
+            undo_.noteAction(s_);  // what it changed becomes one step to undo
+        }
     } catch (const FatalError& error) {
         fatal_(error.what());
         return;
@@ -312,6 +315,7 @@ void MainWindow::guarded(const std::function<void()>& work) {
     }
     syncChooserSelections();
     showWhereYouAre();
+    showUndoState();
     if (outermost) refreshReportView();
 }
 
@@ -384,6 +388,7 @@ void MainWindow::applyReadOnly(bool readOnly) {
         chooserButtons_[index]->setEnabled(!readOnly);
         showWhyOff(*chooserButtons_[index], why);
     }
+    showUndoState();
 }
 
 void MainWindow::setPasteEnabled(bool enabled) {

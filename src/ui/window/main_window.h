@@ -11,6 +11,7 @@
 #include <string>
 
 #include "app/app_state.h"
+#include "app/editing/undo_history.h"
 #include "app/ui_port.h"
 #include "app/window/report_preview.h"
 #include "comments/comment_files.h"
@@ -142,6 +143,8 @@ public slots:
     void overviewClick();  // Report, Class Overview
     void similarClick();   // Report, Reports That Read Alike
     void findSentenceClick();  // Report, Find a Sentence (Ctrl+F)
+    void undoClicked();  // Report, Undo (Ctrl+Z)
+    void redoClicked();  // Report, Redo (Ctrl+Shift+Z, Ctrl+Y)
     void openDemonstrationClicked();  // the banner's button: the demonstration pupils as an additional set
     void helpClicked(bool keyboardOnly);  // Help, User Guide (F1) / Keyboard
     void goToSentence(int subject, int cell);  // a sentence of the report beside the grid chosen
@@ -162,6 +165,7 @@ private:
     void syncChooserSelections();
     void showStatus(int cell);
     void applyReadOnly(bool readOnly);  // every changing command off while another program holds the set
+    void showUndoState();  // Undo and Redo on or off, named by the change they would undo or redo
 
     // Keyboard, screen reader, zoom and "where you are" (main_window_access.cpp).
     void setUpKeyboardAndNames();
@@ -223,6 +227,10 @@ private:
     std::array<QAction*, 6> outputKindActions_{};  // the fifth is "PDF File", the sixth "Mail Merge CSV File"
     EncodingMenu* encodingMenu_ = nullptr;  // under "Print to": the files' encoding
     PrintToMemory* printToMemory_ = nullptr;  // the "Print to" choice kept in window.ini
+
+    UndoHistory undo_;  // of the pupil on screen
+    QAction* undoAction_ = nullptr;
+    QAction* redoAction_ = nullptr;
 
     LinkDialogView* linkDialog_ = nullptr;
     SelectionDialogView* selectionDialog_ = nullptr;

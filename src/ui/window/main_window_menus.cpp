@@ -67,6 +67,15 @@ void MainWindow::buildMenus() {
     reportMenu_ = bar->addMenu(QStringLiteral("&Report"));
     reportMenu_->menuAction()->setObjectName(QStringLiteral("pmenu"));
     reportMenu_->setToolTipsVisible(true);
+    undoAction_ = namedAction(reportMenu_, "U&ndo", "undo");
+    undoAction_->setShortcut(QKeySequence::Undo);
+    reportMenu_->addAction(undoAction_);
+    connect(undoAction_, &QAction::triggered, this, &MainWindow::undoClicked);
+    redoAction_ = namedAction(reportMenu_, "&Redo", "redo");
+    redoAction_->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    reportMenu_->addAction(redoAction_);
+    connect(redoAction_, &QAction::triggered, this, &MainWindow::redoClicked);
+    reportMenu_->addSeparator();
     QAction* layoutSetupAction = namedAction(reportMenu_, "Set &up", "rsetup");
     reportMenu_->addAction(layoutSetupAction);
     connect(layoutSetupAction, &QAction::triggered, this, &MainWindow::layoutSetupClicked);
@@ -247,6 +256,24 @@ void MainWindow::overviewClick() {
 }
 void MainWindow::similarClick() {
     guarded([&] { showReportsThatReadAlike(s_, runner_, this); });
+}
+
+void MainWindow::undoClicked() {
+    if (readOnly_) return;
+    guarded([&] { undo_.undo(s_); });
+}
+void MainWindow::redoClicked() {
+    if (readOnly_) return;
+    guarded([&] { undo_.redo(s_); });
+}
+void MainWindow::showUndoState() {
+    if (!undoAction_) return;
+    const bool canUndo = !readOnly_ && undo_.canUndo(s_);
+    const bool canRedo = !readOnly_ && undo_.canRedo(s_);
+    undoAction_->setEnabled(canUndo);
+    redoAction_->setEnabled(canRedo);
+    undoAction_->setText(canUndo ? toQt("U&ndo " + undo_.undoName()) : QStringLiteral("U&ndo"));
+    redoAction_->setText(canRedo ? toQt("&Redo " + undo_.redoName()) : QStringLiteral("&Redo"));
 }
 
 void MainWindow::findSentenceClick() {
