@@ -37,6 +37,10 @@ public:
     virtual std::string choosePdfFile(const std::string& proposedName, const std::string& initialFolder) {
         return chooseSaveFile(proposedName, initialFolder);
     }
+    // Save dialog for an OpenDocument text (type "OpenDocument Text (*.odt)"); "" when cancelled.
+    virtual std::string chooseOdtFile(const std::string& proposedName, const std::string& initialFolder) {
+        return chooseSaveFile(proposedName, initialFolder);
+    }
     // Folder chooser (FolderDialog): "" when the user quits.
     virtual std::string chooseFolder(const std::string& caption, const std::string& confirmText,
                                      const std::string& frameText) = 0;

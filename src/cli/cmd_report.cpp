@@ -58,13 +58,14 @@ int cmdReport(CliContext& ctx, const std::vector<std::string>& args) {
                                                               {"text", OutputKind::TextFile},
                                                               {"csv", OutputKind::Csv},
                                                               {"csv-header", OutputKind::CsvWithHeader}};
-    const bool pdf = *to == "pdf";
+    const bool odt = *to == "odt";
+    const bool pdf = *to == "pdf" || odt;  // both are made by the Qt half of the tool
     if (pdf) {
-        requirePdfFile(options.value("--out"));
+        requirePdfFile(options.value("--out"), *to);
         if (const auto handedOver = handOverPdfRun(ctx)) return *handedOver;
     }
     const auto format = formats.find(*to);
-    if (!pdf && format == formats.end()) throw UsageError{"--to must be lines, text, csv, csv-header or pdf"};
+    if (!pdf && format == formats.end()) throw UsageError{"--to must be lines, text, csv, csv-header, pdf or odt"};
     const OutputEncoding encoding = encodingOption(options);
     const auto chosen = chosenPupils(ctx, options, "report");
     if (!chosen) return kExitDataProblem;
@@ -74,6 +75,7 @@ int cmdReport(CliContext& ctx, const std::vector<std::string>& args) {
     std::vector<PupilReportPair> entries;
     for (int slot : *chosen) entries.push_back({slot, report});
     loadNeededComments(s, entries);
+    if (odt) return writeOdtReports(s, entries, *options.value("--out"));
     if (pdf) return writePdfReports(s, entries, *options.value("--out"));
     // Written while composed, so that memory does not grow with the number of reports.
     const PrintRequest request = storedReportsRequest(entries, format->second, encoding);

@@ -51,6 +51,12 @@ int writePdfReports(AppState& s, std::span<const PupilReportPair> entries, const
     print::writeReportPdf(s, entries, out);
     return kExitOk;
 }
+
+int writeOdtReports(AppState& s, std::span<const PupilReportPair> entries, const std::string& out) {
+    const RuntimeFolderIfNone runtime;
+    print::writeReportOdt(s, entries, out);
+    return kExitOk;
+}
 #else
 std::optional<int> handOverPdfRun(const CliContext& ctx) {
     // Beside this tool in a program folder; installed, among the program's helpers.
@@ -63,15 +69,16 @@ std::optional<int> handOverPdfRun(const CliContext& ctx) {
         std::cout.flush();
         ::execv(twin.c_str(), argv.data());
     }
-    std::cerr << "tallowby-cli: --to pdf is not available in this build\n";
+    std::cerr << "tallowby-cli: --to pdf is not available in this build (nor --to odt)\n";
     return kExitUsage;
 }
 
 int writePdfReports(AppState&, std::span<const PupilReportPair>, const std::string&) { return kExitUsage; }
+int writeOdtReports(AppState&, std::span<const PupilReportPair>, const std::string&) { return kExitUsage; }
 #endif
 
-void requirePdfFile(const std::optional<std::string>& out) {
-    if (!out || out->empty() || *out == "-") throw UsageError{"--to pdf needs --out FILE"};
+void requirePdfFile(const std::optional<std::string>& out, const std::string& format) {
+    if (!out || out->empty() || *out == "-") throw UsageError{"--to " + format + " needs --out FILE"};
 }
 
 }  // namespace tallowby::cli

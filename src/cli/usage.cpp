@@ -16,7 +16,7 @@ const char* usageText() {
            "  setup --classes M --pupils N [--yes]    create an empty set (M 10..60 by 10, N 20..200 by 20)\n"
            "  classes                                 number TAB name of every class\n"
            "  pupils [--class N]                      the pupils in use, by slot\n"
-           "  report (--pupil SLOT | --class N) --report R --to lines|text|csv|csv-header|pdf [--out FILE]\n"
+           "  report (--pupil SLOT | --class N) --report R --to lines|text|csv|csv-header|pdf|odt [--out FILE]\n"
            "         [--encoding utf-8|windows-1252]\n"
            "  export (--pupil SLOT | --class N) --report R --out FILE [--encoding utf-8|windows-1252]\n"
            "                                          files are UTF-8 unless --encoding windows-1252 (as older\n"

@@ -11,9 +11,13 @@ enum class OutputKind {
     Printer,        // "Default Printer": pages to a printer
     Pdf,            // "PDF File": the printer's pages kept in a PDF file
     ScreenLines,    // every line as the "Report output" window shows it
+    OpenDocument,   // "OpenDocument Text": the typeset report as an editable document
 };
 
 inline constexpr bool isCsv(OutputKind kind) { return kind == OutputKind::Csv || kind == OutputKind::CsvWithHeader; }
-inline constexpr bool isPaged(OutputKind kind) { return kind == OutputKind::Printer || kind == OutputKind::Pdf; }
+// The kinds whose reports go to a PrinterPort rather than into a file of lines.
+inline constexpr bool isPaged(OutputKind kind) {
+    return kind == OutputKind::Printer || kind == OutputKind::Pdf || kind == OutputKind::OpenDocument;
+}
 
 }  // namespace tallowby

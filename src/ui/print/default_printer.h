@@ -8,6 +8,7 @@
 #include "app/app_state.h"
 #include "app/printing/print_run.h"
 #include "report/printer_port.h"
+#include "report/report_blocks.h"
 #include "ui/dialogs/modal_runner.h"
 
 class QPagedPaintDevice;
@@ -24,13 +25,28 @@ public:
     bool beginDocument() override;
     void printPage(const std::vector<std::string>& lines) override { pages_.push_back(lines); }
     void endDocument() override {}
-    void abortDocument() override { pages_.clear(); }
+    void abortDocument() override {
+        pages_.clear();
+        reports_.clear();
+    }
+    bool typesets(const PageStyle& style) const override { return style.typeset(); }
+    void printTypesetReport(const TypesetReport& report) override { reports_.push_back(report); }
 
     const std::vector<std::vector<std::string>>& pages() const { return pages_; }
+    const std::vector<TypesetReport>& typesetReports() const { return reports_; }
+    bool empty() const { return pages_.empty() && reports_.empty(); }
 
 private:
     std::vector<std::vector<std::string>> pages_;
+    std::vector<TypesetReport> reports_;  // in the typeset style, whole reports in place of pages
 };
+
+// The typeset reports on device in the page style; false when it cannot be painted on.
+bool paintTypesetReports(const std::vector<TypesetReport>& reports, const PageStyle& style, QPagedPaintDevice& device);
+
+// The print job's name: the report's title ("Jess Morgan – Annual Review 2024"),
+// the first's with how many follow for several, "Tallowby" for typewriter pages.
+std::string printJobName(const std::vector<TypesetReport>& reports);
 
 // Paints the pages on device with the layout settings' line width and page length.
 bool paintPages(const std::vector<std::vector<std::string>>& pages, const HeadingsRecord& headings,

@@ -23,6 +23,15 @@ RunOutcome printToPdfFile(AppState& s, PrintRequest request) {
     return print::printToPdf(s, std::move(request), path);
 }
 
+RunOutcome printToOdtFile(AppState& s, PrintRequest request) {
+    const std::string chosen = s.ui->chooseOdtFile("Report", s.files.outputFolder());
+    if (chosen.empty() || chosen == "Report") return RunOutcome::Cancelled;
+    const std::string path = unlessProgramFile(s, chosen);
+    if (path.empty()) return RunOutcome::Cancelled;
+    s.outputFileName = path;
+    return print::printToOdt(s, std::move(request), path);
+}
+
 // A finished file says what it holds and where it is.
 void tellWhatWasWritten(AppState& s, const PrintRequest& request) {
     s.ui->showMessage(reportsWrittenMessage(reportsInRun(s, request), s.outputFileName), kProgramTitle,
@@ -44,6 +53,7 @@ void printClicked(AppState& s, int index, const PrintMenuSeams& seams) {
     RunOutcome outcome = RunOutcome::Cancelled;
     switch (s.outputKind) {
         case OutputKind::Pdf: outcome = printToPdfFile(s, request); break;
+        case OutputKind::OpenDocument: outcome = printToOdtFile(s, request); break;
         case OutputKind::Printer: printOnDefaultPrinter(s, std::move(request), seams.runner, seams.parent); break;
         default: outcome = printReports(s, request); break;
     }

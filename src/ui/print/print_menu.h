@@ -12,10 +12,11 @@ class QWidget;
 
 namespace tallowby::ui {
 
-// The items under "Print to", in menu order (rtype0 .. rtype4).
-inline constexpr OutputKind kPrintToChoices[5] = {OutputKind::TextFile, OutputKind::Csv, OutputKind::CsvWithHeader,
-                                                   OutputKind::Printer, OutputKind::Pdf};
+// The items under "Print to", in menu order (rtype0 .. rtype5), and their captions.
+inline constexpr OutputKind kPrintToChoices[6] = {OutputKind::TextFile, OutputKind::Csv, OutputKind::CsvWithHeader,
+                                                   OutputKind::Printer, OutputKind::Pdf, OutputKind::OpenDocument};
 inline constexpr const char* kPdfFileCaption = "PDF File";
+inline constexpr const char* kOpenDocumentCaption = "OpenDocument Text";
 
 struct PrintMenuSeams {
     ModalRunner runner = execRunner();  // Select Pupils and the print preview

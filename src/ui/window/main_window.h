@@ -192,7 +192,7 @@ private:
     QAction* paste_ = nullptr;
     QAction* import_ = nullptr;
     QActionGroup* printTo_ = nullptr;
-    std::array<QAction*, 5> outputKindActions_{};  // the fifth is "PDF File"
+    std::array<QAction*, 6> outputKindActions_{};  // the fifth is "PDF File", the sixth "OpenDocument Text"
     EncodingMenu* encodingMenu_ = nullptr;  // under "Print to": the files' encoding
 
     LinkDialogView* linkDialog_ = nullptr;
