@@ -18,6 +18,7 @@ OdtWriter::~OdtWriter() = default;
 bool OdtWriter::beginDocument() {
     document_ = std::make_unique<QTextDocument>();
     startTypesetDocument(*document_, style_);
+    document_->setMetaInformation(QTextDocument::DocumentTitle, qtText(title_));
     logo_ = loadLogo(style_.logoFile);
     reports_ = 0;
     return true;
@@ -25,7 +26,6 @@ bool OdtWriter::beginDocument() {
 
 void OdtWriter::printTypesetReport(const TypesetReport& report) {
     if (!document_) return;
-    if (reports_ == 0) document_->setMetaInformation(QTextDocument::DocumentTitle, qtText(report.title));
     QTextCursor cursor(document_.get());
     cursor.movePosition(QTextCursor::End);
     appendTypesetReport(cursor, report, style_, logo_, reports_ > 0);

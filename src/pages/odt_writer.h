@@ -19,6 +19,7 @@ public:
     OdtWriter(std::string path, PageStyle style);
     ~OdtWriter() override;
 
+    void setDocumentTitle(const std::string& title) override { title_ = title; }
     bool beginDocument() override;
     // Lines come only for a report that is not typeset; a document is always typeset.
     void printPage(const std::vector<std::string>&) override {}
@@ -36,6 +37,7 @@ private:
     LogoPicture logo_;
     std::unique_ptr<QTextDocument> document_;
     int reports_ = 0;
+    std::string title_;
 };
 
 }  // namespace tallowby::print

@@ -45,22 +45,14 @@ bool PdfPrinter::beginDocument() {
     writer_->setResolution(kResolution);
     // The document's author is the school, where the typeset style names one.
     writer_->setCreator(author_.isEmpty() ? QStringLiteral("Tallowby") : author_);
+    if (!title_.empty()) writer_->setTitle(QString::fromStdString(title_));  // before painting, or it is not kept
     writer_->setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
                                        QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter));
     if (!(typeset_ ? typesetPainter_.begin(*writer_) : painter_.begin(*writer_))) fail();
     return true;
 }
 
-void PdfPrinter::printTypesetReport(const TypesetReport& report) {
-    // A PDF of one report carries its title; a class's, the first pupil's title and how many follow.
-    ++reports_;
-    if (reports_ == 1)
-        writer_->setTitle(QString::fromStdString(report.title));
-    else
-        writer_->setTitle(QString::fromStdString(firstTitle_) + QStringLiteral(" and %1 more").arg(reports_ - 1));
-    if (reports_ == 1) firstTitle_ = report.title;
-    typesetPainter_.paintReport(report);
-}
+void PdfPrinter::printTypesetReport(const TypesetReport& report) { typesetPainter_.paintReport(report); }
 
 void PdfPrinter::printPage(const std::vector<std::string>& lines) { painter_.paintPage(lines); }
 

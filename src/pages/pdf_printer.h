@@ -24,6 +24,7 @@ public:
 
     // These throw IoError (naming no file; the caller knows it) when the file
     // cannot be created or written.
+    void setDocumentTitle(const std::string& title) override { title_ = title; }
     bool beginDocument() override;
     void printPage(const std::vector<std::string>& lines) override;
     void endDocument() override;
@@ -43,8 +44,7 @@ private:
     PagePainter painter_;
     bool typeset_;
     TypesetPainter typesetPainter_;
-    int reports_ = 0;
-    std::string firstTitle_;
+    std::string title_;
     QString author_;
 };
 

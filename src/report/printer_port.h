@@ -13,6 +13,8 @@ struct TypesetReport;
 class PrinterPort {
 public:
     virtual ~PrinterPort() = default;
+    // The document's (or print job's) title, given before beginDocument.
+    virtual void setDocumentTitle(const std::string&) {}
     // Starts the print job; false when there is no printer to print on.
     virtual bool beginDocument() = 0;
     // One page of already wrapped Windows-1252 lines.

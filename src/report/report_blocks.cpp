@@ -79,4 +79,8 @@ std::string reportDocumentTitle(const std::string& pupilName, const std::string&
     return pupilName + " \u2013 " + (name.empty() ? "Report " + std::to_string(report + 1) : name);
 }
 
+std::string runDocumentTitle(const std::string& firstTitle, int reports) {
+    return reports > 1 ? firstTitle + " and " + std::to_string(reports - 1) + " more" : firstTitle;
+}
+
 }  // namespace tallowby

@@ -37,5 +37,7 @@ struct TypesetReport {
 // The title of a report: the pupil's full name, an en dash and the report's
 // name (the report title of the layout settings, or "Report 3" when it has none).
 std::string reportDocumentTitle(const std::string& pupilName, const std::string& reportTitle, int report);
+// The title of a run of reports: the first's, and "and 2 more" when others follow.
+std::string runDocumentTitle(const std::string& firstTitle, int reports);
 
 }  // namespace tallowby

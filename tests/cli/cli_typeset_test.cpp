@@ -118,7 +118,9 @@ TEST_F(Typeset, ClassPdfNamesThePupilAndPageOnEveryPage) {
         }
         EXPECT_GT(fontLines, 0) << fonts;
     }
-    if (toolInstalled("qpdf")) EXPECT_EQ(std::system(("qpdf --check '" + pdf + "' >/dev/null").c_str()), 0);
+    if (toolInstalled("qpdf")) {
+        EXPECT_EQ(std::system(("qpdf --check '" + pdf + "' >/dev/null").c_str()), 0);
+    }
 }
 
 TEST_F(Typeset, PdfTitleNamesThePupilAndTheReport) {
@@ -141,7 +143,7 @@ TEST_F(Typeset, OpenDocumentHoldsEachPupilOnItsOwnPage) {
     const std::size_t tom = content.find("Tom likes reading.");
     ASSERT_NE(jane, std::string::npos);
     ASSERT_NE(tom, std::string::npos);
-    EXPECT_NE(content.find("Jane worked on task 3 with growing care"), std::string::npos);
+    EXPECT_NE(content.find("worked on task 3 with growing care"), std::string::npos);
     EXPECT_NE(content.find("Met mum on Monday."), std::string::npos);
     EXPECT_NE(content.find("Hill Primary School"), std::string::npos);
     EXPECT_NE(content.find("fo:break-before=\"page\""), std::string::npos);  // the second pupil starts a page

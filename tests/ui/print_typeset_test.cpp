@@ -115,8 +115,8 @@ void PrintTypesetTest::previewPrinterGetsTheTypesetPagesAndTheJobName() {
     QVERIFY(collector.pages().empty());
     QCOMPARE(collector.typesetReports().size(), size_t(1));
     const std::string name = collector.typesetReports()[0].pupilName;
-    QCOMPARE(ui::printJobName(collector.typesetReports()), collector.typesetReports()[0].title);
-    QVERIFY(ui::printJobName(collector.typesetReports()).rfind(name + " \u2013 ", 0) == 0);
+    QCOMPARE(collector.jobName(), collector.typesetReports()[0].title);
+    QVERIFY(collector.jobName().rfind(name + " \u2013 ", 0) == 0);
 
     QTemporaryDir dir;
     QPdfWriter device(dir.filePath(QStringLiteral("preview.pdf")));

@@ -59,8 +59,23 @@ TypesetReport typesetReport(const AppState& s, const PupilReportPair& e, const s
     return report;
 }
 
+// The title of the run's document: its first report's, and how many follow.
+std::string runTitle(const AppState& s, const PrintRequest& request) {
+    int reports = 0;
+    std::string first;
+    for (const PupilReportPair& e : request.entries) {
+        if (!validEntry(s, e)) continue;
+        if (reports++ > 0) continue;
+        const PupilEntry& pupil = s.set.pupilTable[e.pupil];
+        first = reportDocumentTitle(pupil.christianName.trimmed() + " " + pupil.surname.trimmed(),
+                                    s.settings.headings.reportTitle.trimmed(), e.report);
+    }
+    return reports == 0 ? std::string() : runDocumentTitle(first, reports);
+}
+
 RunOutcome pagedRun(AppState& s, const PrintRequest& request) {
     PrinterPort* printer = request.printer;
+    if (printer) printer->setDocumentTitle(runTitle(s, request));
     if (!printer || !printer->beginDocument()) return RunOutcome::Cancelled;
     const bool typeset = printer->typesets(s.pageStyle);
     const bool finished = composeEach(s, request, nullptr, [&](const PupilReportPair& e, const std::vector<std::string>& lines,

@@ -24,11 +24,6 @@ bool paintTypesetReports(const std::vector<TypesetReport>& reports, const PageSt
     return painter.end();
 }
 
-std::string printJobName(const std::vector<TypesetReport>& reports) {
-    if (reports.empty()) return kProgramTitle;
-    if (reports.size() == 1) return reports.front().title;
-    return reports.front().title + " and " + std::to_string(reports.size() - 1) + " more";
-}
 
 bool paintPages(const std::vector<std::vector<std::string>>& pages, const HeadingsRecord& headings,
                 QPagedPaintDevice& device) {
@@ -52,7 +47,7 @@ RunOutcome printOnDefaultPrinter(AppState& s, PrintRequest request, const ModalR
     if (outcome != RunOutcome::Written || pages.empty()) return outcome;
 
     QPrinter printer(QPrinterInfo::defaultPrinter(), QPrinter::HighResolution);
-    printer.setDocName(QString::fromStdString(printJobName(pages.typesetReports())));
+    printer.setDocName(QString::fromStdString(pages.jobName()));
     if (s.pageStyle.typeset() && !s.pageStyle.schoolName.empty())
         printer.setCreator(QString::fromStdString(s.pageStyle.schoolName));
     QPrintPreviewDialog dialog(&printer, parent);

@@ -22,6 +22,7 @@ inline constexpr const char* kNoPrinterMessage =
 // Holds the pages of a run until they are painted on a device.
 class PageCollector : public PrinterPort {
 public:
+    void setDocumentTitle(const std::string& title) override { title_ = title; }
     bool beginDocument() override;
     void printPage(const std::vector<std::string>& lines) override { pages_.push_back(lines); }
     void endDocument() override {}
@@ -34,19 +35,19 @@ public:
 
     const std::vector<std::vector<std::string>>& pages() const { return pages_; }
     const std::vector<TypesetReport>& typesetReports() const { return reports_; }
+    // The print job's name: the run's title ("Jess Morgan – Annual Review 2024"), "Tallowby" when none.
+    std::string jobName() const { return title_.empty() ? std::string("Tallowby") : title_; }
     bool empty() const { return pages_.empty() && reports_.empty(); }
 
 private:
     std::vector<std::vector<std::string>> pages_;
     std::vector<TypesetReport> reports_;  // in the typeset style, whole reports in place of pages
+    std::string title_;
 };
 
 // The typeset reports on device in the page style; false when it cannot be painted on.
 bool paintTypesetReports(const std::vector<TypesetReport>& reports, const PageStyle& style, QPagedPaintDevice& device);
 
-// The print job's name: the report's title ("Jess Morgan – Annual Review 2024"),
-// the first's with how many follow for several, "Tallowby" for typewriter pages.
-std::string printJobName(const std::vector<TypesetReport>& reports);
 
 // Paints the pages on device with the layout settings' line width and page length.
 bool paintPages(const std::vector<std::vector<std::string>>& pages, const HeadingsRecord& headings,

@@ -171,6 +171,7 @@ TEST_F(LayoutDialog, PageStyleTheBoxesCannotMakeIsRefusedNamingTheField) {
 }
 
 TEST_F(LayoutDialog, PreviewComposesTheCurrentPupilWithTheBoxesAsTheyStand) {
+    s.settings.headings.reportTitle.set("Annual review");
     dialogs.onLayout = [&](LayoutForm& f, const auto&) {
         f.values.headerPrint.fill(false);
         f.values.headerPrint[0] = true;
