@@ -74,9 +74,9 @@ QFont typesetBodyFont(int pointSize) {
     font.setStyleHint(QFont::Serif);
     font.setFixedPitch(false);
     font.setPointSizeF(pointSize);
-    // A letter spacing however small makes Qt set letters without ligatures:
-    // "fi" stays two letters, so a PDF's text is found and copied as typed.
-    font.setLetterSpacing(QFont::AbsoluteSpacing, 0.01);
+    // Latin text set without ligatures: "fi" stays two letters, so a PDF's
+    // text is found and copied as typed (scripts that need shaping keep it).
+    font.setStyleStrategy(QFont::PreferNoShaping);
     return font;
 }
 
