@@ -105,6 +105,7 @@ TEST_F(Typeset, ClassPdfNamesThePupilAndPageOnEveryPage) {
     EXPECT_NE(text.find("Hill Primary School\n1 High Street\nLeeds"), std::string::npos) << text;
     EXPECT_NE(text.find("Met mum on Monday.\nSecond paragraph."), std::string::npos) << text;
     EXPECT_NE(text.find("Tom likes reading."), std::string::npos);
+    EXPECT_NE(text.find("and finished it"), std::string::npos);  // "fi" as two letters, no ligature
 
     if (toolInstalled("pdffonts")) {
         const std::string fonts = commandOutput("pdffonts '" + pdf + "'");
