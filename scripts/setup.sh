@@ -3,7 +3,7 @@
 # fuzzers and the GUI need. Safe to run again; skips apt when all are present.
 # Spelling uses Hunspell with the British English dictionary.
 set -euo pipefail
-packages=(cmake g++ make qt6-base-dev libfontconfig-dev libzstd-dev libarchive-dev libicu-dev libhunspell-dev hunspell-en-gb
+packages=(cmake g++ make qt6-base-dev libfontconfig-dev fonts-dejavu-core poppler-utils qpdf libzstd-dev libarchive-dev libicu-dev libhunspell-dev hunspell-en-gb
           libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev xvfb xauth librsvg2-bin
           dbus at-spi2-core python3-gi gir1.2-atspi-2.0  # these four: scripts/atspi_check.sh
           lintian desktop-file-utils appstream)        # these three: scripts/check_package.sh

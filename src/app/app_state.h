@@ -10,6 +10,7 @@
 #include "app/printing/output_encoding.h"
 #include "comments/comment_bank.h"
 #include "report/output_kind.h"
+#include "report/page_style.h"
 #include "store/program_files.h"
 #include "store/pupil_file_set.h"
 #include "store/records.h"
@@ -40,6 +41,7 @@ struct AppState {
     ProgramFiles files;
     PupilFileSet set;
     SharedSettings settings;
+    PageStyle pageStyle;  // of printed and PDF reports, with the school's details
     CommentBank commentBank;
     EditingSession session;
 

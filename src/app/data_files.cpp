@@ -3,6 +3,8 @@
 #include "app/data_files.h"
 
 #include "app/shared_routines.h"
+#include "app/ui_port.h"
+#include "report/page_style_file.h"
 
 namespace tallowby {
 
@@ -58,6 +60,11 @@ void writePupilEntry(AppState& s, int pupilSlot) {
 
 void loadHeadings(AppState& s) {
     loading(s, s.files.headingsPath(), [&] { s.settings.loadHeadings(s.files); });
+    // The page style lives in a file of its own beside the headings; a damaged
+    // one is said and passed over, never the end of the program.
+    PageStyleReading pageStyle = loadPageStyle(s.files);
+    s.pageStyle = std::move(pageStyle.style);
+    if (pageStyle.problem && s.ui) s.ui->showMessage(*pageStyle.problem, kProgramTitle, MessageIcon::Stop);
 }
 
 void saveHeadings(AppState& s) {

@@ -42,6 +42,10 @@ public:
     virtual std::string choosePdfFile(const std::string& proposedName, const std::string& initialFolder) {
         return chooseSaveFile(proposedName, initialFolder);
     }
+    // Save dialog for an OpenDocument text (type "OpenDocument Text (*.odt)"); "" when cancelled.
+    virtual std::string chooseOdtFile(const std::string& proposedName, const std::string& initialFolder) {
+        return chooseSaveFile(proposedName, initialFolder);
+    }
     // The message that reports were written, with "Open" (when canOpen) and
     // "Show in folder" beside OK; where no such buttons can be, a message.
     virtual AfterWriting reportsWritten(const std::string& text, bool canOpen) {

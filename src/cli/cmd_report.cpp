@@ -60,15 +60,17 @@ int cmdReport(CliContext& ctx, const std::vector<std::string>& args) {
                                                               {"csv", OutputKind::Csv},
                                                               {"csv-header", OutputKind::CsvWithHeader},
                                                               {"merge", OutputKind::MergeCsv}};
-    const bool pdf = *to == "pdf", printer = *to == "printer";
+    const bool pdf = *to == "pdf", printer = *to == "printer", odt = *to == "odt";
     if (options.value("--printer") && !printer) throw UsageError{"--printer goes with --to printer"};
     if (printer && options.value("--out")) throw UsageError{"--to printer takes no --out"};
-    if (pdf || printer) {
+    if (odt) requireOutputFile(options.value("--out"), "odt");
+    // The Qt half of the tool makes these.
+    if (pdf || printer || odt) {
         if (const auto handedOver = handOverPdfRun(ctx)) return *handedOver;
     }
     const auto format = formats.find(*to);
-    if (!pdf && !printer && format == formats.end())
-        throw UsageError{"--to must be lines, text, csv, csv-header, merge, pdf or printer"};
+    if (!pdf && !printer && !odt && format == formats.end())
+        throw UsageError{"--to must be lines, text, csv, csv-header, merge, pdf, odt or printer"};
     const OutputEncoding encoding = encodingOption(options);
     const auto chosen = chosenPupils(ctx, options, "report");
     if (!chosen) return kExitDataProblem;
@@ -78,6 +80,7 @@ int cmdReport(CliContext& ctx, const std::vector<std::string>& args) {
     std::vector<PupilReportPair> entries;
     for (int slot : *chosen) entries.push_back({slot, report});
     loadNeededComments(s, entries);
+    if (odt) return writeOdtReports(s, entries, *options.value("--out"));
     if (pdf) return writePdfReports(s, entries, options.value("--out"));
     if (printer) return printReportsOn(s, entries, options.value("--printer").value_or(""));
     // Written while composed, so that memory does not grow with the number of reports.

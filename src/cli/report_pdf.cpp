@@ -99,6 +99,12 @@ int printReportsOn(AppState& s, std::span<const PupilReportPair> entries, const 
     const RuntimeFolderIfNone runtime;
     return printOnPrinter(s, entries, printer);
 }
+
+int writeOdtReports(AppState& s, std::span<const PupilReportPair> entries, const std::string& out) {
+    const RuntimeFolderIfNone runtime;
+    print::writeReportOdt(s, entries, out);
+    return kExitOk;
+}
 #else
 std::optional<int> handOverPdfRun(const CliContext& ctx) {
     // Beside this tool in a program folder; installed, among the program's helpers.
@@ -111,14 +117,19 @@ std::optional<int> handOverPdfRun(const CliContext& ctx) {
         std::cout.flush();
         ::execv(twin.c_str(), argv.data());
     }
-    std::cerr << "tallowby-cli: --to pdf is not available in this build, nor --to printer\n";
+    std::cerr << "tallowby-cli: --to pdf is not available in this build, nor --to odt or --to printer\n";
     return kExitUsage;
 }
 
 int writePdfReports(AppState&, std::span<const PupilReportPair>, const std::optional<std::string>&) { return kExitUsage; }
+int writeOdtReports(AppState&, std::span<const PupilReportPair>, const std::string&) { return kExitUsage; }
 int printReportsOn(AppState&, std::span<const PupilReportPair>, const std::string&) { return kExitUsage; }
 #endif
 
 bool pdfToStandardOutput(const std::optional<std::string>& out) { return !out || *out == "-"; }
+
+void requireOutputFile(const std::optional<std::string>& out, const std::string& format) {
+    if (!out || out->empty() || *out == "-") throw UsageError{"--to " + format + " needs --out FILE"};
+}
 
 }  // namespace tallowby::cli

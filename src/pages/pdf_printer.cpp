@@ -17,8 +17,10 @@ constexpr int kResolution = 300;  // dots per inch of the PDF's coordinates
 
 }  // namespace
 
-PdfPrinter::PdfPrinter(const std::string& path, int charsPerLine, int linesPerPage)
-    : file_(path), painter_(charsPerLine, linesPerPage) {}
+PdfPrinter::PdfPrinter(const std::string& path, int charsPerLine, int linesPerPage, const PageStyle& style)
+    : file_(path), painter_(charsPerLine, linesPerPage), typeset_(style.typeset()), typesetPainter_(style) {
+    if (typeset_ && !style.schoolName.empty()) author_ = QString::fromStdString(style.schoolName);
+}
 
 PdfPrinter::~PdfPrinter() {
     if (writer_) abortDocument();
@@ -41,18 +43,22 @@ bool PdfPrinter::beginDocument() {
     file_.start();
     writer_ = std::make_unique<QPdfWriter>(&file_);
     writer_->setResolution(kResolution);
-    writer_->setCreator(QStringLiteral("Tallowby"));
+    // The document's author is the school, where the typeset style names one.
+    writer_->setCreator(author_.isEmpty() ? QStringLiteral("Tallowby") : author_);
+    if (!title_.empty()) writer_->setTitle(QString::fromStdString(title_));  // before painting, or it is not kept
     writer_->setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
                                        QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter));
-    if (!painter_.begin(*writer_)) fail();
+    if (!(typeset_ ? typesetPainter_.begin(*writer_) : painter_.begin(*writer_))) fail();
     return true;
 }
+
+void PdfPrinter::printTypesetReport(const TypesetReport& report) { typesetPainter_.paintReport(report); }
 
 void PdfPrinter::printPage(const std::vector<std::string>& lines) { painter_.paintPage(lines); }
 
 void PdfPrinter::endDocument() {
     if (!writer_) return;
-    const bool painted = painter_.end();
+    const bool painted = typeset_ ? typesetPainter_.end() : painter_.end();
     writer_.reset();  // writes the PDF's last objects
     if (!painted) fail();
     try {
@@ -65,6 +71,7 @@ void PdfPrinter::endDocument() {
 
 void PdfPrinter::abortDocument() {
     painter_.end();
+    typesetPainter_.end();
     writer_.reset();
     file_.discard();
 }

@@ -47,17 +47,19 @@ void ReportComposer::startLines() {
     }
     lines_.clear();
     commentLines_.clear();
+    kinds_.clear();
 }
 
-std::string& ReportComposer::nextLine() {
+std::string& ReportComposer::nextLine(LineKind kind) {
+    kinds_.push_back(kind);
     if (spareLines_.empty()) return lines_.emplace_back();
     lines_.push_back(std::move(spareLines_.back()));
     spareLines_.pop_back();
     return lines_.back();
 }
 
-void ReportComposer::storeLine(std::string_view text) {
-    nextLine().assign(text);
+void ReportComposer::storeLine(std::string_view text, LineKind kind) {
+    nextLine(kind).assign(text);
     if (csv_) csv_->appendLine(text);
 }
 
@@ -66,29 +68,29 @@ std::string& ReportComposer::startDraft() {
     return draft_;
 }
 
-void ReportComposer::line(std::string_view a) { storeLine(trimmedView(a)); }
+void ReportComposer::line(std::string_view a, LineKind kind) { storeLine(trimmedView(a), kind); }
 
 void ReportComposer::paragraphBreak() {
     if (csv_) return;
-    nextLine();
+    nextLine(LineKind::Break);
 }
 
-void ReportComposer::heading(std::string_view a) {
+void ReportComposer::heading(std::string_view a, LineKind kind) {
     openField();
     std::string& text = startDraft();
     appendUpperCase(text, trimmedView(a));
-    storeLine(text);  // upper case makes no spaces: nothing to trim
+    storeLine(text, kind);  // upper case makes no spaces: nothing to trim
     closeField();
 }
 
 // A header item: label and value on one line, or an empty CSV field alone.
-void ReportComposer::headerItem(const std::string& label, const std::string& value) {
+void ReportComposer::headerItem(const std::string& label, const std::string& value, LineKind kind) {
     if (value.empty()) {
         emptyField();
         return;
     }
     openField();
-    line(label + value);
+    line(label + value, kind);
     closeField();
 }
 
@@ -99,7 +101,7 @@ void ReportComposer::comment(int alternative, int item, int section, int subject
     std::string& t = wording_.put(pupilWords_, text, word);
     ++commentsSinceName_;
     if (t.empty() || t.back() != '.') t += '.';
-    storeLine(t);
+    storeLine(t, LineKind::Sentence);
     commentLines_.push_back({lines_.size() - 1, subject, section, item, alternative});
 }
 
@@ -125,7 +127,7 @@ void ReportComposer::writeHeader() {
     const HeadingsRecord& h = headings_;
     const PupilEntry& pupil = *current_.pupil;
     const int r = current_.report;
-    if (h.headerPrint[0]) heading(h.reportTitle.trimmed());
+    if (h.headerPrint[0]) heading(h.reportTitle.trimmed(), LineKind::Title);
     const int classIndex = pupil.classIndex;
     const std::string className =
         (classIndex >= 0 && classIndex < kClassSlots) ? classTable_[classIndex].className.trimmed() : std::string();
@@ -142,7 +144,7 @@ void ReportComposer::writeHeader() {
         if (!h.headerPrint[k]) continue;
         anyItem = true;
         const std::string label = k < 6 ? h.headerLabels[k - 1].trimmed() : std::string();
-        headerItem(label, values[k - 1]);
+        headerItem(label, values[k - 1], k == 6 ? LineKind::Notes : LineKind::HeaderItem);
     }
     if (anyItem && h.newParagraphPerSection) paragraphBreak();
 }

@@ -20,6 +20,18 @@ namespace tallowby {
 class CsvRowWriter;
 struct TestDisplay;
 
+// What each composed line is, for page styles that set a report as
+// paragraphs and headings rather than as lines.
+enum class LineKind : unsigned char {
+    Title,         // the report title
+    Heading,       // a section, subject or test section heading
+    HeaderItem,    // label and value of the report header
+    Notes,         // the report's notes, their line breaks kept inside the line
+    Sentence,      // a chosen comment or a narrated test: runs on in a paragraph
+    TestLine,      // a test shown as a line of its own
+    Break,         // the empty line of a paragraph break
+};
+
 // The sections and subjects composed, first to last.
 struct ReportScope {
     int firstSection = 0;
@@ -54,6 +66,8 @@ public:
 
     // reportLines: the lines of the report composed last.
     const std::vector<std::string>& lines() const { return lines_; }
+    // What each of those lines is, one for each line.
+    const std::vector<LineKind>& lineKinds() const { return kinds_; }
 
     // Where each comment line of the report composed last came from: the
     // window's preview goes from a sentence back to its grid cell.
@@ -88,17 +102,17 @@ private:
     };
 
     void writeHeader();
-    void headerItem(const std::string& label, const std::string& value);
+    void headerItem(const std::string& label, const std::string& value, LineKind kind);
     bool cellHasContent(int item, int section, int subject) const;
     bool subjectHasContent(int section, int subject) const;
     bool sectionHasContent(int section, int firstSubject, int lastSubject) const;
-    void heading(std::string_view a);
+    void heading(std::string_view a, LineKind kind = LineKind::Heading);
     void comment(int alternative, int item, int section, int subject);
-    void line(std::string_view a);
+    void line(std::string_view a, LineKind kind);
     void paragraphBreak();
     void startLines();
-    std::string& nextLine();
-    void storeLine(std::string_view line);
+    std::string& nextLine(LineKind kind);
+    void storeLine(std::string_view line, LineKind kind);
     std::string& startDraft();
     void openField();
     void closeField();
@@ -133,6 +147,7 @@ private:
     Current current_;
     CsvRowWriter* csv_ = nullptr;
     std::vector<std::string> lines_;
+    std::vector<LineKind> kinds_;
     // The strings of earlier reports' lines, emptied, for the lines to come
     // (see startLines).
     std::vector<std::string> spareLines_;

@@ -109,9 +109,9 @@ void ReportComposer::testLines(int test, int subject, int place) {
     const int range = scoreByte(test, subject, kRange);
     if (flagOn(kRange) && range != 0) d.add(testHeading(7) + ": " + rangeText(typedTestWords_, range));
     if (headings_.testStyle[place] == 2) {
-        for (const std::string& item : d.items) line(item);
+        for (const std::string& item : d.items) line(item, LineKind::TestLine);
     } else {
-        line(d.oneLine);
+        line(d.oneLine, LineKind::TestLine);
     }
 }
 
@@ -151,7 +151,7 @@ void ReportComposer::testSentence(int test, int subject) {
         sentence += words.headings[7];
     }
     sentence += '.';
-    storeLine(sentence);  // from "On" to ".": nothing to trim
+    storeLine(sentence, LineKind::Sentence);  // from "On" to ".": nothing to trim
 }
 
 void ReportComposer::writeTest(int test, int subject, int place) {

@@ -12,6 +12,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <QTest>
 
 #include "app/editing/editing_buttons.h"
@@ -19,6 +20,7 @@
 #include "cli_check.h"
 #include "editing_window.h"
 #include "program_folder.h"
+#include "report/page_style_file.h"
 #include "store/dates.h"
 #include "store/file_io.h"
 #include "store/records_codec.h"
@@ -395,6 +397,44 @@ private slots:
                  std::string("You must select at least 1 piece of data to display - please choose again!"));
         QCOMPARE(headingsOnDisk(*folder).listOrder, (std::array<int16_t, 4>{3, 1, -1, -1}));
         QCOMPARE(entries(e.w().chooser(1)), (QStringList{"B Tom", "G Amy"}));
+    }
+
+    void layoutPageStyleWithALivePreview() {
+        EditingWindow e(folder->path());
+        const std::string pageStyleFile = folder->path() + "/SENDATA/pagestyle";
+        const std::vector<uint8_t> headingsBefore = fileio::readAll(folder->path() + "/SENDATA/headname");
+        e.h.then<LayoutFormDialog>([](LayoutFormDialog& d) {
+            QVERIFY(d.typewriterOption()->isChecked());
+            const QImage typewriter = d.preview()->pixmap().toImage();
+            QVERIFY(!typewriter.isNull());
+            QTest::mouseClick(d.typesetOption(), Qt::LeftButton);
+            const QImage typeset = d.preview()->pixmap().toImage();
+            QVERIFY(typeset != typewriter);  // the picture follows the choice at once
+            d.schoolNameBox()->setFocus();
+            QTest::keyClicks(d.schoolNameBox(), QString(121, QLatin1Char('S')));
+            d.okButton()->click();  // too long: said in the dialog, which stays open
+            QVERIFY(!d.problem()->isHidden());
+            QVERIFY(d.problem()->text().contains(QStringLiteral("school's name")));
+            QCOMPARE(d.result(), int(QDialog::Rejected));
+            d.schoolNameBox()->clear();
+            QTest::keyClicks(d.schoolNameBox(), QStringLiteral("Hill Primary"));
+            QTest::mouseClick(d.addressBox()->viewport(), Qt::LeftButton);
+            QTest::keyClicks(d.addressBox(), QStringLiteral("1 High Street"));
+            QTest::keyClick(d.addressBox(), Qt::Key_Return);
+            QTest::keyClicks(d.addressBox(), QStringLiteral("Leeds"));
+            QVERIFY(d.preview()->pixmap().toImage() != typeset);  // the school's name is drawn
+            d.fontSizeBox()->setValue(12);
+            d.okButton()->click();
+        });
+        e.w().layoutSetupClicked();
+        const PageStyleReading read = loadPageStyle(e.s().files);
+        QVERIFY(!read.problem);
+        QVERIFY(read.style.typeset());
+        QCOMPARE(read.style.schoolName, std::string("Hill Primary"));
+        QCOMPARE(read.style.schoolAddress, (std::vector<std::string>{"1 High Street", "Leeds"}));
+        QCOMPARE(read.style.fontSize, 12);
+        QVERIFY(QFile::exists(QString::fromStdString(pageStyleFile)));
+        QCOMPARE(fileio::readAll(folder->path() + "/SENDATA/headname"), headingsBefore);
     }
 
     void layoutKeepsOutOfRangeAndSavesTestDisplay() {

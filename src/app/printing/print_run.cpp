@@ -11,6 +11,7 @@
 #include "report/csv_writer.h"
 #include "report/merge_csv.h"
 #include "report/page_layout.h"
+#include "report/report_blocks.h"
 
 namespace tallowby {
 
@@ -28,7 +29,8 @@ bool validEntry(const AppState& s, const PupilReportPair& e) {
 bool keepGoing(const RunProgress& progress, int done, int total) { return !progress || progress(done, total); }
 
 // The lines of one composed report, handed to where the run writes.
-using ReportSink = std::function<void(const PupilReportPair& entry, const std::vector<std::string>& lines)>;
+using ReportSink = std::function<void(const PupilReportPair& entry, const std::vector<std::string>& lines,
+                                      const std::vector<LineKind>& kinds)>;
 
 // The one loop of every run: each valid entry composed whole and handed to
 // sink, with csvRow (when given) collecting its CSV row. false when progress
@@ -41,16 +43,48 @@ bool composeEach(AppState& s, const PrintRequest& request, CsvRowWriter* csvRow,
         const PupilReportPair& e = request.entries[i];
         if (!validEntry(s, e)) continue;
         if (request.fromStore) loadPupilReports(s, e.pupil, e.report);
-        sink(e, composer.composeWholeReport(s.set.pupilTable[e.pupil], s.session.reportBuffer, s.session.selectionGrid, e.report, csvRow));
+        sink(e, composer.composeWholeReport(s.set.pupilTable[e.pupil], s.session.reportBuffer, s.session.selectionGrid, e.report, csvRow),
+             composer.lineKinds());
     }
     return keepGoing(request.progress, total, total);
 }
 
+TypesetReport typesetReport(const AppState& s, const PupilReportPair& e, const std::vector<std::string>& lines,
+                            const std::vector<LineKind>& kinds) {
+    const PupilEntry& pupil = s.set.pupilTable[e.pupil];
+    TypesetReport report;
+    report.pupilName = pupil.christianName.trimmed() + " " + pupil.surname.trimmed();
+    report.title = reportDocumentTitle(report.pupilName, s.settings.headings.reportTitle.trimmed(), e.report);
+    report.blocks = reportBlocks(lines, kinds);
+    report.lines = lines;
+    return report;
+}
+
+// The title of the run's document: its first report's, and how many follow.
+std::string runTitle(const AppState& s, const PrintRequest& request) {
+    int reports = 0;
+    std::string first;
+    for (const PupilReportPair& e : request.entries) {
+        if (!validEntry(s, e)) continue;
+        if (reports++ > 0) continue;
+        const PupilEntry& pupil = s.set.pupilTable[e.pupil];
+        first = reportDocumentTitle(pupil.christianName.trimmed() + " " + pupil.surname.trimmed(),
+                                    s.settings.headings.reportTitle.trimmed(), e.report);
+    }
+    return reports == 0 ? std::string() : runDocumentTitle(first, reports);
+}
+
 RunOutcome pagedRun(AppState& s, const PrintRequest& request) {
     PrinterPort* printer = request.printer;
+    if (printer) printer->setDocumentTitle(runTitle(s, request));
     if (!printer || !printer->beginDocument()) return RunOutcome::Cancelled;
-    const bool finished = composeEach(s, request, nullptr, [&](const PupilReportPair&, const std::vector<std::string>& lines) {
-        for (const Page& page : reportPages(lines, s.settings.headings)) printer->printPage(page);
+    const bool typeset = printer->typesets(s.pageStyle);
+    const bool finished = composeEach(s, request, nullptr, [&](const PupilReportPair& e, const std::vector<std::string>& lines,
+                                                               const std::vector<LineKind>& kinds) {
+        if (typeset)
+            printer->printTypesetReport(typesetReport(s, e, lines, kinds));
+        else
+            for (const Page& page : reportPages(lines, s.settings.headings)) printer->printPage(page);
     });
     if (!finished) {
         printer->abortDocument();
@@ -133,7 +167,8 @@ bool composeRunTo(AppState& s, const PrintRequest& request, const RunOutput& out
     }
     bool anyReport = false;  // a report has gone into the file
     const bool finished =
-        composeEach(s, request, isCsv(kind) ? &csvRow : nullptr, [&](const PupilReportPair& e, const std::vector<std::string>& lines) {
+        composeEach(s, request, isCsv(kind) ? &csvRow : nullptr, [&](const PupilReportPair& e, const std::vector<std::string>& lines,
+                                                                     const std::vector<LineKind>&) {
             if (kind == OutputKind::ScreenLines)
                 appendScreenText(lines, report);
             else if (isCsv(kind))

@@ -1,6 +1,11 @@
 #include "ui/dialogs/layout_form.h"
 
 #include <QCheckBox>
+#include <QFileDialog>
+#include <QPixmap>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QSpinBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -9,6 +14,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "pages/typeset_painter.h"
 #include "ui/accessibility.h"
 #include "ui/dialogs/form_parts.h"
 #include "ui/text_codec.h"
@@ -16,6 +22,9 @@
 namespace tallowby::ui {
 
 namespace {
+
+// The preview page's width on screen; A4 gives it its height.
+constexpr int kPreviewWidth = 240;
 
 QCheckBox* checkBox(QWidget* parent, const QString& caption, const QString& name, bool ticked) {
     auto* box = new QCheckBox(caption, parent);
@@ -27,9 +36,12 @@ QCheckBox* checkBox(QWidget* parent, const QString& caption, const QString& name
 }  // namespace
 
 LayoutFormDialog::LayoutFormDialog(const LayoutForm& form, std::function<void()> setupTestDisplay, QWidget* parent)
-    : QDialog(parent), setupTestDisplay_(std::move(setupTestDisplay)) {
+    : QDialog(parent), setupTestDisplay_(std::move(setupTestDisplay)), composePreview_(form.preview) {
     const LayoutDialogValues& v = form.values;
-    auto* layout = new QVBoxLayout(this);
+    auto* columns = new QHBoxLayout(this);
+    auto* layout = new QVBoxLayout;
+    columns->addLayout(layout);
+    columns->addWidget(pageStyleFrame(form.pageStyle), 0, Qt::AlignTop);
     auto* buttons = new QHBoxLayout;
     testDisplayButton_ = new QPushButton(QStringLiteral("Setup Test Display"), this);
     testDisplayButton_->setObjectName(QStringLiteral("testsetcom"));
@@ -99,7 +111,111 @@ LayoutFormDialog::LayoutFormDialog(const LayoutForm& form, std::function<void()>
         printerRow->addWidget(label);
     }
     layout->addWidget(printer);
+    for (QCheckBox* box : findChildren<QCheckBox*>()) connect(box, &QCheckBox::toggled, this, &LayoutFormDialog::updatePreview);
+    for (QLineEdit* box : printerBoxes_) connect(box, &QLineEdit::textChanged, this, &LayoutFormDialog::updatePreview);
+    updatePreview();
     makeFixedDialog(*this, QStringLiteral("Report Layout"));
+}
+
+QWidget* LayoutFormDialog::pageStyleFrame(const PageStyleValues& values) {
+    auto* frame = new QGroupBox(QStringLiteral("Page style"), this);
+    auto* grid = new QGridLayout(frame);
+    typewriter_ = new QRadioButton(QStringLiteral("T&ypewriter"), frame);
+    typewriter_->setObjectName(QStringLiteral("pagestyle0"));
+    typeset_ = new QRadioButton(QStringLiteral("Type&set"), frame);
+    typeset_->setObjectName(QStringLiteral("pagestyle1"));
+    (values.typeset ? typeset_ : typewriter_)->setChecked(true);
+    grid->addWidget(typewriter_, 0, 0);
+    grid->addWidget(typeset_, 0, 1);
+
+    const auto labelled = [&](int row, const QString& caption, QWidget* box) {
+        auto* label = new QLabel(caption, frame);
+        label->setBuddy(box);
+        grid->addWidget(label, row, 0, Qt::AlignTop);
+        grid->addWidget(box, row, 1);
+    };
+    schoolName_ = new QLineEdit(toQt(values.schoolName), frame);
+    schoolName_->setObjectName(QStringLiteral("schoolname"));
+    labelled(1, QStringLiteral("School's &name"), schoolName_);
+    address_ = new QPlainTextEdit(toQt(values.address), frame);
+    address_->setObjectName(QStringLiteral("schooladdress"));
+    address_->setTabChangesFocus(true);
+    address_->setFixedHeight(address_->fontMetrics().lineSpacing() * 4 + 12);
+    labelled(2, QStringLiteral("A&ddress"), address_);
+    auto* logoRow = new QHBoxLayout;
+    logo_ = new QLineEdit(toQt(values.logoFile), frame);
+    logo_->setObjectName(QStringLiteral("logofile"));
+    auto* browse = new QPushButton(QStringLiteral("Choose..."), frame);
+    browse->setObjectName(QStringLiteral("chooselogo"));
+    browse->setAutoDefault(false);
+    nameControl(browse, QStringLiteral("Choose the logo's picture file"));
+    logoRow->addWidget(logo_);
+    logoRow->addWidget(browse);
+    auto* logoLabel = new QLabel(QStringLiteral("&Logo"), frame);
+    logoLabel->setBuddy(logo_);
+    grid->addWidget(logoLabel, 3, 0);
+    grid->addLayout(logoRow, 3, 1);
+    fontSize_ = new QSpinBox(frame);
+    fontSize_->setObjectName(QStringLiteral("fontsize"));
+    fontSize_->setRange(kLeastFontSize, kLargestFontSize);
+    fontSize_->setSuffix(QStringLiteral(" pt"));
+    const PageStyleFromValues typed = pageStyleFrom(values);
+    fontSize_->setValue(typed.problem ? kDefaultFontSize : typed.style.fontSize);
+    labelled(4, QStringLiteral("&Font size"), fontSize_);
+
+    preview_ = new QLabel(frame);
+    preview_->setObjectName(QStringLiteral("pagepreview"));
+    preview_->setFrameShape(QFrame::Box);
+    nameControl(preview_, QStringLiteral("Picture of the report's first page"));
+    grid->addWidget(preview_, 5, 0, 1, 2, Qt::AlignHCenter);
+    problem_ = new QLabel(frame);
+    problem_->setObjectName(QStringLiteral("pagestyleproblem"));
+    problem_->setWordWrap(true);
+    problem_->setMaximumWidth(kPreviewWidth + 80);
+    problem_->hide();
+    grid->addWidget(problem_, 6, 0, 1, 2);
+
+    connect(typeset_, &QRadioButton::toggled, this, &LayoutFormDialog::updatePreview);
+    connect(schoolName_, &QLineEdit::textChanged, this, &LayoutFormDialog::updatePreview);
+    connect(address_, &QPlainTextEdit::textChanged, this, &LayoutFormDialog::updatePreview);
+    connect(logo_, &QLineEdit::editingFinished, this, &LayoutFormDialog::updatePreview);
+    connect(fontSize_, &QSpinBox::valueChanged, this, &LayoutFormDialog::updatePreview);
+    connect(browse, &QPushButton::clicked, this, &LayoutFormDialog::chooseLogo);
+    return frame;
+}
+
+void LayoutFormDialog::chooseLogo() {
+    const QString file = QFileDialog::getOpenFileName(this, QStringLiteral("Logo"), logo_->text(),
+                                                      QStringLiteral("Pictures (*.png *.jpg *.jpeg *.bmp *.gif)"));
+    if (file.isEmpty()) return;
+    logo_->setText(file);
+    updatePreview();
+}
+
+void LayoutFormDialog::updatePreview() {
+    if (!preview_ || !typeset_) return;  // still being built
+    LayoutForm now;
+    readInto(now);
+    PreviewReport page;
+    if (composePreview_) page = composePreview_(now.values);
+    const PageStyleFromValues style = pageStyleFrom(now.pageStyle);
+    QImage picture;
+    if (style.style.typeset() && !style.problem)
+        picture = print::typesetPagePicture(page.report, style.style, kPreviewWidth);
+    else
+        picture = print::typewriterPagePicture(page.firstPageLines, page.charsPerLine, page.linesPerPage, kPreviewWidth);
+    preview_->setPixmap(QPixmap::fromImage(picture));
+}
+
+void LayoutFormDialog::accept() {
+    LayoutForm now;
+    readInto(now);
+    if (const auto problem = pageStyleFrom(now.pageStyle).problem) {
+        problem_->setText(toQt(*problem));
+        problem_->show();
+        return;
+    }
+    QDialog::accept();
 }
 
 void LayoutFormDialog::sectionBoxToggled(int section) {
@@ -124,6 +240,12 @@ void LayoutFormDialog::readInto(LayoutForm& form) const {
     v.nameAtSubjectStart = paragraphBoxes_[3]->isChecked();
     v.charsPerLine = fromQt(printerBoxes_[0]->text());
     v.linesPerPage = fromQt(printerBoxes_[1]->text());
+    PageStyleValues& p = form.pageStyle;
+    p.typeset = typeset_->isChecked();
+    p.schoolName = fromQt(schoolName_->text());
+    p.address = fromQt(address_->toPlainText());
+    p.logoFile = fromQt(logo_->text());
+    p.fontSize = std::to_string(fontSize_->value());
 }
 
 }  // namespace tallowby::ui

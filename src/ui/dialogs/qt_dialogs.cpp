@@ -105,6 +105,15 @@ std::string QtDialogs::choosePdfFile(const std::string& proposedName, const std:
     return pathFromQt(dialog.selectedFiles().first());
 }
 
+std::string QtDialogs::chooseOdtFile(const std::string& proposedName, const std::string& initialFolder) {
+    QFileDialog dialog(parent_);
+    prepareSave(dialog, proposedName.empty() ? proposedName : proposedName + ".odt", initialFolder);
+    dialog.setNameFilter(QStringLiteral("OpenDocument Text (*.odt)"));
+    dialog.setDefaultSuffix(QStringLiteral("odt"));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+    return pathFromQt(dialog.selectedFiles().first());
+}
+
 std::string QtDialogs::chooseFolder(const std::string& caption, const std::string& confirmText,
                                     const std::string& frameText) {
     const QString folder = chooseFolderWithQt(parent_, toQt(caption), toQt(confirmText), toQt(frameText));

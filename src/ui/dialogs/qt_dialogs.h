@@ -17,6 +17,7 @@ public:
     std::string chooseCsvFile(const std::string& proposedName, const std::string& initialFolder) override;
     std::string chooseOpenFile() override;
     std::string choosePdfFile(const std::string& proposedName, const std::string& initialFolder) override;
+    std::string chooseOdtFile(const std::string& proposedName, const std::string& initialFolder) override;
     std::string chooseFolder(const std::string& caption, const std::string& confirmText,
                              const std::string& frameText) override;
     AfterWriting reportsWritten(const std::string& text, bool canOpen) override;

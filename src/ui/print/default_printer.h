@@ -8,6 +8,7 @@
 #include "app/app_state.h"
 #include "app/printing/print_run.h"
 #include "report/printer_port.h"
+#include "report/report_blocks.h"
 #include "ui/dialogs/modal_runner.h"
 
 class QPagedPaintDevice;
@@ -21,16 +22,32 @@ inline constexpr const char* kNoPrinterMessage =
 // Holds the pages of a run until they are painted on a device.
 class PageCollector : public PrinterPort {
 public:
+    void setDocumentTitle(const std::string& title) override { title_ = title; }
     bool beginDocument() override;
     void printPage(const std::vector<std::string>& lines) override { pages_.push_back(lines); }
     void endDocument() override {}
-    void abortDocument() override { pages_.clear(); }
+    void abortDocument() override {
+        pages_.clear();
+        reports_.clear();
+    }
+    bool typesets(const PageStyle& style) const override { return style.typeset(); }
+    void printTypesetReport(const TypesetReport& report) override { reports_.push_back(report); }
 
     const std::vector<std::vector<std::string>>& pages() const { return pages_; }
+    const std::vector<TypesetReport>& typesetReports() const { return reports_; }
+    // The print job's name: the run's title ("Jess Morgan – Annual Review 2024"), "Tallowby" when none.
+    std::string jobName() const { return title_.empty() ? std::string("Tallowby") : title_; }
+    bool empty() const { return pages_.empty() && reports_.empty(); }
 
 private:
     std::vector<std::vector<std::string>> pages_;
+    std::vector<TypesetReport> reports_;  // in the typeset style, whole reports in place of pages
+    std::string title_;
 };
+
+// The typeset reports on device in the page style; false when it cannot be painted on.
+bool paintTypesetReports(const std::vector<TypesetReport>& reports, const PageStyle& style, QPagedPaintDevice& device);
+
 
 // Paints the pages on device with the layout settings' line width and page length.
 bool paintPages(const std::vector<std::vector<std::string>>& pages, const HeadingsRecord& headings,

@@ -26,6 +26,7 @@ std::string extensionOf(OutputKind kind) {
         case OutputKind::CsvWithHeader:
         case OutputKind::MergeCsv: return ".csv";
         case OutputKind::Pdf: return ".pdf";
+        case OutputKind::OpenDocument: return ".odt";
         case OutputKind::TextFile:
         case OutputKind::Printer:
         case OutputKind::ScreenLines: break;
@@ -64,6 +65,8 @@ std::string chooseRunFile(AppState& s, const PrintRequest& request) {
     std::string chosen;
     if (request.kind == OutputKind::Pdf)
         chosen = s.ui->choosePdfFile(name, folder);
+    else if (request.kind == OutputKind::OpenDocument)
+        chosen = s.ui->chooseOdtFile(name, folder);
     else if (isCsv(request.kind))
         chosen = s.ui->chooseCsvFile(name, folder);
     else
@@ -87,16 +90,28 @@ RunOutcome writeOneFile(AppState& s, PrintRequest request) {
     s.outputFileName = path;
     request.file = path;
     if (request.kind == OutputKind::Pdf) return print::printToPdf(s, std::move(request), path);
+    if (request.kind == OutputKind::OpenDocument) return print::printToOdt(s, std::move(request), path);
     return printReports(s, request);
+}
+
+// How one pupil's file of a file-per-pupil run is written, by kind.
+WritePupilFile pupilFileWriter(OutputKind kind) {
+    if (kind == OutputKind::Pdf)
+        return [](AppState& s, const PrintRequest& single, const std::string& path) {
+            return print::printToPdf(s, single, path);
+        };
+    if (kind == OutputKind::OpenDocument)
+        return [](AppState& s, const PrintRequest& single, const std::string& path) {
+            return print::printToOdt(s, single, path);
+        };
+    return writePupilTextFile;
 }
 
 void writeFilePerPupil(AppState& s, const PrintRequest& request) {
     const std::string folder = s.ui->chooseOutputFolder(proposedFolder(s));
     if (folder.empty()) return;
-    const WritePupilFile write = request.kind == OutputKind::Pdf ? WritePupilFile([](AppState& st, const PrintRequest& single, const std::string& path) {
-        return print::printToPdf(st, single, path);
-    }) : WritePupilFile(writePupilTextFile);
-    const FilePerPupilRun run = tallowby::writeFilePerPupil(s, request, folder, extensionOf(request.kind), write);
+    const FilePerPupilRun run =
+        tallowby::writeFilePerPupil(s, request, folder, extensionOf(request.kind), pupilFileWriter(request.kind));
     if (run.written.empty()) return;
     remember(s, [&] { writeReportFolderSetting(s.files.settingsFolder(), folder); });
     offerToOpen(s, filesWrittenMessage(static_cast<int>(run.written.size()), folder),

@@ -12,11 +12,13 @@ class QWidget;
 
 namespace tallowby::ui {
 
-// The items under "Print to", in menu order (rtype0 .. rtype5).
-inline constexpr OutputKind kPrintToChoices[6] = {OutputKind::TextFile, OutputKind::Csv, OutputKind::CsvWithHeader,
-                                                   OutputKind::Printer, OutputKind::Pdf, OutputKind::MergeCsv};
+// The items under "Print to", in menu order (rtype0 .. rtype6), and their captions.
+inline constexpr OutputKind kPrintToChoices[7] = {OutputKind::TextFile, OutputKind::Csv,      OutputKind::CsvWithHeader,
+                                                   OutputKind::Printer,  OutputKind::Pdf,      OutputKind::MergeCsv,
+                                                   OutputKind::OpenDocument};
 inline constexpr const char* kPdfFileCaption = "PDF File";
 inline constexpr const char* kMergeCsvCaption = "Mail Merge CSV File";
+inline constexpr const char* kOpenDocumentCaption = "OpenDocument Text";
 
 struct PrintMenuSeams {
     ModalRunner runner = execRunner();  // Select Pupils and the print preview

@@ -224,7 +224,7 @@ private:
     QAction* paste_ = nullptr;
     QAction* import_ = nullptr;
     QActionGroup* printTo_ = nullptr;
-    std::array<QAction*, 6> outputKindActions_{};  // the fifth is "PDF File", the sixth "Mail Merge CSV File"
+    std::array<QAction*, 7> outputKindActions_{};  // the fifth is "PDF File", then "Mail Merge CSV File", "OpenDocument Text"
     EncodingMenu* encodingMenu_ = nullptr;  // under "Print to": the files' encoding
     PrintToMemory* printToMemory_ = nullptr;  // the "Print to" choice kept in window.ini
 

@@ -86,9 +86,10 @@ void MainWindow::buildMenus() {
     printTo_->setExclusive(true);
     const std::string pdfFile = std::string("&") + kPdfFileCaption;
     const std::string mergeFile = std::string("&") + kMergeCsvCaption;
-    const char* kinds[6] = {"&ASCII File", "&CSV File", "CSV File + &Header", "&Default Printer", pdfFile.c_str(),
-                            mergeFile.c_str()};
-    for (int k = 0; k < 6; ++k) {
+    const std::string odtFile = std::string("&") + kOpenDocumentCaption;
+    const char* kinds[7] = {"&ASCII File", "&CSV File", "CSV File + &Header", "&Default Printer", pdfFile.c_str(),
+                            mergeFile.c_str(), odtFile.c_str()};
+    for (int k = 0; k < 7; ++k) {
         outputKindActions_[k] = namedAction(printToMenu, kinds[k], ("rtype" + std::to_string(k)).c_str());
         outputKindActions_[k]->setCheckable(true);
         printTo_->addAction(outputKindActions_[k]);

@@ -6,6 +6,8 @@
 #include "app/dialogs/layout_dialog_logic.h"
 #include "app/editing/editing_fixture.h"
 #include "app/editing/editing_view.h"
+#include "report/page_style_file.h"
+#include "store/file_io.h"
 
 namespace tallowby::test {
 namespace {
@@ -116,6 +118,73 @@ TEST_F(LayoutDialog, TheNextReportFollowsTheSavedHeadingsAndLayout) {
     const HeadingsRecord saved = headingsOnDisk();
     EXPECT_EQ(saved.headerPrint[2], 1);
     EXPECT_EQ(saved.reportTitle.trimmed(), "Annual review");
+}
+
+
+TEST_F(LayoutDialog, PageStyleIsSavedInItsOwnFileOnlyWhenChanged) {
+    const std::string path = pageStylePath(s.files);
+    const auto headingsBefore = fileBytes(s.files.headingsPath());
+    dialogs.onLayout = [](LayoutForm&, const auto&) { return true; };
+    runLayoutDialog(s, dialogs);
+    EXPECT_FALSE(fileio::exists(path));  // nothing changed: no file made
+    EXPECT_EQ(fileBytes(s.files.headingsPath()), headingsBefore);
+
+    dialogs.onLayout = [](LayoutForm& f, const auto&) {
+        EXPECT_FALSE(f.pageStyle.typeset);
+        EXPECT_EQ(f.pageStyle.fontSize, "11");
+        f.pageStyle = {true, "Hill Primary", "1 High Street\nLeeds\n\n", "", " 12"};
+        return true;
+    };
+    runLayoutDialog(s, dialogs);
+    EXPECT_EQ(fileBytes(s.files.headingsPath()), headingsBefore);  // its bytes as they were
+    const PageStyleReading read = loadPageStyle(s.files);
+    ASSERT_FALSE(read.problem);
+    EXPECT_TRUE(read.style.typeset());
+    EXPECT_EQ(read.style.schoolAddress, (std::vector<std::string>{"1 High Street", "Leeds"}));
+    EXPECT_EQ(read.style.fontSize, 12);
+    EXPECT_EQ(s.pageStyle, read.style);
+}
+
+TEST_F(LayoutDialog, PageStyleTheBoxesCannotMakeIsRefusedNamingTheField) {
+    struct Case {
+        PageStyleValues values;
+        std::string words;
+    };
+    const Case cases[] = {
+        {{true, "", "", "", "7"}, "font size"},
+        {{true, "", "", "", "12pt"}, "font size"},
+        {{true, std::string(121, 'S'), "", "", "11"}, "school's name"},
+        {{true, "", "1\n2\n3\n4\n5\n6\n7", "", "11"}, "address"},
+    };
+    for (const Case& c : cases) {
+        ui.messages.clear();
+        dialogs.onLayout = [&](LayoutForm& f, const auto&) {
+            f.pageStyle = c.values;
+            return true;
+        };
+        runLayoutDialog(s, dialogs);
+        ASSERT_EQ(ui.messages.size(), 1u) << c.words;
+        EXPECT_NE(ui.messages[0].text.find(c.words), std::string::npos) << ui.messages[0].text;
+        EXPECT_FALSE(fileio::exists(pageStylePath(s.files)));
+        EXPECT_FALSE(s.pageStyle.typeset());
+    }
+}
+
+TEST_F(LayoutDialog, PreviewComposesTheCurrentPupilWithTheBoxesAsTheyStand) {
+    s.settings.headings.reportTitle.set("Annual review");
+    dialogs.onLayout = [&](LayoutForm& f, const auto&) {
+        f.values.headerPrint.fill(false);
+        f.values.headerPrint[0] = true;
+        PreviewReport page = f.preview(f.values);
+        EXPECT_EQ(page.report.lines.front(), "ANNUAL REVIEW");
+        EXPECT_EQ(page.firstPageLines.front(), "ANNUAL REVIEW");
+        f.values.headerPrint[0] = false;
+        page = f.preview(f.values);
+        EXPECT_TRUE(page.report.lines.empty() || page.report.lines.front() != "ANNUAL REVIEW");
+        EXPECT_NE(page.report.title.find(" \u2013 Annual review"), std::string::npos);
+        return false;
+    };
+    runLayoutDialog(s, dialogs);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "app/startup/startup.h"
 #include "cli/real_names.h"
 #include "cli/set_fixture.h"
+#include "report/report_blocks.h"
 #include "store/file_io.h"
 #include "support/scripted_ui.h"
 
@@ -121,6 +122,33 @@ TEST_F(PrintRun, PrinterGetsPagesOfWrappedLines) {
     ASSERT_EQ(printer.pages.size(), 2u);  // each report on its own page
     EXPECT_EQ(printer.pages[0][0], "ANNUAL REVIEW");
     EXPECT_TRUE(printer.ended);
+}
+
+// A device that sets reports itself gets each whole report in the typeset
+// style, and the lines as pages in the typewriter style.
+struct TypesettingPrinter : RecordingPrinter {
+    std::vector<TypesetReport> reports;
+    bool typesets(const PageStyle& style) const override { return style.typeset(); }
+    void printTypesetReport(const TypesetReport& report) override { reports.push_back(report); }
+};
+
+TEST_F(PrintRun, TypesetStyleHandsOverWholeReportsWithTheirTitles) {
+    for (const bool typeset : {false, true}) {
+        s.pageStyle.kind = typeset ? PageStyleKind::Typeset : PageStyleKind::Typewriter;
+        TypesettingPrinter printer;
+        PrintRequest request = select({{3, 1}, {1, 1}}, OutputKind::Pdf);
+        request.printer = &printer;
+        EXPECT_EQ(printReports(s, request), RunOutcome::Written);
+        EXPECT_EQ(printer.pages.empty(), typeset);
+        ASSERT_EQ(printer.reports.size(), typeset ? 2u : 0u);
+        if (!typeset) continue;
+        const PupilEntry& first = s.set.pupilTable[3];
+        const std::string name = first.christianName.trimmed() + " " + first.surname.trimmed();
+        EXPECT_EQ(printer.reports[0].pupilName, name);
+        EXPECT_EQ(printer.reports[0].title, name + " \u2013 Annual review");
+        EXPECT_EQ(printer.reports[0].blocks.front().lines.front(), "ANNUAL REVIEW");
+        EXPECT_TRUE(printer.ended);
+    }
 }
 
 // Print runs of a class of today's names, in the encoding the window's
