@@ -151,9 +151,11 @@ class StandardTaskTest : public QObject {
         const int lastItem = kItems - 1;
         if (item + 1 < std::abs(item - at / kSections)) key(Qt::Key_Home);
         else if (lastItem - item + 1 < std::abs(item - at / kSections)) key(Qt::Key_End);
+        // Right and Left pass by columns without sentences: the focus cell says where each lands.
+        const auto column = [&] { return w().gridKeyboard()->focusCell() / kSections; };
+        for (int n = 0; n < kItems && column() < item; ++n) key(Qt::Key_Right);
+        for (int n = 0; n < kItems && column() > item; ++n) key(Qt::Key_Left);
         at = w().gridKeyboard()->focusCell();
-        for (int i = at / kSections; i < item; ++i) key(Qt::Key_Right);
-        for (int i = at / kSections; i > item; --i) key(Qt::Key_Left);
         for (int s = at % kSections; s < section; ++s) key(Qt::Key_Down);
         for (int s = at % kSections; s > section; --s) key(Qt::Key_Up);
         QCOMPARE(focusedGridCell(), cellOf(section, item));

@@ -67,7 +67,7 @@ std::string chooseRunFile(AppState& s, const PrintRequest& request) {
         chosen = s.ui->choosePdfFile(name, folder);
     else if (request.kind == OutputKind::OpenDocument)
         chosen = s.ui->chooseOdtFile(name, folder);
-    else if (isCsv(request.kind))
+    else if (isCsvFile(request.kind))
         chosen = s.ui->chooseCsvFile(name, folder);
     else
         chosen = s.ui->chooseSaveFile(name + extensionOf(request.kind), folder);
