@@ -15,11 +15,11 @@
 #include <QPushButton>
 #include <QStandardPaths>
 
+#include "editing_window.h"
 #include "keyboard_support.h"
 #include "program_folder.h"
 #include "store/selection_grid.h"
 #include "ui/dialogs/comments/selection_dialog.h"
-#include "ui/dialogs/editing_dialogs_qt.h"
 #include "ui/dialogs/report_form.h"
 #include "ui/grid/cell_strip.h"
 #include "ui/grid/grid_cell.h"
@@ -33,12 +33,10 @@ using tallowby::ui::SelectionDialogView;
 
 namespace {
 
-// What a teacher may spend on the standard task. Today's window needs more
-// by keyboard than the aim; the lead lowers kCommandKeysAllowed to the aim
-// as the window's shorter routes land.
+// What a teacher may spend on the standard task.
 constexpr int kCommandKeysAim = 60;
 constexpr int kClicksAim = 40;
-constexpr int kCommandKeysAllowed = 97;  // today's figure
+constexpr int kCommandKeysAllowed = kCommandKeysAim;
 constexpr int kClicksAllowed = kClicksAim;
 
 // One comment of the task: its subject, section and column (from 0) and the
@@ -65,24 +63,8 @@ int cellOf(int section, int item) { return item * kSections + section; }
 class StandardTaskTest : public QObject {
     Q_OBJECT
 
-    // The editing dialogs and the window's own dialogs, run by one script.
-    struct TaskWindow {
-        explicit TaskWindow(const std::string& folder) : h(folder), editing(*h.state, h.window.get()) {
-            editing.setModalRunner([this](QDialog& dialog) {
-                ++h.dialogsShown;
-                if (h.actions.empty()) return;
-                auto next = std::move(h.actions.front());
-                h.actions.pop_front();
-                next(dialog);
-            });
-            h.window->setEditingDialogs(&editing);
-        }
-        WindowHarness h;
-        ui::QtEditingDialogs editing;
-    };
-
     std::unique_ptr<ProgramFolder> folder;
-    std::unique_ptr<TaskWindow> t;
+    std::unique_ptr<EditingWindow> t;  // the editing dialogs and the window's own, run by one script
     int commandKeys = 0;
     int clicks = 0;
     QStringList route;  // the steps taken, with what each cost
@@ -98,29 +80,6 @@ class StandardTaskTest : public QObject {
         press(k, modifiers);
     }
     void typeText(const QString& text) { type(text); }  // the teacher's words: not counted
-    // Tab or Shift+Tab, whichever reaches the widget in fewer presses, as a
-    // teacher who knows the window goes. The way is found first by going
-    // there and back uncounted: moving the focus changes nothing.
-    bool tabTo(const std::function<bool(QWidget*)>& reached) {
-        const auto there = [&] { return QApplication::focusWidget() && reached(QApplication::focusWidget()); };
-        if (there()) return true;
-        const auto tabsTo = [&](Qt::KeyboardModifiers way, Qt::KeyboardModifiers back) {
-            int n = 0;
-            while (n < 100 && !there()) {
-                press(Qt::Key_Tab, way);
-                ++n;
-            }
-            const bool found = there();
-            for (int k = 0; k < n; ++k) press(Qt::Key_Tab, back);
-            return found ? n : 1000;
-        };
-        const int forward = tabsTo(Qt::NoModifier, Qt::ShiftModifier);
-        const int backward = tabsTo(Qt::ShiftModifier, Qt::NoModifier);
-        if (std::min(forward, backward) == 1000) return false;
-        const Qt::KeyboardModifiers way = forward <= backward ? Qt::NoModifier : Qt::ShiftModifier;
-        for (int k = 0; k < std::min(forward, backward); ++k) key(Qt::Key_Tab, way);
-        return there();
-    }
     void click(QWidget* widget, QPoint at = {}) {
         ++clicks;
         QTest::mouseClick(widget, Qt::LeftButton, {}, at.isNull() ? widget->rect().center() : at);
@@ -136,11 +95,15 @@ class StandardTaskTest : public QObject {
     // ---- the keyboard route ----
 
     void choosePupilByKeyboard() {
-        QVERIFY(tabTo([&](QWidget* f) { return f == w().chooser(1); }));
+        key(Qt::Key_U, Qt::AltModifier);  // to the pupil list
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(w().chooser(1)));
         key(Qt::Key_Down);
         QCOMPARE(h().state->session.currentPupil, kPupilSlot);
     }
-    void goToGridByKeyboard() { QVERIFY(tabTo([](QWidget*) { return focusedGridCell() >= 0; })); }
+    void goToGridByKeyboard() {
+        key(Qt::Key_G, Qt::AltModifier);  // to the grid's focus cell
+        QVERIFY(focusedGridCell() >= 0);
+    }
     void chooseSubjectByKeyboard(int subject) {
         while (h().state->session.currentSubject < subject) key(Qt::Key_PageDown);
         while (h().state->session.currentSubject > subject) key(Qt::Key_PageUp);
@@ -161,14 +124,11 @@ class StandardTaskTest : public QObject {
         QCOMPARE(focusedGridCell(), cellOf(section, item));
     }
     void chooseCommentByKeyboard(const Choice& c) {
+        const int dialogsBefore = h().dialogsShown;
         chooseSubjectByKeyboard(c.subject);
         moveFocusByKeyboard(c.section, c.item);
-        whenShown<SelectionDialogView>(h(), [this, c](SelectionDialogView& d) {
-            key(static_cast<Qt::Key>(Qt::Key_0 + c.alternative % 10));
-            QVERIFY(!d.isVisible());
-        });
-        key(Qt::Key_Space);
-        backToTheWindow();
+        key(static_cast<Qt::Key>(Qt::Key_0 + c.alternative % 10));  // the comment's digit, straight on the cell
+        QCOMPARE(h().dialogsShown, dialogsBefore);
     }
     void enterScoreByKeyboard() {
         chooseSubjectByKeyboard(0);
@@ -183,15 +143,14 @@ class StandardTaskTest : public QObject {
         backToTheWindow();
     }
     void writeNoteByKeyboard() {
-        QVERIFY(tabTo([&](QWidget* f) { return f == w().chooserButton(7); }));  // "Details"
         whenShown<ReportFormDialog>(h(), [this](ReportFormDialog& d) {
-            QVERIFY(tabTo([&](QWidget* f) { return f == d.notesBox(); }));
+            key(Qt::Key_N, Qt::AltModifier);  // to the notes
+            QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(d.notesBox()));
             typeText(kNote);
-            QVERIFY(tabTo([](QWidget* f) { return f->objectName() == QStringLiteral("cmdOK"); }));
-            key(Qt::Key_Space);
+            key(Qt::Key_Return, Qt::ControlModifier);  // OK
             QVERIFY(!d.isVisible());
         });
-        key(Qt::Key_Space);
+        key(Qt::Key_D, Qt::ControlModifier);  // Report Details
         backToTheWindow();
     }
     void choosePdfOutputByKeyboard() {
@@ -329,7 +288,7 @@ private slots:
         folder = std::make_unique<ProgramFolder>();
         folder->writeSharedFilesAndSet();
         for (const Choice& c : kChoices) folder->writeCommentFile(c.subject, c.item);
-        t = std::make_unique<TaskWindow>(folder->path());
+        t = std::make_unique<EditingWindow>(folder->path());
         QVERIFY(h().started);
         backToTheWindow();
         commandKeys = clicks = 0;

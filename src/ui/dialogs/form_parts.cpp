@@ -5,6 +5,7 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QShortcut>
 
 #include "ui/dialogs/field_limit.h"
 #include "ui/text_codec.h"
@@ -31,6 +32,9 @@ OkCancel addOkCancel(QDialog& dialog, QBoxLayout& layout) {
     row->addWidget(cancel);
     layout.addLayout(row);
     QObject::connect(ok, &QPushButton::clicked, &dialog, &QDialog::accept);
+    // Ctrl+Enter is OK from anywhere, a notes box (where Enter starts a new line) too.
+    for (const QKeySequence& keys : {QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)})
+        QObject::connect(new QShortcut(keys, &dialog), &QShortcut::activated, ok, &QPushButton::click);
     QObject::connect(cancel, &QPushButton::clicked, &dialog, &QDialog::reject);
     return {ok, cancel};
 }

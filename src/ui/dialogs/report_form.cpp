@@ -47,7 +47,7 @@ ReportFormDialog::ReportFormDialog(const ReportForm& form, Transfer transfer, QW
     dateRow->addWidget(dateStageBoxes_[3]);
     dateRow->addStretch();
     details->addLayout(dateRow);
-    auto* notesLabel = new QLabel(QStringLiteral("Notes"), detailsFrame);
+    auto* notesLabel = new QLabel(QStringLiteral("&Notes"), detailsFrame);
     details->addWidget(notesLabel);
     notesBox_ = new QPlainTextEdit(detailsFrame);
     notesBox_->setObjectName(QStringLiteral("Text1"));

@@ -78,6 +78,10 @@ int GridKeyboard::column(int item, int step) const {
 bool GridKeyboard::moveKey(int key, Qt::KeyboardModifiers modifiers) {
     const bool ctrl = modifiers == Qt::ControlModifier;
     if (modifiers != Qt::NoModifier && !ctrl) return false;
+    if (!ctrl && key >= Qt::Key_0 && key <= Qt::Key_9) {
+        emit alternativeKeyed(focusCell_, key == Qt::Key_0 ? kAlternatives : key - Qt::Key_0);
+        return true;
+    }
     if (key == Qt::Key_PageUp || (ctrl && key == Qt::Key_Left)) {
         emit subjectStepRequested(-1);
         return true;

@@ -29,6 +29,8 @@ public:
 signals:
     void cellFocused(int cell);          // the keyboard focus came to a cell
     void subjectStepRequested(int step); // -1 previous subject, +1 next
+    // A digit on the focus cell: 1..9 the first to ninth comment, 0 the tenth.
+    void alternativeKeyed(int cell, int alternative);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

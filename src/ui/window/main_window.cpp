@@ -17,6 +17,7 @@
 #include <QVBoxLayout>
 #include <cstdlib>
 
+#include "app/dialogs/selection_dialog_logic.h"
 #include "app/clipboard/clipboard_count.h"
 #include "app/fatal_error.h"
 #include "app/report_buffer.h"
@@ -487,6 +488,17 @@ void MainWindow::gridCellClicked(int cell) {
             runner_(dialog);
         });
         if (opened) showStatus(cell);
+    });
+}
+
+void MainWindow::alternativeKeyed(int cell, int alternative) {
+    if (readOnly_ || isTestCell(cell % kSections, cell / kSections)) return;  // a test cell's digits are its scores
+    guarded([&] {
+        SelectionDialogView& dialog = *selectionDialog();
+        clickCell(s_, cell, dialog.model(), [&] {
+            dialog.fill();
+            dialog.brickClicked(alternative);  // the dialog is never shown: chosen, or refused with a message
+        });
     });
 }
 

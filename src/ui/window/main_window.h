@@ -125,6 +125,8 @@ public slots:
     void subjectButtonClicked(int subject);
     void gridCellHovered(int cell);
     void gridCellClicked(int cell);
+    // A digit typed on a grid cell chooses that comment, as Space and the digit do.
+    void alternativeKeyed(int cell, int alternative);
     void chooserButtonClicked(int index);
 
     // Menu commands, one slot each.

@@ -13,6 +13,7 @@
 #include <QStyle>
 #include <algorithm>
 
+#include "app/editing/editing_buttons.h"
 #include "app/window/cell_description.h"
 #include "app/window/subject_choices.h"
 #include "app/window/grid_status.h"
@@ -63,6 +64,7 @@ void MainWindow::setUpKeyboardAndNames() {
     });
     connect(gridKeys_, &GridKeyboard::cellFocused, this, &MainWindow::gridCellHovered);
     connect(gridKeys_, &GridKeyboard::subjectStepRequested, this, &MainWindow::stepSubjectFromGrid);
+    connect(gridKeys_, &GridKeyboard::alternativeKeyed, this, &MainWindow::alternativeKeyed);
 
     // The chooser buttons whose captions alone would sound alike.
     nameControl(chooserButtons_[5], QStringLiteral("Delete pupil"), chooserButtons_[5]->toolTip());
@@ -71,6 +73,17 @@ void MainWindow::setUpKeyboardAndNames() {
     // "View All" and "View Part" open the report output window.
     chooserButtons_[0]->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
     chooserButtons_[9]->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_R));
+    // Straight to where a report is made: the class list (Alt+A, cl"a"ss), the pupil list (Alt+U,
+    // p"u"pils; Alt+C and Alt+P are Copy and Paste), the grid and the report's details.
+    connect(shortcutAction(this, "toClasses", {QKeySequence(Qt::ALT | Qt::Key_A)}), &QAction::triggered, this,
+            [this] { combo_[0]->setFocus(Qt::ShortcutFocusReason); });
+    connect(shortcutAction(this, "toPupils", {QKeySequence(Qt::ALT | Qt::Key_U)}), &QAction::triggered, this,
+            [this] { combo_[1]->setFocus(Qt::ShortcutFocusReason); });
+    connect(shortcutAction(this, "toGrid", {QKeySequence(Qt::ALT | Qt::Key_G)}), &QAction::triggered, this,
+            [this] { gridKeys_->setFocusCell(gridKeys_->focusCell(), true); });
+    connect(shortcutAction(this, "reportDetails", {QKeySequence(Qt::CTRL | Qt::Key_D)}), &QAction::triggered, this, [this] {
+        if (QPushButton* details = chooserButtons_[kReportDetailsButton]; details->isEnabled()) details->click();
+    });
 
     locationBar_ = new LocationBar(this);
     // The grip goes first: the status bar lays itself out anew at each change.
