@@ -12,6 +12,7 @@
 
 #include "app/printing/print_run.h"
 #include "cli/cli.h"
+#include "pages/gui_application.h"
 #include "pages/page_painter.h"
 #include "report/page_layout.h"
 
@@ -56,15 +57,6 @@ std::string printerList() {
     return names;
 }
 
-std::unique_ptr<QGuiApplication> guiApplicationIfNone() {
-    if (QCoreApplication::instance()) return nullptr;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "tallowby-cli";
-    static char* argv[] = {name, nullptr};
-    return std::make_unique<QGuiApplication>(argc, argv);
-}
-
 QPrinterInfo chosenPrinter(const std::string& printer) {
     return printer.empty() ? QPrinterInfo::defaultPrinter() : QPrinterInfo::printerInfo(QString::fromStdString(printer));
 }
@@ -80,7 +72,7 @@ std::string printerProblem(const std::string& printer) {
 }
 
 int printOnPrinter(AppState& s, std::span<const PupilReportPair> entries, const std::string& printer) {
-    const auto app = guiApplicationIfNone();
+    const auto app = print::guiApplicationIfNone();
     if (const std::string problem = printerProblem(printer); !problem.empty()) {
         std::cerr << "tallowby-cli: " << problem << "\n";
         return kExitDataProblem;

@@ -6,6 +6,7 @@
 
 #include "app/shared_routines.h"
 #include "app/ui_port.h"
+#include "pages/gui_application.h"
 #include "pages/odt_writer.h"
 #include "pages/pdf_printer.h"
 #include "report/page_layout.h"
@@ -13,16 +14,6 @@
 namespace tallowby::print {
 
 namespace {
-
-// Fonts need a Qt application; a process without windows gets one that draws offscreen.
-std::unique_ptr<QGuiApplication> guiApplicationIfNone() {
-    if (QCoreApplication::instance()) return nullptr;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "tallowby-cli";
-    static char* argv[] = {name, nullptr};
-    return std::make_unique<QGuiApplication>(argc, argv);
-}
 
 // The run to a document, its failure to write reported naming the file, and
 // a logo that could not be shown said once the document is written.

@@ -5,11 +5,11 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include "editing_window.h"
 #include "keyboard_support.h"
 #include "program_folder.h"
 #include "store/file_io.h"
 #include "ui/dialogs/comments/selection_dialog.h"
-#include "ui/dialogs/editing_dialogs_qt.h"
 #include "ui/dialogs/report_form.h"
 #include "ui/grid/cell_strip.h"
 #include "ui/grid/grid_cell.h"
@@ -25,12 +25,11 @@ class UndoWindowTest : public QObject {
     Q_OBJECT
 
     std::unique_ptr<ProgramFolder> folder;
-    std::unique_ptr<WindowHarness> h;
-    std::unique_ptr<ui::QtEditingDialogs> editing;
+    std::unique_ptr<EditingWindow> e;
 
-    ui::MainWindow& w() { return *h->window; }
-    AppState& s() { return *h->state; }
-    void backToTheWindow() { QVERIFY(activate(h->window.get())); }
+    ui::MainWindow& w() { return e->w(); }
+    AppState& s() { return e->s(); }
+    void backToTheWindow() { QVERIFY(activate(&w())); }
     // The pupil file set's two changing files, end to end.
     std::vector<uint8_t> setFiles() const {
         std::vector<uint8_t> bytes = fileio::readAll(folder->file("SENDATA/senchild"));
@@ -44,7 +43,7 @@ class UndoWindowTest : public QObject {
     // Space on the focus cell, then the digit in the selection dialog.
     void chooseByKeys(int cell, Qt::Key digit) {
         w().gridKeyboard()->setFocusCell(cell, true);
-        whenShown<SelectionDialogView>(*h, [digit](SelectionDialogView&) { press(digit); });
+        whenShown<SelectionDialogView>(e->h, [digit](SelectionDialogView&) { press(digit); });
         press(Qt::Key_Space);
         backToTheWindow();
     }
@@ -54,22 +53,11 @@ private slots:
         folder = std::make_unique<ProgramFolder>();
         folder->writeSharedFilesAndSet();
         folder->writeCommentFile(0, 2);
-        h = std::make_unique<WindowHarness>(folder->path());
-        QVERIFY(h->started);
-        editing = std::make_unique<ui::QtEditingDialogs>(s(), h->window.get());
-        editing->setModalRunner([this](QDialog& dialog) {
-            if (h->actions.empty()) return;
-            auto next = std::move(h->actions.front());
-            h->actions.pop_front();
-            next(dialog);
-        });
-        w().setEditingDialogs(editing.get());
+        e = std::make_unique<EditingWindow>(folder->path());
+        QVERIFY(e->h.started);
         backToTheWindow();
     }
-    void cleanup() {
-        editing.reset();  // before the window it belongs to
-        h.reset();
-    }
+    void cleanup() { e.reset(); }
 
     void controlZUndoesAChoiceAndBothRedoKeysRedoIt() {
         const int pupil = s().session.currentPupil;
@@ -94,19 +82,19 @@ private slots:
         press(Qt::Key_Z, Qt::ControlModifier);
         press(Qt::Key_Y, Qt::ControlModifier);
         QVERIFY(setFiles() == after);
-        QVERIFY(h->fatalMessages.empty());
+        QVERIFY(e->h.fatalMessages.empty());
     }
 
     void theMenuUndoesANoteThenAClickedChoiceInTurn() {
         const std::vector<uint8_t> opened = setFiles();
-        h->then<SelectionDialogView>([](SelectionDialogView& d) {
+        e->h.then<SelectionDialogView>([](SelectionDialogView& d) {
             d.show();
             QTest::mouseClick(d.brick(2), Qt::LeftButton);
         });
         ui::CellStrip* strip = w().grid()->stripOf(2 * 6 + 1);
         QTest::mouseClick(strip, Qt::LeftButton, {}, strip->cellRect(2 * 6 + 1).center());
         const std::vector<uint8_t> chosen = setFiles();
-        h->then<ReportFormDialog>([](ReportFormDialog& d) {
+        e->h.then<ReportFormDialog>([](ReportFormDialog& d) {
             d.show();
             d.notesBox()->setPlainText(QStringLiteral("Reads with a ruler."));
             d.findChild<QPushButton*>(QStringLiteral("cmdOK"))->click();
