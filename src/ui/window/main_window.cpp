@@ -300,6 +300,9 @@ void MainWindow::guarded(const std::function<void()>& work) {
         // Save as you go: what the action changed in the pupil on screen is
         // in the report store before the next event is handled.
         if (outermost) {
+            // A set this action opened is backed up as found before anything
+            // is written to it (the first save may fold a record anew).
+            finishOpeningSet();
             savePupilAsYouGo(s_);
             undo_.noteAction(s_);  // what it changed becomes one step to undo
         }
