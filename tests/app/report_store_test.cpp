@@ -9,6 +9,7 @@
 #include "app/startup/startup.h"
 #include "store/file_io.h"
 #include "store/program_folder.h"
+#include "support/read_only_set.h"
 #include "support/scripted_ui.h"
 
 namespace tallowby {
@@ -265,13 +266,7 @@ TEST_F(SavingAsYouGo, WritesEachChangeAndKeepsTheRecordThePupils) {
 }
 
 TEST_F(SavingAsYouGo, NeverWritesARecordThatIsNotThePupilsOnScreen) {
-    struct ReadOnlySet : SetGuard {
-        bool readOnly() const override { return true; }
-        bool setOpened() override { return true; }
-        void setClosed() override {}
-        void beforeChange(SetChange, const SetFiles&) override {}
-        void settle(const SetFiles&) override {}
-    } readOnlySet;
+    test::ReadOnlySet readOnlySet;
     const std::vector<std::pair<std::string, std::function<void()>>> cases = {
         {"given back by forgetting", [&] { s.session.previousPupil = -1; }},
         {"lent to another pupil", [&] { loadPupilReports(s, 5); }},

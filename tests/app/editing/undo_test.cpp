@@ -18,6 +18,7 @@
 #include "app/safety/set_guard.h"
 #include "app/window/grid_status.h"
 #include "editing_fixture.h"
+#include "support/read_only_set.h"
 
 namespace tallowby::test {
 namespace {
@@ -246,13 +247,7 @@ TEST_F(Undo, PutsBackTheReportThatWasOnScreen) {
 }
 
 TEST_F(Undo, IsOffWhileTheSetIsReadOnly) {
-    struct ReadOnlySet : SetGuard {
-        bool readOnly() const override { return true; }
-        bool setOpened() override { return true; }
-        void setClosed() override {}
-        void beforeChange(SetChange, const SetFiles&) override {}
-        void settle(const SetFiles&) override {}
-    } readOnlySet;
+    test::ReadOnlySet readOnlySet;
     act([&] { chooseInDialog(0, kItem, 1); });
     ASSERT_TRUE(history.canUndo(s));
     s.setGuard = &readOnlySet;
