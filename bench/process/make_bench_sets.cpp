@@ -10,6 +10,7 @@
 
 #include "faults/full_set.h"
 #include "store/records_codec.h"
+#include "store/selection_grid.h"
 
 namespace fs = std::filesystem;
 using namespace tallowby;
@@ -20,6 +21,23 @@ void writeFile(const fs::path& path, const std::string& bytes) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out << bytes;
     if (!out.flush()) throw std::runtime_error("cannot write " + path.string());
+}
+
+// Every report's chosen cells in the order the program stores them, as in a
+// set the program itself has written: opening a pupil then writes nothing.
+void storeInProgramOrder(const fs::path& reportStore) {
+    std::string bytes = test::FullSet::readFile(reportStore.string());
+    for (std::size_t at = 0; at + kReportRecordLength <= bytes.size(); at += kReportRecordLength) {
+        PupilReports record;
+        std::copy_n(bytes.begin() + at, kReportRecordLength, record.bytes.begin());
+        for (int r = 0; r < kReports; ++r) {
+            SelectionGrid grid{};
+            unfoldReport(record, r, grid, reportStore.string());
+            foldGrid(grid, record, r);
+        }
+        std::copy(record.bytes.begin(), record.bytes.end(), bytes.begin() + at);
+    }
+    writeFile(reportStore, bytes);
 }
 
 void makeEmpty(const test::FullSet& full, const fs::path& empty) {
@@ -46,6 +64,7 @@ int main(int argc, char** argv) {
         const test::FullSet full;
         fs::create_directories(argv[1]);
         fs::copy(full.root, argv[1], fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+        storeInProgramOrder(fs::path(argv[1]) / "SENDATA" / "senchild");
         makeEmpty(full, argv[2]);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "make_bench_sets: %s\n", e.what());

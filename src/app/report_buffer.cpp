@@ -101,7 +101,7 @@ void savePupilReports(AppState& s, int pupilSlot, bool fold) {
 // whole: loaded for that pupil, with the report on screen spread over the
 // grid. A record lent to a print run or export, or cleared for another slot,
 // is never written here.
-void savePupilAsYouGo(AppState& s) {
+void savePupilAsYouGo(AppState& s, const std::function<void()>& beforeWriting) {
     const EditingSession& session = s.session;
     const int pupil = session.currentPupil;
     if (pupil < 0 || session.previousPupil != pupil || session.storedSlot != pupil || session.reportBufferSaved ||
@@ -109,6 +109,10 @@ void savePupilAsYouGo(AppState& s) {
         return;
     storeGridInReport(s);
     if (s.session.reportBuffer.bytes == s.session.storedRecord.bytes) return;
+    if (beforeWriting) {
+        beforeWriting();
+        if (setIsReadOnly(s)) return;
+    }
     try {
         s.set.writeReportRecord(pupil, s.session.reportBuffer);
     } catch (const IoError& error) {

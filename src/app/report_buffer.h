@@ -2,6 +2,7 @@
 // The working report record: the record of the pupil on screen, held in the
 // session's reportBuffer, with its report on screen spread out in
 // selectionGrid. Read and write failures end the program with their message.
+#include <functional>
 #include "app/app_state.h"
 
 namespace tallowby {
@@ -35,6 +36,8 @@ void goToPupilLine(AppState& s, int line, bool saveFirst);  // line of the main 
 // what the report store holds. It stays the pupil's working record (not
 // marked saved), so leaving the pupil and exit save it as before. Nothing is
 // written while the set is open to read only or the record is borrowed.
-void savePupilAsYouGo(AppState& s);
+// beforeWriting runs only when there is something to write, just before it
+// (the window finishes the set's opening backup there).
+void savePupilAsYouGo(AppState& s, const std::function<void()>& beforeWriting = {});
 
 }  // namespace tallowby

@@ -2,7 +2,6 @@
 // folder of the executable and everything is read from and written below it;
 // installed, the data lives in the user's folders (app/startup/data_location.h).
 #include <QApplication>
-#include <QIcon>
 #include <QMessageBox>
 #include <QStandardPaths>
 #include <cstdio>
@@ -16,7 +15,6 @@
 #include "ui/dialogs/editing_dialogs_qt.h"
 #include "ui/dialogs/qt_dialogs.h"
 #include "ui/start_window.h"
-#include "ui/window/program_icon.h"
 #include "ui/window/screenshot.h"
 
 #ifdef TALLOWBY_MEASURE_FIRST_INPUT
@@ -39,7 +37,6 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationVersion(QStringLiteral(TALLOWBY_VERSION));
     // The desktop matches the window to tallowby.desktop and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("tallowby"));
-    QApplication::setWindowIcon(ui::programIcon());
 
     LocationRequest request;
     request.programFolder = ui::pathFromQt(QCoreApplication::applicationDirPath());

@@ -1,5 +1,6 @@
 // The main window driven offscreen over real program folders.
 #include <QAbstractItemView>
+#include <algorithm>
 #include <QAction>
 #include <QComboBox>
 #include <QFile>
@@ -16,6 +17,7 @@
 #include <filesystem>
 
 #include "app/report_buffer.h"
+#include "app/safety/set_guard.h"
 #include "app/shared_routines.h"
 #include "app/startup/comment_bank_files.h"
 #include "cli_check.h"
@@ -539,6 +541,42 @@ private slots:
         QCOMPARE(backups.size(), std::size_t(1));
         QVERIFY(readBackupSet(backups[0]).reportStore == opened);
         QVERIFY(fileio::readAll(folder->file("SENDATA/senchild")) != opened);
+    }
+
+    void aRecordStoredInAnotherOrderIsBackedUpAsFoundBeforeTheStartRewritesIt() {
+        // Both pupils of class Oak hold two choices in the reverse of the
+        // order this program stores them, as another copy may have written
+        // them: the pupil on screen at start is written anew in the program's
+        // order, and only after the backup of the set as found is made.
+        for (int slot : {0, 1}) {
+            PupilReports record = folder->storedRecord(slot);
+            record.setSelection(0, 0, 0 * 16 + 2, 5 * 8 + 1);  // subject 0, item 5, section 1, alternative 1
+            record.setSelection(0, 1, 0 * 16 + 3, 2 * 8 + 1);  // subject 0, item 2, section 1, alternative 2
+            record.setSelectionCount(0, 2);
+            fileio::writeAt(folder->file("SENDATA/senchild"), uint64_t(slot) * kReportRecordLength, record.bytes);
+        }
+        const std::vector<uint8_t> found = fileio::readAll(folder->file("SENDATA/senchild"));
+
+        WindowHarness h(folder->path());
+        QVERIFY(h.started);
+        QVERIFY(h.fatalMessages.empty());
+        QVERIFY(h.script.messages.empty());
+        QVERIFY(!setIsReadOnly(*h.state));
+        const std::vector<BackupInfo> backups = listBackups(folder->file("SENDATA"));
+        QCOMPARE(backups.size(), std::size_t(1));
+        QVERIFY(readBackupSet(backups[0]).reportStore == found);
+
+        const int onScreen = h.state->session.currentPupil;
+        QVERIFY(onScreen == 0 || onScreen == 1);
+        const PupilReports rewritten = folder->storedRecord(onScreen);
+        QCOMPARE(rewritten.selectionCount(0), int16_t(2));
+        QCOMPARE(rewritten.bytes[2400 + 0], uint8_t(0 * 16 + 3));  // item 2 now first
+        QCOMPARE(rewritten.bytes[5200 + 0], uint8_t(2 * 8 + 1));
+        QCOMPARE(rewritten.bytes[2400 + 8], uint8_t(0 * 16 + 2));
+        QCOMPARE(rewritten.bytes[5200 + 8], uint8_t(5 * 8 + 1));
+        const int other = 1 - onScreen;
+        QVERIFY(std::equal(found.begin() + other * kReportRecordLength, found.begin() + (other + 1) * kReportRecordLength,
+                           folder->storedRecord(other).bytes.begin()));
     }
 
     void everyStoredByteCrossesToQtAndBackUnchanged() {

@@ -42,7 +42,6 @@
 #include "ui/text_codec.h"
 #include "ui/window/chooser_box.h"
 #include "ui/window/location_bar.h"
-#include "ui/window/program_icon.h"
 #include "ui/window/fitting_scroll_area.h"
 #include "ui/window/read_only_tips.h"
 #include "ui/window/report_preview_pane.h"
@@ -90,7 +89,6 @@ QLabel* makeStatusLabel(QWidget* parent, int minimumWidth) {
 MainWindow::MainWindow(AppState& s, UserDialogs& dialogs, QWidget* parent)
     : QMainWindow(parent), s_(s), dialogs_(dialogs) {
     setWindowTitle(QString::fromLatin1(kProgramTitle));
-    setWindowIcon(programIcon());
     fatal_ = [this](const std::string& message) {
         dialogs_.showMessage(message, kProgramTitle, MessageIcon::Error);
         std::exit(1);
@@ -301,9 +299,9 @@ void MainWindow::guarded(const std::function<void()>& work) {
         // in the report store before the next event is handled.
         if (outermost) {
             // A set this action opened is backed up as found before anything
-            // is written to it (the first save may fold a record anew).
-            finishOpeningSet();
-            savePupilAsYouGo(s_);
+            // is written to it (the first save may fold a record anew); with
+            // nothing to write, the window goes on while the backup is made.
+            savePupilAsYouGo(s_, [this] { finishOpeningSet(); });
             undo_.noteAction(s_);  // what it changed becomes one step to undo
         }
     } catch (const FatalError& error) {

@@ -29,6 +29,10 @@ ReportPreviewPane::ReportPreviewPane(QWidget* parent) : QWidget(parent) {
     list_->setTextElideMode(Qt::ElideNone);
     list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     list_->setResizeMode(QListView::Adjust);
+    // A full report has some four hundred wrapped lines: laid out a batch at a
+    // time between events, the window answers while the rest are measured.
+    list_->setLayoutMode(QListView::Batched);
+    list_->setBatchSize(40);
     list_->setSelectionMode(QAbstractItemView::SingleSelection);
     nameControl(list_, QStringLiteral("Report preview"),
                 QStringLiteral("The current report as it will print; Enter on a sentence goes to its cell"));
