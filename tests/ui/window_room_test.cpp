@@ -10,6 +10,7 @@
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QWindow>
 
@@ -169,6 +170,40 @@ private slots:
         w().action(QStringLiteral("reportPreview"))->trigger();
         QVERIFY(!w().previewPane()->isHidden());
         QCOMPARE(paneText(), batchLines(pupil));
+    }
+
+    void theSentenceJustAddedIsInViewInALongReport() {
+        // Sixty sentences already chosen, in every section of the first ten
+        // items; the pane lays a long report out a batch at a time.
+        editing.reset();
+        h.reset();
+        for (int item = 0; item < 30; ++item) folder->writeCommentFile(0, item);
+        for (int slot : {0, 1}) {
+            PupilReports record = folder->storedRecord(slot);
+            int k = 0;
+            for (int item = 0; item < 10; ++item)
+                for (int section = 0; section < 6; ++section, ++k)
+                    record.setSelection(0, k, static_cast<uint8_t>(0 * 16 + 1), static_cast<uint8_t>(item * 8 + section));
+            record.setSelectionCount(0, static_cast<int16_t>(k));
+            fileio::writeAt(folder->file("SENDATA/senchild"), uint64_t(slot) * kReportRecordLength, record.bytes);
+        }
+        openWindow();
+        onScreen(screenSized(1366));
+        backToTheWindow();
+
+        h->then<SelectionDialogView>([](SelectionDialogView& d) { d.brickClicked(3); });
+        clickCell(cellNumber(5, 20));
+        QCoreApplication::processEvents();
+        QListWidget* lines = w().previewPane()->list();
+        const int marked = w().previewPane()->markedRow();
+        QCOMPARE(marked, w().preview().lineOfCell(0, cellNumber(5, 20)));
+        QVERIFY2(marked > 50, "the sentence stands far down the report");
+        QTRY_VERIFY(lines->viewport()->rect().intersects(lines->visualItemRect(lines->item(marked))));
+        // Scrolled back by the teacher, the lines stay where they are put.
+        lines->verticalScrollBar()->triggerAction(QAbstractSlider::SliderToMinimum);
+        QTest::qWait(50);
+        QCOMPARE(lines->verticalScrollBar()->value(), 0);
+        QCOMPARE(paneText(), batchLines(s().session.currentPupil));
     }
 
     void clickingASentenceGoesToItsCellAndACellShowsItsSentenceWhole() {

@@ -2,6 +2,7 @@
 
 #include <QLabel>
 #include <QListWidget>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 #include "app/window/report_preview.h"
@@ -44,6 +45,14 @@ ReportPreviewPane::ReportPreviewPane(QWidget* parent) : QWidget(parent) {
     cellText_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     cellText_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     layout->addWidget(cellText_);
+    // The sentence just added is kept in view while the lines are measured:
+    // each batch, and a scroll bar coming or going, moves the lines below.
+    // The teacher scrolling or moving along the lines ends that.
+    connect(list_->verticalScrollBar(), &QScrollBar::rangeChanged, this, &ReportPreviewPane::keepMarkedInView);
+    connect(list_->verticalScrollBar(), &QScrollBar::actionTriggered, this, [this] { followMarked_ = false; });
+    connect(list_, &QListWidget::currentRowChanged, this, [this](int row) {
+        if (row != marked_) followMarked_ = false;
+    });
     connect(list_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { choose(list_->row(item)); });
     connect(list_, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) { choose(list_->row(item)); });
 }
@@ -67,9 +76,17 @@ void ReportPreviewPane::showPreview(const ReportPreview& preview) {
         item->setBackground(palette().brush(QPalette::Highlight).color().lighter(170));
         item->setForeground(palette().brush(QPalette::Text));
         list_->setCurrentItem(item, QItemSelectionModel::NoUpdate);
-        list_->scrollToItem(item);
     }
+    followMarked_ = true;
+    keepMarkedInView();
     list_->setUpdatesEnabled(true);
+}
+
+void ReportPreviewPane::keepMarkedInView() {
+    QListWidgetItem* item = list_->item(marked_);
+    if (!followMarked_ || !item) return;
+    // A line not yet measured has no place to scroll to; a later batch gives it one.
+    if (list_->visualItemRect(item).isValid()) list_->scrollToItem(item);
 }
 
 void ReportPreviewPane::showCellText(const QString& where, const QString& sentence) {

@@ -33,10 +33,12 @@ signals:
 
 private:
     void choose(int row);
+    void keepMarkedInView();
 
     QListWidget* list_;
     QLabel* cellText_;
     int marked_ = -1;
+    bool followMarked_ = false;  // until the teacher moves along the lines
 };
 
 }  // namespace tallowby::ui
