@@ -198,6 +198,13 @@ TEST(DataFolders, AReadOnlyProgramFolderFallsBackToTheUsersFolder) {
     const test::CliRun again = own.run("classes");
     EXPECT_EQ(again.status, 0) << again.err;
     EXPECT_EQ(again.err, "");  // said once, when the folder was made
+    // At each start a comment file the teacher changed is kept, and one gone is put back.
+    test::SetFixture::writeFile(data + "/SENTEXT/Sub1/S1C1.txt", "X reads fluently.\r\n");
+    EXPECT_EQ(own.run("classes").status, 0);
+    EXPECT_EQ(test::SetFixture::readFile(data + "/SENTEXT/Sub1/S1C1.txt"), "X reads fluently.\r\n");
+    fs::remove(data + "/SENTEXT/Sub1/S1C1.txt");
+    EXPECT_EQ(own.run("classes").status, 0);
+    EXPECT_EQ(test::SetFixture::readFile(data + "/SENTEXT/Sub1/S1C1.txt"), "X reads well.\r\n");
     const test::CliRun backup = own.run("backup");
     EXPECT_EQ(backup.status, 0) << backup.err;
     EXPECT_TRUE(fs::exists(data + "/SENDATA/backups/" + backup.out.substr(0, backup.out.size() - 1) + ".tar.zst"));

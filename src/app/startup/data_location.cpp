@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <set>
 
 #include "store/file_io.h"
 
@@ -149,9 +150,16 @@ bool prepareDataLocation(const DataLocation& location) {
         const std::string folder = "/SENTEXT/Sub" + std::to_string(subject);
         if (!fileio::isDirectory(from + folder)) continue;
         makeFolders(to + folder);
+        // One listing of the folder rather than a look for each of its thirty
+        // files, at every start; a folder that cannot be listed is looked into file by file.
+        std::set<std::string> present;
+        try {
+            if (const auto names = fileio::ownFolderNames(to + folder)) present.insert(names->begin(), names->end());
+        } catch (const IoError&) {
+        }
         for (int item = 1; item <= kItems; ++item) {
-            const std::string name = folder + "/S" + std::to_string(subject) + "C" + std::to_string(item) + ".txt";
-            copyIfMissing(from + name, to + name);
+            const std::string file = "S" + std::to_string(subject) + "C" + std::to_string(item) + ".txt";
+            if (!present.count(file)) copyIfMissing(from + folder + "/" + file, to + folder + "/" + file);
         }
     }
     return made;
