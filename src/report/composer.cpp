@@ -193,10 +193,13 @@ const std::vector<std::string>& ReportComposer::compose(const PupilEntry& pupil,
             // before writing them, lets their fetches from memory overlap instead
             // of waiting for each in turn: about a tenth off a class's run. Kept
             // here, not in a function: the compiler drops a call that only
-            // prefetches, as it changes no result.
+            // prefetches, as it changes no result. A compiler without the
+            // hint simply writes the texts as they come.
+#if defined(__GNUC__) || defined(__clang__)
             for (int it = 0; it < kItems; ++it)
                 if (const int alternative = chosenAlternative(grid, b, sec, it); alternative >= 0)
                     __builtin_prefetch(bank_.text(b, sec, it, alternative).data());
+#endif
             if (h.nameAtSubjectStart) commentsSinceName_ = 0;
             for (int it = 0; it < kItems; ++it) {
                 if (h.testDisplay[0] && sec == 0 && it >= 25) writeTest(it - 25, b, 0);
