@@ -12,9 +12,18 @@ namespace {
 // A word in capitals with ’ written as ', so that "O'Brien" typed in a
 // comment finds the pupil stored as "O’Brien", and the other way round.
 std::string comparable(std::string_view word) {
-    std::string out = upperCase(word);
-    for (std::size_t at = out.find("\u2019"); at != std::string::npos; at = out.find("\u2019", at + 1))
-        out.replace(at, 3, "'");
+    constexpr std::string_view kRightQuote = "\u2019";
+    const std::string upper = upperCase(word);
+    std::string out;
+    out.reserve(upper.size());
+    for (std::size_t at = 0; at < upper.size();) {
+        if (upper.compare(at, kRightQuote.size(), kRightQuote) == 0) {
+            out += '\'';
+            at += kRightQuote.size();
+        } else {
+            out += upper[at++];
+        }
+    }
     return out;
 }
 
