@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 
 #include "store/dates.h"
@@ -33,9 +34,13 @@ public:
 
     std::string data(const std::string& name) const { return root + "/SENDATA/" + name; }
 
+    // Whole, through the stream buffer: a character at a time, the megabytes
+    // of a class run would take seconds under the sanitizers. "" when there is none.
     static std::string readFile(const std::string& path) {
         std::ifstream in(path, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), {});
+        std::ostringstream bytes;
+        bytes << in.rdbuf();
+        return bytes.str();
     }
 
     std::string root;
