@@ -11,6 +11,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <iostream>
 #include <memory>
 #include <sstream>
@@ -48,6 +49,7 @@ inline int checkExitCodeHere(const std::string& programFolder) {
     ctx.programDir = programFolder;
     ctx.state = state.get();
     std::cout.flush();
+    std::fflush(stdout);  // the test's own log goes to standard output too
     const int output = ::dup(STDOUT_FILENO), nowhere = ::open("/dev/null", O_WRONLY);
     ::dup2(nowhere, STDOUT_FILENO);
     std::ostringstream faults;
