@@ -11,9 +11,12 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <set>
 #include <tuple>
 
 #include "cli/cli_run.h"
+#include "store/own_files.h"
+#include "store/safety/set_backups.h"
 #include "store/safety/set_lock.h"
 
 namespace tallowby {
@@ -78,7 +81,19 @@ TEST_F(CliSafety, BackupsAndRestoreGiveBackEveryByteAfterASetup) {
 // go, and the backup of the set as it is now lets go of none.
 TEST_F(CliSafety, RestoringTheOldestOfTwentyBackupsKeepsIt) {
     const std::string filled = setFiles();
-    for (int k = 0; k < 20; ++k) ASSERT_EQ(run("backup").status, 0);
+    for (int k = 0; k < 20; ++k) {
+#ifdef TALLOWBY_SANITIZED
+        // A run of the sanitized tool costs a tenth of a second: there the
+        // first nineteen are made here as its backup command makes them.
+        if (k < 19) {
+            const SetFiles files{data(), data("senchild"), data("senpname"), data("sentname"), data("headname"),
+                                 data("testname")};
+            ASSERT_FALSE(makeBackup(files, std::time(nullptr), false).empty());
+            continue;
+        }
+#endif
+        ASSERT_EQ(run("backup").status, 0);
+    }
     std::string list = run("backups").out;
     ASSERT_EQ(std::count(list.begin(), list.end(), '\n'), 20);
     const std::string last = list.substr(list.rfind('\n', list.size() - 2) + 1);
@@ -331,11 +346,22 @@ TEST_F(CliSafety, OutputNamingAnyOfTheProgramsOwnFilesIsRefusedAndChangesNoByte)
         set.root + "/examples/SENDATA/backups/any.txt",
     };
     const std::string commands[] = {"report --pupil 3 --report 2 --to text --out '", "export --pupil 3 --report 2 --out '"};
+    // Every name is put to the tool's own test (refuseProgramFile) here in
+    // this process, and to both commands of the tool. Under the sanitizers,
+    // where each run of the tool costs a tenth of a second, the tool runs for
+    // one name of each way of being refused, each command twice: a data file
+    // by its name, a link to one, the tool's own executable, and a new name
+    // among the backups of a set under examples/.
+#ifdef TALLOWBY_SANITIZED
+    const std::set<std::size_t> throughTheTool = {0, 11, 13, 24};
+#endif
+    const std::string toolFolder = fs::canonical(cli).parent_path().string();
     for (std::size_t k = 0; k < destinations.size(); ++k) {
         const std::string& out = destinations[k];
+        EXPECT_TRUE(isProgramFile(set.root, data(), out) || isProgramExecutable(toolFolder, out)) << out;
         for (std::size_t c = 0; c < 2; ++c) {
 #ifdef TALLOWBY_SANITIZED
-            if (c != k % 2) continue;  // each sanitized run costs a tenth of a second: one command per name there
+            if (!throughTheTool.contains(k) || c != k % 2) continue;
 #endif
             const std::string& command = commands[c];
             const CliRun refused = run(command + out + "'");

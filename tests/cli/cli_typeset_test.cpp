@@ -150,6 +150,12 @@ TEST_F(Typeset, OpenDocumentHoldsEachPupilOnItsOwnPage) {
     EXPECT_NE(content.find("fo:break-before=\"page\""), std::string::npos);  // the second pupil starts a page
 
     if (!toolInstalled("soffice")) return;  // LibreOffice is not needed to read the zip
+#ifdef TALLOWBY_SANITIZED
+    // LibreOffice reading the file runs none of this program's code for the
+    // sanitizers to watch, and takes seconds to start: the normal build has it
+    // read the same bytes.
+    return;
+#endif
     const std::string converted = set.root + "/converted";
     ASSERT_EQ(std::system(("cd '" + set.root + "' && HOME='" + set.root + "' timeout 120 soffice --headless "
                            "--convert-to pdf --outdir '" + converted + "' '" + odt + "' >/dev/null 2>&1").c_str()),

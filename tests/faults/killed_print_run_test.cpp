@@ -74,10 +74,11 @@ TEST(KilledPrintRun, LeavesDataFilesAndOutputWhole) {
     const char* cli = std::getenv("TALLOWBY_CLI");
     if (!cli) GTEST_SKIP() << "TALLOWBY_CLI names no batch tool";
     if (!std::filesystem::exists("/proc/self/fd")) GTEST_SKIP() << "no /proc to watch the output grow";
-    // Under the sanitizers a class of 100, whose run still writes its output in
-    // many pieces, for three runs of the sanitized batch tool.
+    // Under the sanitizers a class of 40, as the golden class run there: its
+    // 2 MB of output still leave the tool in eight pieces, so that both kills
+    // land while it writes, over three runs of the sanitized batch tool.
 #ifdef TALLOWBY_SANITIZED
-    constexpr int kClassSize = 100;
+    constexpr int kClassSize = 40;
 #else
     constexpr int kClassSize = test::FullSet::kPupils;
 #endif

@@ -82,7 +82,10 @@ class EditingDialogsTest : public QObject {
 private slots:
     void cleanup() {
         FaultInjection::reset();
-        if (folder) QVERIFY2(cliCheckProblems(folder->path()).isEmpty(), qPrintable(cliCheckProblems(folder->path())));
+        if (folder) {
+            const QString problems = setProblemsAfterTheWindows(folder->path());
+            QVERIFY2(problems.isEmpty(), qPrintable(problems));
+        }
     }
 
     void init() {

@@ -114,7 +114,10 @@ private slots:
     void cleanup() {
         FaultInjection::reset();
         // Every set the window wrote passes the batch tool's check.
-        if (wholeSet) QVERIFY2(cliCheckProblems(folder->path()).isEmpty(), qPrintable(cliCheckProblems(folder->path())));
+        if (wholeSet) {
+            const QString problems = setProblemsAfterTheWindows(folder->path());
+            QVERIFY2(problems.isEmpty(), qPrintable(problems));
+        }
     }
 
     void choosersAreSizedAsQtSizesAComboBoxByCharactersAndOpenOnTheirLines() {

@@ -1,10 +1,15 @@
 // Save as you go, with a real process killed: a window makes one change to
 // the pupil on screen (a choice, a score, a note, the report's details) and
 // is killed one second later; after a restart the change is there, and the
-// batch tool's check passes on the set.
+// batch tool's check passes on the set. The five windows run side by side,
+// each over its own folder and each killed one second after its own change,
+// so that the waits overlap.
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QTest>
 #include <chrono>
+#include <map>
+#include <memory>
 #include <thread>
 
 #include "cli_check.h"
@@ -21,40 +26,75 @@ constexpr int kAmy = 1;  // the pupil on screen at start: Amy Adams, first of cl
 
 int gridIndexOf(int subject, int section, int item) { return item + kItems * section + kItems * kSections * subject; }
 
+const char* const kChanges[] = {"choice", "score", "note", "details", "undone"};
+
+// One window of the changing_window program, from its start to its kill.
+struct KilledWindow {
+    ProgramFolder folder;
+    QProcess process;
+    QElapsedTimer sinceChange;  // started when the window says it made its change
+    bool killed = false;
+};
+
 }  // namespace
 
 class SaveAsYouGoTest : public QObject {
     Q_OBJECT
+
+    std::map<QString, std::unique_ptr<KilledWindow>> windows;
+
 private slots:
+    void initTestCase();
     void eachKindOfChangeSurvivesAKillOneSecondLater_data();
     void eachKindOfChangeSurvivesAKillOneSecondLater();
 };
 
+void SaveAsYouGoTest::initTestCase() {
+    for (const char* change : kChanges) {
+        auto w = std::make_unique<KilledWindow>();
+        w->folder.writeSharedFilesAndSet();
+        w->folder.writeCommentFile(0, 3);
+        w->process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        w->process.start(QStringLiteral(CHANGING_WINDOW), {QString::fromStdString(w->folder.path()), change});
+        QVERIFY2(w->process.waitForStarted(30000), qPrintable(w->process.errorString()));
+        windows[QString::fromLatin1(change)] = std::move(w);
+    }
+    QElapsedTimer waited;
+    waited.start();
+    for (bool running = true; running;) {
+        running = false;
+        for (auto& [change, w] : windows) {
+            if (w->killed) continue;
+            running = true;
+            if (!w->sinceChange.isValid()) {
+                if (!w->process.canReadLine()) w->process.waitForReadyRead(5);
+                if (w->process.canReadLine()) {
+                    QCOMPARE(w->process.readLine(), QByteArray("changed\n"));
+                    w->sinceChange.start();
+                } else {
+                    QVERIFY2(w->process.state() == QProcess::Running && waited.elapsed() < 120000,
+                             qPrintable("the window never made its change: " + change));
+                }
+            } else if (w->sinceChange.elapsed() >= 1000) {
+                w->process.kill();  // SIGKILL: nothing the program does at exit runs
+                QVERIFY(w->process.waitForFinished(30000));
+                QCOMPARE(w->process.exitStatus(), QProcess::CrashExit);
+                w->killed = true;
+            }
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+}
+
 void SaveAsYouGoTest::eachKindOfChangeSurvivesAKillOneSecondLater_data() {
     QTest::addColumn<QString>("change");
-    QTest::newRow("choice") << "choice";
-    QTest::newRow("score") << "score";
-    QTest::newRow("note") << "note";
-    QTest::newRow("details") << "details";
-    QTest::newRow("undone") << "undone";
+    for (const char* change : kChanges) QTest::newRow(change) << QString::fromLatin1(change);
 }
 
 void SaveAsYouGoTest::eachKindOfChangeSurvivesAKillOneSecondLater() {
     QFETCH(QString, change);
-    ProgramFolder folder;
-    folder.writeSharedFilesAndSet();
-    folder.writeCommentFile(0, 3);
-
-    QProcess window;
-    window.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    window.start(QStringLiteral(CHANGING_WINDOW), {QString::fromStdString(folder.path()), change});
-    QVERIFY2(window.waitForStarted(30000), qPrintable(window.errorString()));
-    while (!window.canReadLine()) QVERIFY2(window.waitForReadyRead(60000), "the window never made its change");
-    QCOMPARE(window.readLine(), QByteArray("changed\n"));
-    std::this_thread::sleep_for(std::chrono::seconds(1));
-    window.kill();  // SIGKILL: nothing the program does at exit runs
-    QVERIFY(window.waitForFinished(30000));
-    QCOMPARE(window.exitStatus(), QProcess::CrashExit);
+    QVERIFY(windows.count(change) && windows.at(change)->killed);
+    const ProgramFolder& folder = windows.at(change)->folder;
 
     QVERIFY2(cliCheckProblems(folder.path()).isEmpty(), qPrintable(cliCheckProblems(folder.path())));
     WindowHarness again(folder.path());  // the lock of the killed window is taken over without a question

@@ -89,7 +89,10 @@ private slots:
         folder->writeCommentFile(0, 0);
     }
     void cleanup() {
-        if (folder) QVERIFY2(cliCheckProblems(folder->path()).isEmpty(), qPrintable(cliCheckProblems(folder->path())));
+        if (folder) {
+            const QString problems = setProblemsAfterTheWindows(folder->path());
+            QVERIFY2(problems.isEmpty(), qPrintable(problems));
+        }
     }
 
     void namesTypedAreStoredListedComposedAndPrinted_data() {

@@ -151,6 +151,8 @@ struct Holder {
         if (pipe(ready) != 0 || pipe(done) != 0) return;
         pid = fork();
         if (pid == 0) {
+            close(ready[0]);
+            close(done[1]);  // so that the parent's closing it is seen here
             if (onSignals) releaseLocksOnTerminationSignals();
             const auto* kept = new SetLock::Attempt(SetLock::take(folder, thisProcess(std::time(nullptr))));
             const char word = kept->lock ? 'y' : 'n';
@@ -205,6 +207,12 @@ TEST_F(SetLockTest, AHolderInAnotherProcessKeepsTheSetUntilItEndsHoweverItEnds) 
 
 TEST_F(SetLockTest, EndedBySigtermOrSigintAProgramLetsGoOfItsLock) {
     for (const int signal : {SIGTERM, SIGINT}) {
+        // A program started in the background by a shell ignores SIGINT, and
+        // is left to: then the holder would not end.
+        struct sigaction now {};
+        if (sigaction(signal, nullptr, &now) == 0 && now.sa_handler == SIG_IGN) {
+            GTEST_SKIP() << "signal " << signal << " is ignored here";
+        }
         Holder holder(folder.data(), true);
         ASSERT_GT(holder.pid, 0);
         ASSERT_TRUE(readLock(folder.data()));
