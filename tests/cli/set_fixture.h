@@ -10,6 +10,7 @@
 
 #include "store/dates.h"
 #include "store/records_codec.h"
+#include "support/whole_file.h"
 
 namespace tallowby::test {
 
@@ -95,18 +96,7 @@ public:
     static void writeFile(const std::string& path, const std::string& bytes) {
         std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
     }
-    // Whole, in one read of its size: a character at a time, the tool's 50 MB
-    // under the sanitizers would take seconds. "" when there is none.
-    static std::string readFile(const std::string& path) {
-        std::ifstream in(path, std::ios::binary | std::ios::ate);
-        const std::streamoff size = in ? static_cast<std::streamoff>(in.tellg()) : 0;
-        if (size <= 0) return {};
-        std::string bytes(static_cast<std::size_t>(size), '\0');
-        in.seekg(0);
-        in.read(bytes.data(), size);
-        bytes.resize(static_cast<std::size_t>(in.gcount()));
-        return bytes;
-    }
+    static std::string readFile(const std::string& path) { return readWholeFile(path); }  // "" when there is none
 
     std::string root;
     HeadingsRecord headings;
