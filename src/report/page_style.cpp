@@ -24,6 +24,16 @@ std::optional<std::string> textProblem(std::string_view text, std::size_t limit,
 
 }  // namespace
 
+int fontSizeOf(std::string_view text) {
+    if (text.empty() || text.size() > 2) return -1;
+    int size = 0;
+    for (const char c : text) {
+        if (c < '0' || c > '9') return -1;
+        size = size * 10 + (c - '0');
+    }
+    return size;
+}
+
 std::optional<std::string> pageStyleProblem(const PageStyle& style) {
     if (style.fontSize < kLeastFontSize || style.fontSize > kLargestFontSize)
         return "The font size must be a whole number from " + std::to_string(kLeastFontSize) + " to " +
@@ -78,9 +88,7 @@ PageStyleReading readPageStyleText(std::string_view bytes) {
             else
                 return refuse(lineNumber, "the style must be typewriter or typeset.");
         } else if (key == "font-size") {
-            int size = 0;
-            if (value.empty() || value.size() > 2) size = -1;
-            for (const char c : value) size = (c >= '0' && c <= '9' && size >= 0) ? size * 10 + (c - '0') : -1;
+            const int size = fontSizeOf(value);
             if (size < kLeastFontSize || size > kLargestFontSize)
                 return refuse(lineNumber, "the font size must be a whole number from 8 to 16.");
             style.fontSize = size;

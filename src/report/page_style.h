@@ -36,6 +36,9 @@ struct PageStyle {
     bool operator==(const PageStyle&) const = default;
 };
 
+// A font size as typed or stored: one or two digits; -1 for anything else.
+int fontSizeOf(std::string_view text);
+
 // A field's value that cannot be kept, in words that name the field
 // ("The school's name is longer than 120 characters."); nullopt when all is well.
 std::optional<std::string> pageStyleProblem(const PageStyle& style);

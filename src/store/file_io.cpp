@@ -153,12 +153,6 @@ std::vector<uint8_t> readToEnd(const Fd& f, const struct stat& st, uint64_t maxB
     return data;
 }
 
-std::string folderOf(const std::string& path) {
-    const auto slash = path.find_last_of('/');
-    if (slash == std::string::npos) return ".";
-    return slash == 0 ? "/" : path.substr(0, slash);
-}
-
 std::string nameOf(const std::string& path) {
     const auto slash = path.find_last_of('/');
     return slash == std::string::npos ? path : path.substr(slash + 1);
@@ -203,6 +197,12 @@ std::string lower(std::string s) {
 }  // namespace
 
 namespace fileio {
+
+std::string folderOf(const std::string& path) {
+    const auto slash = path.find_last_of('/');
+    if (slash == std::string::npos) return ".";
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
 
 bool exists(const std::string& path) {
     struct stat st;

@@ -33,6 +33,7 @@ inline constexpr int kFileTooLarge = 27;
 
 namespace fileio {
 
+std::string folderOf(const std::string& path);  // "." for a bare name, "/" for a file at the root
 bool exists(const std::string& path);             // a file or a folder
 bool isDirectory(const std::string& path);
 std::optional<uint64_t> fileSize(const std::string& path);  // nullopt when missing

@@ -17,14 +17,14 @@ void PupilReports::setSelectionCount(int report, int16_t count) {
 }
 
 std::span<const char> PupilReports::notesField(int report) const {
-    const std::size_t at = 16 + kNotesWidth * static_cast<std::size_t>(report);
+    const std::size_t at = kNotesStart + kNotesWidth * static_cast<std::size_t>(report);
     return {reinterpret_cast<const char*>(bytes.data() + at), kNotesWidth};
 }
 
 std::string PupilReports::notes(int report) const { return textOfField(notesField(report)); }
 
 bool PupilReports::setNotes(int report, std::string_view text) {
-    const std::size_t at = 16 + kNotesWidth * static_cast<std::size_t>(report);
+    const std::size_t at = kNotesStart + kNotesWidth * static_cast<std::size_t>(report);
     return fillField(std::span<char>(reinterpret_cast<char*>(bytes.data() + at), kNotesWidth), text);
 }
 

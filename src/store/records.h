@@ -53,6 +53,12 @@ struct PupilEntry {
 class PupilReports {
 public:
     static constexpr std::size_t kNotesWidth = 298;
+    // Where each part of the record starts: the eight selection counts at 0,
+    // then the notes, the two selection arrays and the test values.
+    static constexpr std::size_t kNotesStart = 16;
+    static constexpr std::size_t kSelectionsStart = 2400;      // byte A of each entry
+    static constexpr std::size_t kSelectionPlacesStart = 5200;  // byte B of each entry
+    static constexpr std::size_t kTestsStart = 8000;
     std::array<uint8_t, kReportRecordLength> bytes{};
 
     int16_t selectionCount(int report) const;
@@ -60,14 +66,14 @@ public:
     std::string notes(int report) const;  // UTF-8, the padding included
     bool setNotes(int report, std::string_view text);  // padded to 298 bytes; false when cut
     std::span<const char> notesField(int report) const;  // the stored bytes
-    uint8_t selSubjectChoice(int report, int k) const { return bytes[2400 + report + 8 * k]; }
-    uint8_t selItemSection(int report, int k) const { return bytes[5200 + report + 8 * k]; }
+    uint8_t selSubjectChoice(int report, int k) const { return bytes[kSelectionsStart + report + 8 * k]; }
+    uint8_t selItemSection(int report, int k) const { return bytes[kSelectionPlacesStart + report + 8 * k]; }
     void setSelection(int report, int k, uint8_t a, uint8_t b) {
-        bytes[2400 + report + 8 * k] = a;
-        bytes[5200 + report + 8 * k] = b;
+        bytes[kSelectionsStart + report + 8 * k] = a;
+        bytes[kSelectionPlacesStart + report + 8 * k] = b;
     }
     static constexpr std::size_t testOffset(int report, int subject, int test, int value) {
-        return 8000 + report + 8 * test + 40 * value + 280 * subject;
+        return kTestsStart + report + 8 * test + 40 * value + 280 * subject;
     }
     uint8_t testScore(int report, int subject, int test, int value) const {
         return bytes[testOffset(report, subject, test, value)];

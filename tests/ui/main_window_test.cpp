@@ -573,10 +573,10 @@ private slots:
         QVERIFY(onScreen == 0 || onScreen == 1);
         const PupilReports rewritten = folder->storedRecord(onScreen);
         QCOMPARE(rewritten.selectionCount(0), int16_t(2));
-        QCOMPARE(rewritten.bytes[2400 + 0], uint8_t(0 * 16 + 3));  // item 2 now first
-        QCOMPARE(rewritten.bytes[5200 + 0], uint8_t(2 * 8 + 1));
-        QCOMPARE(rewritten.bytes[2400 + 8], uint8_t(0 * 16 + 2));
-        QCOMPARE(rewritten.bytes[5200 + 8], uint8_t(5 * 8 + 1));
+        QCOMPARE(rewritten.selSubjectChoice(0, 0), uint8_t(0 * 16 + 3));  // item 2 now first
+        QCOMPARE(rewritten.selItemSection(0, 0), uint8_t(2 * 8 + 1));
+        QCOMPARE(rewritten.selSubjectChoice(0, 1), uint8_t(0 * 16 + 2));
+        QCOMPARE(rewritten.selItemSection(0, 1), uint8_t(5 * 8 + 1));
         const int other = 1 - onScreen;
         QVERIFY(std::equal(found.begin() + other * kReportRecordLength, found.begin() + (other + 1) * kReportRecordLength,
                            folder->storedRecord(other).bytes.begin()));

@@ -42,11 +42,7 @@ PageStyleFromValues pageStyleFrom(const PageStyleValues& values) {
     style.schoolName = values.schoolName;
     style.schoolAddress = addressLines(values.address);
     style.logoFile = values.logoFile;
-    const std::string size = trimSpaces(values.fontSize);
-    const long points = size.find_first_not_of("0123456789") == std::string::npos && !size.empty() && size.size() <= 2
-                            ? std::stol(size)
-                            : -1;
-    style.fontSize = static_cast<int>(points);
+    style.fontSize = fontSizeOf(trimSpaces(values.fontSize));
     result.problem = pageStyleProblem(style);
     return result;
 }

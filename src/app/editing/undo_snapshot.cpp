@@ -17,12 +17,6 @@ namespace tallowby {
 
 namespace {
 
-// Where the report store record keeps what: the eight selection counts, the
-// eight notes, the selection entries, then the test values.
-constexpr std::size_t kNotesStart = 16;
-constexpr std::size_t kSelectionsStart = 2400;
-constexpr std::size_t kTestsStart = 8000;
-
 bool bytesDiffer(const PupilReports& a, const PupilReports& b, std::size_t from, std::size_t to) {
     return !std::equal(a.bytes.begin() + from, a.bytes.begin() + to, b.bytes.begin() + from);
 }
@@ -69,9 +63,10 @@ std::optional<PupilSnapshot> snapshotOfPupilOnScreen(const AppState& s) {
 std::string nameOfChange(const PupilSnapshot& before, const PupilSnapshot& after) {
     const PupilReports& a = before.record;
     const PupilReports& b = after.record;
-    const bool choice = bytesDiffer(a, b, 0, kNotesStart) || bytesDiffer(a, b, kSelectionsStart, kTestsStart);
-    const bool note = bytesDiffer(a, b, kNotesStart, kSelectionsStart);
-    const bool score = bytesDiffer(a, b, kTestsStart, kReportRecordLength);
+    using R = PupilReports;  // the record's parts: counts, notes, selections, test values
+    const bool choice = bytesDiffer(a, b, 0, R::kNotesStart) || bytesDiffer(a, b, R::kSelectionsStart, R::kTestsStart);
+    const bool note = bytesDiffer(a, b, R::kNotesStart, R::kSelectionsStart);
+    const bool score = bytesDiffer(a, b, R::kTestsStart, kReportRecordLength);
 
     // The entry's report dates and stages are the report's details; the rest the pupil's.
     const PupilEntry old = decodePupil(before.entry);

@@ -1,14 +1,11 @@
 #include "app/safety/set_guard.h"
 
 #include "app/safety/set_safety.h"
+#include "store/file_io.h"
 
 namespace tallowby {
 
-std::string setFolderOf(const std::string& reportStorePath) {
-    const auto slash = reportStorePath.find_last_of('/');
-    if (slash == std::string::npos) return ".";
-    return slash == 0 ? "/" : reportStorePath.substr(0, slash);
-}
+std::string setFolderOf(const std::string& reportStorePath) { return fileio::folderOf(reportStorePath); }
 
 SetFiles openSetFiles(const AppState& s) {
     return {setFolderOf(s.set.reportStorePath), s.set.reportStorePath, s.set.pupilTablePath, s.set.classTablePath,

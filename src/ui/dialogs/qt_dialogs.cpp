@@ -38,11 +38,16 @@ void suffixFollowsType(QFileDialog& dialog, int type) {
     });
 }
 
+// The dialog run; the path chosen, or "" when it was cancelled.
+std::string chosenPath(QFileDialog& dialog) {
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+    return pathFromQt(dialog.selectedFiles().first());
+}
+
 std::string runFileDialog(QFileDialog& dialog, int type = 0) {
     dialog.setNameFilters(fileTypes());
     suffixFollowsType(dialog, type);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
-    return pathFromQt(dialog.selectedFiles().first());
+    return chosenPath(dialog);
 }
 
 void prepareSave(QFileDialog& dialog, const std::string& proposedName, const std::string& initialFolder) {
@@ -97,21 +102,21 @@ std::string QtDialogs::chooseOpenFile() {
 }
 
 std::string QtDialogs::choosePdfFile(const std::string& proposedName, const std::string& initialFolder) {
-    QFileDialog dialog(parent_);
-    prepareSave(dialog, proposedName.empty() ? proposedName : proposedName + ".pdf", initialFolder);
-    dialog.setNameFilter(QStringLiteral("PDF files (*.pdf)"));
-    dialog.setDefaultSuffix(QStringLiteral("pdf"));
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
-    return pathFromQt(dialog.selectedFiles().first());
+    return chooseFileOfOneKind(proposedName, initialFolder, "pdf", QStringLiteral("PDF files (*.pdf)"));
 }
 
 std::string QtDialogs::chooseOdtFile(const std::string& proposedName, const std::string& initialFolder) {
+    return chooseFileOfOneKind(proposedName, initialFolder, "odt", QStringLiteral("OpenDocument Text (*.odt)"));
+}
+
+// A file to write of one kind only: its filter, and its extension on a name typed without one.
+std::string QtDialogs::chooseFileOfOneKind(const std::string& proposedName, const std::string& initialFolder,
+                                           const char* suffix, const QString& filter) {
     QFileDialog dialog(parent_);
-    prepareSave(dialog, proposedName.empty() ? proposedName : proposedName + ".odt", initialFolder);
-    dialog.setNameFilter(QStringLiteral("OpenDocument Text (*.odt)"));
-    dialog.setDefaultSuffix(QStringLiteral("odt"));
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
-    return pathFromQt(dialog.selectedFiles().first());
+    prepareSave(dialog, proposedName.empty() ? proposedName : proposedName + "." + suffix, initialFolder);
+    dialog.setNameFilter(filter);
+    dialog.setDefaultSuffix(QString::fromLatin1(suffix));
+    return chosenPath(dialog);
 }
 
 std::string QtDialogs::chooseFolder(const std::string& caption, const std::string& confirmText,
@@ -138,8 +143,7 @@ std::string QtDialogs::chooseOutputFolder(const std::string& initialFolder) {
     dialog.setFileMode(QFileDialog::Directory);
     dialog.setOption(QFileDialog::ShowDirsOnly, true);
     if (!initialFolder.empty()) dialog.setDirectory(pathToQt(initialFolder));
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
-    return pathFromQt(dialog.selectedFiles().first());
+    return chosenPath(dialog);
 }
 
 }  // namespace tallowby::ui

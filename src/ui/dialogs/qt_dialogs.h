@@ -24,6 +24,9 @@ public:
     std::string chooseOutputFolder(const std::string& initialFolder) override;
 
 private:
+    std::string chooseFileOfOneKind(const std::string& proposedName, const std::string& initialFolder,
+                                    const char* suffix, const QString& filter);
+
     QPointer<QWidget> parent_;
 };
 

@@ -52,11 +52,6 @@ void remember(AppState& s, const std::function<void()>& write) {
     }
 }
 
-std::string folderOf(const std::string& path) {
-    const std::size_t slash = path.find_last_of('/');
-    return slash == std::string::npos || slash == 0 ? path.substr(0, slash == 0 ? 1 : 0) : path.substr(0, slash);
-}
-
 // The run's one file, proposed by pupil or class in the remembered folder;
 // "" when the teacher cancels or chooses one of the program's own files.
 std::string chooseRunFile(AppState& s, const PrintRequest& request) {
@@ -144,9 +139,9 @@ void printClicked(AppState& s, int index, const PrintMenuSeams& seams) {
         return;
     }
     if (writeOneFile(s, request) != RunOutcome::Written) return;
-    remember(s, [&] { writeReportFolderSetting(s.files.settingsFolder(), folderOf(s.outputFileName)); });
+    remember(s, [&] { writeReportFolderSetting(s.files.settingsFolder(), fileio::folderOf(s.outputFileName)); });
     offerToOpen(s, reportsWrittenMessage(reportsInRun(s, request), s.outputFileName), s.outputFileName,
-                folderOf(s.outputFileName));
+                fileio::folderOf(s.outputFileName));
 }
 
 }  // namespace tallowby::ui

@@ -48,8 +48,11 @@ TEST_F(ReportPreviewTest, ShowsWhatAPrintRunOfTheReportOnScreenWrites) {
     const int counts = preview.lineOfCell(0, cellNumber(0, 0));
     ASSERT_GE(counts, 0);
     EXPECT_EQ(preview.lines()[counts].text, "Jess counts to 5.");
-    for (const PreviewLine& line : preview.lines())
-        if (line.text.find("Morgan") != std::string::npos) EXPECT_EQ(line.subject, -1);  // the header
+    for (const PreviewLine& line : preview.lines()) {
+        if (line.text.find("Morgan") != std::string::npos) {
+            EXPECT_EQ(line.subject, -1);  // the header
+        }
+    }
 }
 
 TEST_F(ReportPreviewTest, MarksTheSentenceJustAddedOrChangedAndNoneOnAnotherPage) {
